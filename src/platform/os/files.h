@@ -37,7 +37,16 @@ bool os_make_directory(std::string_view name);                    // true when i
 // The files that match a pattern such as "demos/*.dem": sorted, without their folder.
 std::vector<std::string> os_list_files(std::string_view pattern);
 
-// Of the working directory's disk.
+struct DirectoryEntry {
+    std::string name;
+    uint64_t size = 0;
+    bool is_directory = false;
+};
+
+// The same, with sizes and with the folders that match.
+std::vector<DirectoryEntry> os_list_entries(std::string_view pattern);
+
+// Of the working directory's disk; the largest number when the system will not tell.
 uint64_t os_disk_free_bytes();
 
 // True for a name that can only mean a file of the folder it is used in.
