@@ -1,0 +1,99 @@
+// The lines of the game text table that have the same number in both games.
+//
+// They are plain integers, not an enum, so that they mix freely with each game's own numbers and
+// with the weapon, place or difficulty that picks one line of a run.
+#pragma once
+
+// clang-format off
+constexpr int
+    TXT_NEW_GAME = 0,                     // main menu
+    TXT_VIEW_SCORES = 1,                  // main menu
+    TXT_QUIT = 2,                         // main menu
+    TXT_VIDEO_NOT_FOUND = 5,              // start-up, first game
+    TXT_HELP_HINT = 6,                    // start-up; in the second game a format with one %s
+    TXT_SOUND_DISABLED = 8,               // start-up
+    TXT_GRAPHICS_FAILED = 9,              // format with one %d
+    TXT_EXTRA_LIFE = 10,
+    TXT_COPYRIGHT = 11,                   // banner and main menu
+    TXT_BLUE = 12,                        // a key, a team
+    TXT_RED = 13,                         // a key, a team
+    TXT_GOLD = 14,                        // a key
+    TXT_KEY_NEEDED = 15,                  // after a colour
+    TXT_KEY_COLLECTED = 16,               // after a colour
+    TXT_BOOSTED_TO = 17,
+    TXT_ENERGY = 18,
+    TXT_SHIELD = 19,
+    TXT_LASER = 20,
+    TXT_MAXED_OUT = 21,                   // format with one %s
+    TXT_QUAD_LASERS = 22,
+    TXT_ALREADY_HAVE = 23,
+    TXT_VULCAN_AMMO = 24,
+    TXT_VULCAN_ROUNDS = 25,               // after a count
+    TXT_ALREADY_ARE = 26,
+    TXT_CLOAKED = 27,
+    TXT_CLOAKING_DEVICE = 28,
+    TXT_INVULNERABLE = 29,
+    TXT_INVULNERABILITY = 30,
+    TXT_NEW_PILOT = 31,                   // first line of the pilot list; starts with '<'
+    TXT_YES = 32,
+    TXT_NO = 33,
+    TXT_OK = 34,
+    TXT_NO_DEMOS = 35,
+    TXT_NO_DEMOS_USE_KEY = 36,
+    TXT_NO_DEMOS_TO_RECORD = 37,
+    TXT_NO_FILES_MATCHING = 38,           // before the wildcard
+    TXT_WERE_FOUND = 39,                  // after the wildcard
+    TXT_DELETE_PILOT = 40,
+    TXT_DELETE_DEMO = 41,
+    TXT_COULD_NOT = 42,                   // before either of the two above
+    TXT_EXIT_SEQUENCE = 43,
+    TXT_WARNING = 44,                     // box title
+    TXT_UNABLE_TO_OPEN = 45,
+    TXT_SAYING_LABEL = 46,                // high scores
+    TXT_HIGH_SCORE = 47,                  // box title
+    TXT_YOU_PLACED = 48,
+    TXT_YOU_PLACED_FIRST = 49,
+    TXT_HIGH_SCORES_TITLE = 50,
+    TXT_NAME = 51,                        // column head
+    TXT_SCORE = 52,                       // column head, HUD
+    TXT_SKILL = 53,                       // column head
+    TXT_LEVELS = 54,                      // column head
+    TXT_TIME = 55,                        // column head
+    TXT_DEFAULT_SAYING = 56,
+    TXT_PLACES = 57,                      // 57-66, by place in the table
+    TXT_EMPTY_SLOT = 67,
+    TXT_KILLED = 68,                      // between killer and victim
+    TXT_KILLED_HIMSELF = 69,              // after a callsign
+    TXT_YOU = 70,
+    TXT_YOURSELF = 71,
+    TXT_NO_MACRO = 72,
+    TXT_SENDING = 73,                     // before a chat line
+    TXT_SAYS = 75,                        // chat, first game
+    TXT_TELLS_YOU = 76,                   // chat, first game
+    TXT_PLAYER_DESTROYED_REACTOR = 77,    // after a callsign
+    TXT_REACTOR_DESTROYED = 78,
+    TXT_HAS_ESCAPED = 79,                 // after a callsign
+    TXT_HAS_FOUND_SECRET_EXIT = 80,       // after a callsign
+    TXT_HAS_LEFT_GAME = 81,               // after a callsign
+    TXT_ONLY_PLAYER_LEFT = 82,
+    TXT_YOU_DESTROYED_REACTOR = 84,
+    TXT_MESSAGE_SENT_TO = 86,
+    TXT_NOBODY = 87,
+    TXT_PAUSE = 88,
+    TXT_CANNOT_PAUSE = 89,
+    TXT_HELP_ESCAPE = 90,                 // 90-99 are the lines of the key help
+    TXT_HELP_OPTIONS = 91,
+    TXT_HELP_MARKER = 92,
+    TXT_HELP_COCKPIT = 93,
+    TXT_HELP_DEMO = 94,
+    TXT_HELP_PAUSE = 95,
+    TXT_HELP_VIEW_SIZE = 96,
+    TXT_HELP_SCREENSHOT = 97,
+    TXT_HELP_PRIMARY = 98,
+    TXT_HELP_SECONDARY = 99,
+    TXT_HELP_FOOTNOTE = 100,              // first game
+    TXT_HELP_TITLE = 101,
+    TXT_ABORT_AUTODEMO = 102,             // question
+    TXT_ABORT_GAME = 103,                 // question
+    LAST_SHARED_TEXT = 103;
+// clang-format on
