@@ -1,0 +1,17 @@
+// The check that model bytecode passes when it is loaded.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// The sizes of the tables that the model will be drawn with.
+struct ModelLimits {
+    int points;    // the buffer of `r3d_set_model_points`
+    int textures;  // the model's bitmaps
+    int angles;    // the animation angles
+    int glow_values;
+};
+
+// True when the block at `start`, and every block that it leads to, can be interpreted safely.
+// Check each offset that will be drawn from: the model's own 0, and those of its submodels.
+bool r3d_model_is_valid(std::span<const uint8_t> code, const ModelLimits& limits, int start = 0);
