@@ -2,10 +2,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "data/text_numbers.h"
+#include "misc/text.h"
 
 inline std::vector<std::string> Game_text;
 
@@ -16,7 +16,8 @@ void text_load(int count = GAME_TEXT_COUNT);
 // Empty for a number outside the table. The texts are data: never use one as a printf format.
 const char* game_text(int number);
 
-// For the few texts that have a place for a value: the first "%s", or the first "%d" or "%i", is
-// replaced and "%%" is a percent sign. Any other conversion is shown as it stands.
-std::string game_text_format(int number, std::string_view value);
-std::string game_text_format(int number, int value);
+// For the few texts that have a place for a value. One whose conversion does not suit the value
+// comes back as it stands.
+std::string game_text_format(int number, const auto& value) {
+    return text_format_checked(game_text(number), value);
+}
