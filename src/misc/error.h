@@ -1,6 +1,8 @@
 // Fatal errors, warnings and the message printed at exit.
 #pragma once
 
+#include <string_view>
+
 // Makes the program print the exit message when it ends, after every other exit routine.
 [[gnu::format(printf, 1, 2)]] void error_init(const char* format = nullptr, ...);
 
@@ -20,4 +22,4 @@ void reset_warning_handler();
 void print_warning_line(const char* text);  // the default handler
 
 // The modal box of `fatal_error`. The platform defines it.
-void plat_error_box(const char* message);
+void plat_error_box(std::string_view text);
