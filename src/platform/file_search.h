@@ -7,11 +7,11 @@
 
 #include "misc/fixed_text.h"
 
-enum class file_kind { FILE = 1, DIRECTORY = 2 };
+enum class file_kind { PLAIN = 1, DIRECTORY = 2 };
 
 struct found_file {
     int32_t size = 0;  // its low 32 bits
-    file_kind kind = file_kind::FILE;
+    file_kind kind = file_kind::PLAIN;
     FixedText<255> name;  // without the folder
 };
 
