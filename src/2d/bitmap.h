@@ -52,7 +52,8 @@ struct gr_bitmap {
 class OwnedBitmap : public gr_bitmap {
 public:
     OwnedBitmap() = default;
-    OwnedBitmap(int w, int h, BitmapType type = BM_LINEAR);  // all pixels 0
+    // All pixels 0. Empty when there is no memory for them.
+    OwnedBitmap(int w, int h, BitmapType type = BM_LINEAR);
     OwnedBitmap(OwnedBitmap&& other) noexcept;
     OwnedBitmap& operator=(OwnedBitmap&& other) noexcept;
 
@@ -62,7 +63,9 @@ private:
     std::unique_ptr<uint8_t[]> pixels_;
 };
 
+// Lack of memory is fatal.
 OwnedBitmap gr_create_bitmap(int w, int h);
+
 gr_bitmap gr_create_bitmap_over(int w, int h, uint8_t* pixels);
 
 // The rectangle is not checked: it may reach beyond `bm` where the memory does too.
