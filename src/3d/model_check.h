@@ -12,6 +12,7 @@ struct ModelLimits {
     int glow_values;
 };
 
-// True when the block at `start`, and every block that it leads to, can be interpreted safely.
-// Check each offset that will be drawn from: the model's own 0, and those of its submodels.
-bool r3d_model_is_valid(std::span<const uint8_t> code, const ModelLimits& limits, int start = 0);
+// True when the model can be prepared and drawn safely, from its start and from each of the
+// `submodel_starts`.
+bool r3d_model_is_valid(std::span<const uint8_t> code, const ModelLimits& limits,
+                        std::span<const int32_t> submodel_starts = {});

@@ -135,8 +135,8 @@ fix fix_sqrt(fix a) {
     return isqrt32(a) << 8;
 }
 
-// The last bit of a root depends on the path that the iteration takes, and every length in the
-// game depends on that bit: neither root can be swapped for a library's.
+// These roots round in a way of their own, and every length in the game depends on it: they
+// cannot be swapped for a library's.
 uint16_t isqrt32(int32_t a) {
     if (a <= 0)
         return 0;
@@ -161,17 +161,19 @@ uint32_t isqrt64(int64_t a) {
         return a < 0 ? 0 : isqrt32(static_cast<int32_t>(a));
     const auto square = static_cast<uint64_t>(a);
     const auto high = static_cast<uint32_t>(square >> 32);
-    uint32_t root = guess_root(high, root_shift(high) + 16);
+
+    // The first guess can be far too small, so the early quotients need more than 32 bits.
+    uint64_t root = guess_root(high, root_shift(high) + 16);
     for (int step = 0; step < 3; ++step)
-        root = (root + static_cast<uint32_t>(square / root)) >> 1;
+        root = (root + square / root) >> 1;
 
     for (;;) {
-        const auto quotient = static_cast<uint32_t>(square / root);
+        const uint64_t quotient = square / root;
         if (quotient == root)
-            return root;
-        const uint32_t mean = (root >> 1) + (quotient >> 1);
+            return static_cast<uint32_t>(root);
+        const uint64_t mean = (root >> 1) + (quotient >> 1);
         if (mean == quotient || mean == root)
-            return mean + (square % mean != 0);
+            return static_cast<uint32_t>(mean + (square % mean != 0));
         root = mean;
     }
 }
