@@ -1,0 +1,13 @@
+// What only the second game's level files hold.
+#pragma once
+
+#include "main_shared/data/level_file.h"
+#include "vecmat/vecmat.h"
+
+inline FixedText<12> Level_palette_name;
+inline int Level_reactor_countdown = 30;  // seconds
+inline int Level_reactor_strength = -1;   // -1: by level number
+
+// Where the ship reappears when it comes back from a secret level.
+inline int Secret_return_segment;
+inline vm_matrix Secret_return_orient;

@@ -1,0 +1,6 @@
+// The second game's exit movies.
+#pragma once
+
+#include "main_shared/flow/endlevel.h"
+
+inline bool Movie_not_played;

@@ -1,0 +1,18 @@
+// Capture the flag, and hoard.
+#pragma once
+
+#include <array>
+
+#include "2d/bitmap.h"
+
+inline int Orb_record_player = -1;
+inline int Orb_record_points;
+inline std::array<gr_bitmap, 2> Hoard_orb_icons;  // low and high resolution
+
+bool network_hoard_data_present();
+
+void multi_send_flag_captured();
+void multi_send_flag_pickup(int player_num);
+void multi_send_orbs_scored();
+void multi_send_orb_pickup(int player_num);
+void multi_drop_flag_or_orb();

@@ -1,0 +1,9 @@
+// Time limits and names over ships.
+#pragma once
+
+#include "main_shared/multi/kills.h"
+
+inline bool Player_names_shown;
+
+void multi_time_limit_reached();
+bool multi_everyone_alive();

@@ -1,0 +1,12 @@
+// The end of the game at the final boss's death.
+#pragma once
+
+#include "main_shared/world/damage.h"
+
+inline bool Final_boss_dead;
+
+// How squarely a boss's weak spot must be hit, as a dot product.
+inline fix Boss_weak_spot_dot;
+
+void final_boss_killed();
+void final_boss_end_countdown();

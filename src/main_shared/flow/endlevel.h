@@ -1,0 +1,4 @@
+// Leaving a level through its exit.
+#pragma once
+
+void endlevel_begin();

@@ -1,0 +1,42 @@
+// Missions: the built-in campaign and the add-ons.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "misc/fixed_text.h"
+
+struct mission_entry {
+    FixedText<8> filename;
+    FixedText<25> long_name;
+    bool anarchy_only;
+    bool in_missions_folder;
+};
+
+constexpr int MAX_LEVELS_PER_MISSION = 30;
+constexpr int MAX_SECRET_LEVELS_PER_MISSION = 6;
+
+// Entry 0 is the built-in mission.
+inline std::vector<mission_entry> Mission_list;
+
+inline int Current_mission_num;
+inline FixedText<8> Current_mission_filename;
+inline FixedText<25> Current_mission_longname;
+
+inline int Last_level;
+inline int Last_secret_level;  // negative
+inline int N_secret_levels;
+inline std::array<FixedText<12>, MAX_LEVELS_PER_MISSION> Level_names;
+inline std::array<FixedText<12>, MAX_SECRET_LEVELS_PER_MISSION> Secret_level_names;
+inline std::array<int, MAX_SECRET_LEVELS_PER_MISSION> Secret_level_table;  // entered from these
+
+inline bool mission_has_level(int level) {
+    return level != 0 && level >= Last_secret_level && level <= Last_level;
+}
+
+// The number of missions. Leaves the built-in one loaded.
+int mission_list_build(bool with_anarchy_only);
+
+bool mission_load(int index);
+bool mission_load_by_name(std::string_view filename);

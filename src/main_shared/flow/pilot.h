@@ -1,0 +1,17 @@
+// The pilot's file: preferences, bindings and how far each mission has been played.
+#pragma once
+
+inline int Player_default_difficulty = 1;
+inline bool Auto_leveling_on;
+
+// Each gives 0, or what went wrong.
+int player_file_read();
+int player_file_write();
+
+// Asks for the control type, then sets a new pilot's defaults. False when that was cancelled.
+bool player_new_config();
+
+int player_highest_level_get();
+void player_highest_level_set(int level);
+
+void pilot_select();

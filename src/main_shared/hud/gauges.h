@@ -1,0 +1,13 @@
+// The cockpit's and the status bar's instruments.
+#pragma once
+
+void gauges_alloc_canvases();
+void gauges_free_canvases();
+
+// Forgets what the gauges show, so that all of them are drawn again.
+void gauges_reset_state();
+
+// The laser's picture may have changed.
+void gauges_invalidate_primary();
+
+void gauges_draw();

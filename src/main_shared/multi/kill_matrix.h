@@ -1,0 +1,4 @@
+// The scores between the levels of a netgame.
+#pragma once
+
+void kill_matrix_screen();

@@ -1,0 +1,23 @@
+// Who has killed whom, and the order of the players.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules.h"
+#include "vecmat/fix.h"
+
+enum kill_list_mode { KILL_LIST_HIDDEN, KILL_LIST_KILLS, KILL_LIST_EFFICIENCY, KILL_LIST_TEAMS };
+
+// By killer, then victim. Suicides lie on the diagonal.
+inline std::array<std::array<int16_t, MAX_PLAYERS>, MAX_PLAYERS> multi_kill_matrix;
+inline std::array<int16_t, 2> multi_team_kills;
+inline kill_list_mode multi_kill_list_mode = KILL_LIST_KILLS;
+inline fix multi_kill_list_timer;
+
+void multi_sort_players();
+
+// Player numbers, best first; the first N_players count.
+std::array<int, MAX_PLAYERS> multi_copy_sorted_players();
+
+void multi_show_kill_list_briefly();

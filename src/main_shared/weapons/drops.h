@@ -1,0 +1,25 @@
+// What destroyed objects leave behind, and powerups that come back in netgames.
+#pragma once
+
+#include <array>
+
+#include "world/object.h"
+
+// The objects made by the current drop, for the message that announces them. The caller clears the
+// count first.
+constexpr int MAX_NET_CREATE_OBJECTS = 40;
+inline std::array<int, MAX_NET_CREATE_OBJECTS> net_created_objnums;
+inline int Net_create_loc;
+
+// Each gives the number of the last object made, or -1.
+int object_set_contents_and_drop(object& obj, int count, object_type type, int id);
+int object_drop_contents(object& obj);
+int object_create_contained(object_type type, int id, int count, const vm_vector& velocity, const vm_vector& pos, int segnum);
+
+// Swaps a content that the player has no use for.
+void replace_redundant_powerup(object& obj);
+
+void net_respawn_powerup(int powerup_id);
+
+// A random segment `depth` steps from the object's, or -1.
+int segment_pick_connected(const object& obj, int depth);

@@ -1,0 +1,55 @@
+// Special segments: energy centres and robot makers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "misc/bytes.h"
+#include "world/object.h"
+#include "world/segment.h"
+
+struct station {
+    segment_special type;
+    int segnum;
+    uint8_t flag;  // a robot is materialising
+    uint8_t enabled;
+    uint8_t lives;  // activations left
+    fix capacity, max_capacity;
+    fix timer;
+    fix disable_time;
+    vm_vector centre;
+};
+
+struct robot_maker {
+    std::array<uint32_t, ROBOT_MAKER_FLAG_WORDS> robot_flags;  // a bit per robot type it makes
+    fix hit_points;
+    fix interval;
+    int16_t segnum;
+    int16_t fuelcen_num;  // into Stations
+};
+
+inline std::array<station, MAX_NUM_FUELCENS> Stations;
+inline int Num_fuelcenters;
+inline std::array<robot_maker, MAX_ROBOT_CENTERS> Robot_makers;
+inline int Num_robot_centers;
+
+void stations_reset();
+
+// False when the station or robot-maker table is full.
+[[nodiscard]] bool station_create(int segnum, segment_special type);
+
+void stations_frame_update();
+
+// The energy that a ship in this segment gains this frame, at most `room`.
+fix station_give_energy(int segnum, fix room);
+
+void robot_maker_trigger(int segnum);
+void robot_makers_reset();
+void robot_makers_disable_all();
+object* robot_create_morphing(int segnum, const vm_vector& pos, int robot_type);
+
+void station_read_saved(station& s, ByteReader& in);
+void station_write_saved(const station& s, ByteWriter& out);
+void robot_maker_fields(ByteStream& io, robot_maker& maker);
+void robot_maker_read_saved(robot_maker& maker, ByteReader& in);
+void robot_maker_write_saved(const robot_maker& maker, ByteWriter& out);
