@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "3d/interp.h"
 #include "rules.h"
 #include "vecmat/vecmat.h"
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "3d/point.h"
 #include "rules.h"
 #include "vecmat/vecmat.h"
 
@@ -16,10 +17,6 @@ constexpr int CHILD_NONE = -1;
 constexpr int CHILD_OUTSIDE = -2;
 
 enum side_type : int8_t { SIDE_IS_QUAD = 1, SIDE_IS_TRI_02 = 2, SIDE_IS_TRI_13 = 3 };
-
-struct uvl {
-    fix u, v, l;
-};
 
 // An overlay word holds a texture number and, above it, a rotation in quarter turns. 0 is none.
 constexpr int OVERLAY_TEXTURE_MASK = 0x3FFF;
@@ -72,8 +69,8 @@ inline int Highest_segment_index;
 inline int Num_segments;
 
 // The corners of each side as positions in `verts`, in winding order.
-constexpr std::array<std::array<uint8_t, CORNERS_PER_SIDE>, SIDES_PER_SEGMENT>
-    Side_corner_vertices{{{7, 6, 2, 3}, {0, 4, 7, 3}, {0, 1, 5, 4}, {2, 6, 5, 1}, {4, 5, 6, 7}, {3, 2, 1, 0}}};
+constexpr std::array<std::array<uint8_t, CORNERS_PER_SIDE>, SIDES_PER_SEGMENT> Side_corner_vertices{
+    {{7, 6, 2, 3}, {0, 4, 7, 3}, {0, 1, 5, 4}, {2, 6, 5, 1}, {4, 5, 6, 7}, {3, 2, 1, 0}}};
 
 constexpr std::array<uint8_t, SIDES_PER_SEGMENT> Side_opposite{2, 3, 0, 1, 5, 4};
 

@@ -1,0 +1,136 @@
+#include "game/game_test.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "flow/clock.h"
+#include "flow/game.h"
+#include "flow/mission.h"
+#include "flow/startup.h"
+#include "platform/os/files.h"
+#include "world/geometry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Long enough for a fade and for the next menu to open; a menu drops the keys typed before that.
+constexpr double MENU_PAUSE = 1.2;
+
+// Test programs are built in a folder beside the sample data's.
+fs::path program_folder() {
+    static const fs::path folder =
+        fs::absolute(testing::internal::GetArgvs().front()).parent_path();
+    return folder;
+}
+
+class FindProgramFolder : public testing::Environment {
+    void SetUp() override { program_folder(); }
+};
+
+const auto* const Before_any_test_changes_directory =
+    testing::AddGlobalTestEnvironment(new FindProgramFolder);
+
+void answer(int key) {
+    test::wait_seconds(MENU_PAUSE);
+    test::hit_key(key);
+}
+
+}  // namespace
+
+GameTest::GameTest() {
+    for (const auto& entry : fs::recursive_directory_iterator(test::sample_folder())) {
+        const fs::path name = entry.path().lexically_relative(test::sample_folder());
+        if (entry.is_directory())
+            fs::create_directory(name);
+        else
+            fs::create_symlink(entry.path(), name);
+    }
+}
+
+std::optional<int> GameTest::run_program(const Script& script) {
+    std::vector<std::string> words{"vorlune"};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    return test::drive([&] { return game_main(static_cast<int>(argv.size()), argv.data()); },
+                       script);
+}
+
+void GameTest::in_main_menu(const Script& script) {
+    test::remove_movies_and_briefings();
+    run_program([&] {
+        test::create_pilot();
+        script();
+    });
+}
+
+void GameTest::play(const Script& script) {
+    in_main_menu([&] {
+        test::start_new_game();
+        script();
+    });
+}
+
+void GameTest::play(const sample::Mine& mine, const Script& script) {
+    in_main_menu([&] {
+        test::replace_file(Level_names[0].c_str(), test::level_file(mine));
+        test::start_new_game();
+        script();
+    });
+}
+
+namespace test {
+
+std::string sample_folder() {
+    return (program_folder() / SAMPLE_FOLDER).lexically_normal().string();
+}
+
+void replace_file(const std::string& name, std::span<const uint8_t> contents) {
+    os_remove_file(name);
+    write_file(name, contents);
+}
+
+void create_pilot(std::string_view name) {
+    wait_until([] { return !Mission_list.empty(); });
+    wait_seconds(MENU_PAUSE);
+    type_text(name);
+    hit_key(KEY_ENTER);
+    answer(KEY_ENTER);  // the keyboard
+    wait_seconds(MENU_PAUSE);
+}
+
+void start_new_game() {
+    constexpr int MOST_QUESTIONS = 8;
+    const int frames_before = Frame_counter;
+    for (int i = 0; i < MOST_QUESTIONS && Function_mode != FMODE_GAME; ++i) {
+        hit_key(KEY_ENTER);
+        const uint64_t asked = clock_us();
+        wait_until(
+            [&] { return Function_mode == FMODE_GAME || clock_us() - asked > MENU_PAUSE * 1e6; });
+    }
+    wait_until([&] { return Function_mode == FMODE_GAME && Frame_counter > frames_before + 1; });
+}
+
+void wait_game_frames(int count) {
+    const int last = Frame_counter + count;
+    wait_until([last] { return Frame_counter >= last; }, DEFAULT_PATIENCE + count);
+}
+
+void place_ship(int segnum, const vm_vector& facing) {
+    object& ship = *ConsoleObject;
+    ship.pos = ship.last_pos = segment_center(segnum);
+    ship.orient = vm_vector_to_matrix(facing);
+    ship.mtype.phys_info.velocity = ship.mtype.phys_info.rot_velocity = {};
+    object_move_to_segment(object_number(ship), segnum);
+}
+
+int count_objects(object_type type, int id) {
+    return static_cast<int>(std::ranges::count_if(object_slots(), [=](const object& obj) {
+        return obj.type == type && (id < 0 || obj.id == id);
+    }));
+}
+
+}  // namespace test

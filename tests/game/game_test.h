@@ -1,0 +1,69 @@
+// The real program on the sample data, driven from a script:
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sample_data/mines/mine.h"
+#include "support/platform.h"
+#include "world/object.h"
+
+//     TEST_F(GameTest, ADoorOpensWhenTheShipBumpsIt) {
+//         sample::Mine mine = sample::corridor(3);
+//         mine.door({1, sample::Mine::FRONT});
+//         play(mine, [] {
+//             test::hold_key(KEY_A, 3);
+//             EXPECT_EQ(ConsoleObject->segnum, 2);
+//         });
+//     }
+//
+// A script runs between two frames. It may read and change the game's state and call any routine
+// that does not pump events. A test can run the program once: CTest gives each its own process.
+
+class GameTest : public test::InTempDir {
+protected:
+    using Script = std::function<void()>;
+
+    // The working directory gets links to the sample data. Use replace_file to change one.
+    GameTest();
+
+    // From the first line of main. The exit status, unless the script ends first.
+    std::optional<int> run_program(const Script& script);
+
+    // These start with a new pilot and without movies or briefings: in the main menu, in the first
+    // frames of the campaign, or in those of a mine that takes its first level's place.
+    void in_main_menu(const Script& script);
+    void play(const Script& script);
+    void play(const sample::Mine& mine, const Script& script);
+
+    std::vector<std::string> options;  // of the command line
+};
+
+namespace test {
+
+// Where the generated files are.
+std::string sample_folder();
+
+// Writes a loose file, which hides a member of the archive, without touching what it was linked to.
+void replace_file(const std::string& name, std::span<const uint8_t> contents);
+
+// Each game's own.
+void remove_movies_and_briefings();
+std::vector<uint8_t> level_file(const sample::Mine& mine);
+
+// For scripts.
+void create_pilot(std::string_view name = "test");  // from the start of main to the main menu
+void start_new_game();                              // from the main menu to the first frames
+void wait_game_frames(int count);
+
+// At rest in the segment's centre.
+void place_ship(int segnum, const vm_vector& facing = {0, 0, F1_0});
+
+int count_objects(object_type type, int id = -1);
+
+}  // namespace test
