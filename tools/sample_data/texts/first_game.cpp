@@ -12,8 +12,6 @@ constexpr Wording OWN_WORDING[] = {
     {TXT_DONT_HAVE_AMMO, "No ammunition for the"},
     {TXT_USAGE_HEADING, "Options (letter case does not matter; a value is the next argument):"},
     {TXT_USAGE_LINES,
-     "  -volume <n>     Set the volumes to n percent|"
-     "  -piggy <file>   Read the tables, pictures and sounds from this file|"
      "  -help           Show this text|"
      "  -verbose        Report each step of the start-up|"
      "  -autodemo       Play demos in place of the main menu|"
@@ -22,14 +20,16 @@ constexpr Wording OWN_WORDING[] = {
      "                  -640x400 and -640x480|"
      "  -nomouse        Do not use the mouse|"
      "  -nojoystick     Do not use a joystick|"
+     "  -volume <n>     Set the volumes to n percent|"
+     "  -nomusic        Play no music|"
      "  -nosound        Play neither sound nor music|"
      "  -nonetwork      Do not use the network|"
      "  -port <n>       Play network games on UDP port n (usually 20736)|"
      "  -showaddress    Print the address of this machine|"
+     "  -piggy <file>   Read the tables, pictures and sounds from this file|"
      "  -text <file>    Read the game texts from this file|"
      "  -norun          Load the data, then stop|"
-     "  -nomusic        Play no music|"
-     "  -lowmem         Keep fewer pictures in memory"},
+     "  -lowmem         Use less memory"},
     {TXT_VIDEO_MEMORY_SHORT, "There is not enough video memory."},
     {TXT_CHEATS_UNLOCKED, "Cheats are on. Your score is forfeit."},
     {TXT_LEVEL_COMPLETE_TITLE, "Level complete"},

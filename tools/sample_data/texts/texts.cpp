@@ -18,9 +18,9 @@ General
   -verbose          Report each step of the start-up
   -autodemo         Play demos in place of the main menu
   -text <file>      Read the game texts from this file
-  -bigpig           Keep all pictures in memory
-  -lowmem           Keep fewer pictures in memory and use 11 kHz sounds
-  -nolowmem         Undo what -lowmem does to the pictures
+  -bigpig           Leave pictures made at run time uncompressed
+  -lowmem           Use less memory, and the 11 kHz sounds
+  -nolowmem         Load every picture even with -lowmem
   -norun            Load the data, then stop
 
 Picture
@@ -30,8 +30,8 @@ Picture
   -nofade           Skip the fades between screens
   -nomovies         Show no robot movies in briefings
   -subtitles        Show subtitles in movies
-  -noredundancy     Leave out the messages about things you already have
-  -playermessages   In netgames, show only what the players say
+  -noredundancy     In netgames, drop the "You already..." messages
+  -playermessages   In netgames, drop the messages about pickups
 
 Sound
   -volume <n>       Set the volumes to n percent

@@ -1,0 +1,107 @@
+// The work per pixel, for the span loops of both games.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <span>
+
+#include "2d/palette.h"
+#include "texmap/polygon.h"
+
+// Perspective is exact at the ends of runs of this length, and linear in between.
+constexpr int RUN_LENGTH = 16;
+
+// A place in the texture, or a step across it, in 16.16 texels.
+struct TexturePoint {
+    fix u, v;
+
+    TexturePoint operator-(TexturePoint other) const { return {u - other.u, v - other.v}; }
+    TexturePoint operator/(int divisor) const { return {u / divisor, v / divisor}; }
+
+    // The texture repeats in both directions.
+    unsigned texel() const {
+        return (fix_to_int(v) & (TEXTURE_SIZE - 1)) * TEXTURE_SIZE +
+               (fix_to_int(u) & (TEXTURE_SIZE - 1));
+    }
+};
+
+// The same in one word, v above u and 6.10 bits each, so that a step is one addition. The carry out
+// of u runs into v's lowest bit; it shows in the picture, and is part of it.
+class PackedPoint {
+public:
+    PackedPoint() = default;
+    explicit PackedPoint(TexturePoint point) : PackedPoint(point.u >> 6, point.v >> 6) {}
+
+    // The step that covers `distance` in one run.
+    static PackedPoint run_step(TexturePoint distance) {
+        return {distance.u >> 10, distance.v >> 10};
+    }
+
+    void operator+=(PackedPoint step) { bits_ += step.bits_; }
+
+    // The multiplication copies u's whole part to just below v's.
+    unsigned texel() const { return (bits_ & 0xFC00FC00) * 0x401 >> 20; }
+
+private:
+    PackedPoint(int u, int v) : bits_(static_cast<uint32_t>(v) << 16 | (u & 0xFFFF)) {}
+
+    uint32_t bits_ = 0;
+};
+
+enum Lighting : bool { UNLIT, LIT };
+enum Masking : bool { OPAQUE, MASKED };
+
+// Paints texels from left to right. Keep it in a local variable: a store through `dest` could
+// change anything in memory, for all the compiler knows, but not what is in registers.
+template <Lighting LIGHTING, Masking MASKING, int LIGHT_FRACTION_BITS = 8>
+struct Brush {
+    uint8_t* dest;
+    int light;  // the row of the fade table; the drivers keep it inside the table
+    int light_step;
+    const uint8_t* texture = Tmap_texture_pixels;
+
+    uint8_t shade(uint8_t color) const {
+        if constexpr (LIGHTING == UNLIT)
+            return color;
+        return gr_fade_table[(light >> (LIGHT_FRACTION_BITS - 8) & 0xFF00) | color];
+    }
+
+    void skip() {
+        dest++;
+        light += light_step;
+    }
+
+    void paint(unsigned texel) {
+        const uint8_t color = texture[texel];
+        if (MASKING == OPAQUE || color != TRANSPARENT_COLOR)
+            *dest = shade(color);
+        skip();
+    }
+
+    [[gnu::always_inline]] void paint_line(TexturePoint at, TexturePoint step, int pixels) {
+#pragma GCC unroll 4
+        for (int i = 0; i < pixels; i++) {
+            paint(at.texel());
+            at = {at.u + step.u, at.v + step.v};
+        }
+    }
+
+    [[gnu::always_inline]] void paint_run(PackedPoint& position, PackedPoint step) {
+#pragma GCC unroll 16
+        for (int i = 0; i < RUN_LENGTH; i++) {
+            paint(position.texel());
+            position += step;
+        }
+    }
+};
+
+inline void tmap_span_flat(std::span<uint8_t> pixels, uint8_t color) {
+    std::memset(pixels.data(), color, pixels.size());
+}
+
+inline void tmap_span_flat_fade(std::span<uint8_t> pixels, int fade_level) {
+    const int level = std::max(fade_level, 0);
+    for (uint8_t& pixel : pixels)
+        pixel = gr_faded_color(level, pixel);
+}
