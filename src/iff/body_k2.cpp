@@ -1,0 +1,5 @@
+#include "iff/body.h"
+
+bool iff_body_leftover_allowed(size_t /*leftover*/, bool /*has_mask_plane*/) {
+    return true;
+}
