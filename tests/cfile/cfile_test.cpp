@@ -1,0 +1,116 @@
+#include <array>
+#include <cstdio>
+
+#include "archive_bytes.h"
+#include "cfile/hog.h"
+#include "misc/error.h"
+#include "support/error_box.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+class Archives : public test::InTempDir {
+protected:
+    static bool mount(const std::string& members) {
+        test::write_file("main.hog", "KHF" + members);
+        return cfile_init("main.hog");
+    }
+
+    // With neighbours on both sides, which must stay out of reach.
+    static CFileHandle open_member(std::string_view data) {
+        mount(member("before", "before") + member("it", data) + member("after", "after"));
+        return cfile_open("it");
+    }
+};
+
+TEST_F(Archives, LooseFilesHideTheAlternateArchiveWhichHidesTheMainOne) {
+    ASSERT_TRUE(mount(member("stars.pcx", "main") + member("STARS.PCX", "second") +
+                      member("empty", "") + member("other", "other")));
+    EXPECT_EQ(contents("Stars.PCX\r\n"), "main");
+    EXPECT_EQ(contents("empty"), "");
+    EXPECT_FALSE(cfile_open("absent", "RB"));
+
+    test::write_file("missions/Deep.hog", "KHF" + member("stars.pcx", "mission"));
+    ASSERT_TRUE(cfile_set_alternate_hog("missions\\deep.hog"));
+    test::write_file("stars.pcx", "loose");
+    EXPECT_EQ(contents("STARS.pcx"), "loose");
+    EXPECT_EQ(contents("\x01stars.pcx"), "mission");
+    EXPECT_EQ(contents("other"), "other");
+
+    std::remove("missions/Deep.hog");
+    EXPECT_FALSE(cfile_exists("\x01stars.pcx"));
+    EXPECT_TRUE(cfile_set_alternate_hog(std::nullopt));
+    EXPECT_EQ(contents("\x01stars.pcx"), "main");
+    EXPECT_FALSE(cfile_set_alternate_hog("absent.hog"));
+}
+
+TEST_F(Archives, DamageKeepsTheMembersBeforeIt) {
+    const std::string good = member("thirteen.char", "good");
+    for (const auto& [tail, sound] : {std::pair{member("back", "", -17), false},
+                                      {member("cut", "").substr(0, 15), false},
+                                      {"stray", true}}) {
+        EXPECT_EQ(mount(good + tail), sound);
+        EXPECT_EQ(contents("thirteen.cha"), "good");
+        EXPECT_FALSE(cfile_exists("back"));
+    }
+    test::write_file("other.hog", "XYZ" + good);
+    EXPECT_FALSE(cfile_init("other.hog"));
+}
+
+TEST_F(Archives, AMemberShorterThanItClaimsIsAnError) {
+    mount(member("short", "abc", 2'000'000'000));
+    EXPECT_EQ(contents("short"), "(missing)");
+    const CFileHandle file = cfile_open("short");
+    EXPECT_EQ(test::fatal_message([&] { cfile_read_int(*file); }),
+              "\nError: cfile_read_int: read 3 bytes, expected 4.");
+}
+
+TEST_F(Archives, TooManyMembersOrAWrongModeEndTheProgram) {
+    set_warning_handler([](const char* text) { std::fputs(text, stderr); });
+    std::string members;
+    for (int i = 0; i < MAX_HOG_MEMBERS; ++i)
+        members += member(std::to_string(i), "x");
+    EXPECT_TRUE(mount(members));
+    EXPECT_EXIT(cfile_open("249", "r"), testing::ExitedWithCode(1), "ONLY BE OPENED WITH RB");
+    EXPECT_EXIT(mount(members + member("250", "x")), testing::ExitedWithCode(1), "TO 250 FILES");
+}
+
+TEST_F(Archives, ReadsStayInsideTheMember) {
+    const CFileHandle file = open_member("\x01\x02\x03\x84\xFF");
+    EXPECT_EQ(cfile_read_int(*file), static_cast<int32_t>(0x84030201));
+    EXPECT_EQ(cfile_read_int(*file), 0);
+    std::array<uint8_t, 2> two{};
+    EXPECT_FALSE(cfile_read(two, *file));
+    EXPECT_EQ(cfile_tell(*file), 4);
+    EXPECT_EQ(cfile_getc(*file), 0xFF);
+    EXPECT_EQ(cfile_getc(*file), -1);
+
+    EXPECT_TRUE(cfile_seek(*file, -2, SEEK_END));
+    EXPECT_FALSE(cfile_seek(*file, 0, 3));
+    EXPECT_EQ(cfile_read_short(*file), -0x7C);
+    EXPECT_TRUE(cfile_seek(*file, -6, SEEK_CUR));
+    EXPECT_EQ(cfile_tell(*file), -1);
+    EXPECT_FALSE(cfile_read(two, *file));
+    EXPECT_EQ(cfile_getc(*file), -1);
+}
+
+TEST_F(Archives, LinesComeInPiecesWithoutCarriageReturns) {
+    const CFileHandle file = open_member("ab\r\nlong\ncd");
+    std::string line;
+    for (const char* expected : {"ab\n", "lon", "g\n"}) {
+        EXPECT_TRUE(cfile_gets(line, 4, *file));
+        EXPECT_EQ(line, expected);
+    }
+    EXPECT_FALSE(cfile_gets(line, 4, *file));
+    EXPECT_EQ(line, "cd");
+}
+
+TEST_F(Archives, AnOverlongStringIsCutButConsumed) {
+    const CFileHandle file = open_member("overlong\0end"sv);
+    EXPECT_EQ(cfile_read_zstring(5, *file), "over");
+    EXPECT_EQ(cfile_read_zstring(20, *file), "end");
+}
+
+}  // namespace
