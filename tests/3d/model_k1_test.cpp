@@ -11,8 +11,9 @@ TEST_F(FirstGameModel, FlatColorsArePaletteIndicesAndLeaveTheGlowPending) {
     EXPECT_EQ(drawn[0].color, 77);
     EXPECT_EQ(drawn[1].uvls[0].l, GLOW_HIDDEN);
 
+    model = Model().unplaced().flat(78).end();
     r3d_draw_morphing_model(model.code, textures, {}, F1_0, Model::SQUARE);
-    EXPECT_EQ(drawn.at(2).color, 77);
+    EXPECT_EQ(drawn.at(2).color, 78);
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ TEST_F(Models, ARodTurnsItsFaceToTheViewer) {
 }
 
 TEST_F(Models, MorphingDrawsTrianglesFromTheGivenPositions) {
-    Model model = Model().words({MODEL_OP_POINTS, 4}).vector({}).vector({}).vector({}).vector({});
-    model = loaded(model.textured().submodel(0, 24).end().square().textured().end());
+    Model model =
+        loaded(Model().unplaced().textured().submodel(0, 24).end().square().textured().end());
 
     // The second triangle is folded over, and so faces away.
     const std::array positions{at(0, 0, 10), at(5, 0, 10), at(5, -5, 10), at(9, 0, 10)};

@@ -92,9 +92,17 @@ struct Model {
         return vector(SQUARE[1]).vector(SQUARE[2]).vector(SQUARE[3]);
     }
 
+    // Four points for the morphing interpreter to place.
+    Model& unplaced() {
+        return words({MODEL_OP_POINTS, 4}).vector({}).vector({}).vector({}).vector({});
+    }
+
     // A triangle, 36 bytes.
     Model& flat(int color, vm_vector normal = TOWARD_EYE) {
-        return words({MODEL_OP_FLAT_POLY, 3}).vector(ON_PLANE).vector(normal).words({color, 0, 1, 2});
+        return words({MODEL_OP_FLAT_POLY, 3})
+            .vector(ON_PLANE)
+            .vector(normal)
+            .words({color, 0, 1, 2});
     }
 
     // A square whose u is the corner's number.
