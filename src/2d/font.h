@@ -54,7 +54,7 @@ struct FontDeleter {
 using OwnedFont = std::unique_ptr<gr_font, FontDeleter>;
 
 // Also makes it the current canvas's font, with both colours 0. A missing or bad file is fatal.
-OwnedFont gr_load_font(std::string_view name);
+[[nodiscard]] OwnedFont gr_load_font(std::string_view name);
 void gr_free_font(OwnedFont& font);
 
 // Second game only: reads every open colour font again, for a game palette that has changed.
