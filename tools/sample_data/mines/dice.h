@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 #include "sample_data/mines/point3.h"
 
@@ -17,6 +18,11 @@ public:
     double within(double limit) { return limit * (next() / 2147483648.0 - 1); }
     Point3 within(Point3 limits) { return {within(limits.x), within(limits.y), within(limits.z)}; }
     auto pick(const auto& choices) { return choices[below(std::size(choices))]; }
+
+    void shuffle(auto& items) {
+        for (size_t left = std::size(items); left > 1; --left)
+            std::swap(items[left - 1], items[below(left)]);
+    }
 
 private:
     uint32_t next() {

@@ -1,6 +1,5 @@
 #include "sample_data/mines/largest_mine.h"
 
-#include <utility>
 #include <vector>
 
 #include "sample_data/mines/dice.h"
@@ -49,8 +48,8 @@ Mine largest_mine() {
     for (int segment = cube(0, 0, 2); segment < cube(0, 0, DEPTH - 1); ++segment)
         vacant.push_back(segment);
     Dice dice(1);
+    dice.shuffle(vacant);
     for (int n = 0; mine.objects.size() < OBJECT_COUNT; ++n) {
-        std::swap(vacant[n], vacant[n + dice.below(vacant.size() - n)]);
         if (n < ROBOT_COUNT)
             mine.robot(dice.pick(ROBOT_TYPES), vacant[n], BEHAVIOURS[n % 4]).face({0, 0, -1});
         else
