@@ -25,9 +25,10 @@ constexpr int WALL_FITTINGS[] = {TEX_MONITOR_RADAR, TEX_MONITOR_WAVE, TEX_MONITO
 struct ChamberPlan {
     Shape shape;
     Cell size;  // with the layer of the pool; odd in width and depth, so that walls have a middle
+    bool open_at_back = false;  // a pillared hall without its rear pair of pillars
 };
 
-constexpr ChamberPlan FIRST_CHAMBER{Shape::pillared_hall, {5, 3, 5}};
+constexpr ChamberPlan FIRST_CHAMBER{Shape::pillared_hall, {5, 3, 5}, true};
 constexpr ChamberPlan LAST_CHAMBER{Shape::reactor_vault, {5, 4, 5}};
 
 // Caverns and halls take turns.
@@ -44,11 +45,13 @@ constexpr ChamberPlan HALLS[] = {{Shape::hall, {3, 3, 3}},
 bool is_hollow(const ChamberPlan& plan, bool has_pool, Cell cell) {
     const bool inner = cell.x > 0 && cell.x < plan.size.x - 1 &&  //
                        cell.z > 0 && cell.z < plan.size.z - 1;
-    if (plan.shape == Shape::pillared_hall && inner && cell.x != 2 && cell.z != 2)
+    const bool among_pillars =
+        plan.shape == Shape::pillared_hall && !(plan.open_at_back && cell.z <= 2);
+    if (among_pillars && inner && cell.x != 2 && cell.z != 2)
         return false;
     if (cell.y >= Chamber::GROUND)
         return true;
-    if (plan.shape == Shape::pillared_hall)
+    if (among_pillars)
         return has_pool && inner && cell.x == 2;
     const bool island = plan.shape == Shape::reactor_vault && cell.x == 2 && cell.z == 2;
     return has_pool && inner && !island;
@@ -262,9 +265,9 @@ void fit_out_hall(Mine& mine, const Chamber& chamber, int lamp, Dice& dice) {
         hang(mine, {chamber.block.at({size.x - 1, Chamber::GROUND + 1, z}), Mine::RIGHT}, lamp);
     }
     if (chamber.shape == Shape::pillared_hall) {
-        for (const int side : {Mine::LEFT, Mine::RIGHT}) {
-            hang(mine, {chamber.block.at({2, Chamber::GROUND, 1}), side}, dice.pick(WALL_FITTINGS));
-            hang(mine, {chamber.block.at({2, Chamber::GROUND, 3}), side}, lamp);
+        for (const int x : {1, 3}) {
+            hang(mine, {chamber.block.at({x, Chamber::GROUND, 2}), Mine::FRONT},
+                 dice.pick(WALL_FITTINGS));
         }
     }
     const std::vector<Place> walls = annex_mouths(mine, chamber);

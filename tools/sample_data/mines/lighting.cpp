@@ -10,14 +10,14 @@ namespace {
 using Place = Mine::Place;
 
 constexpr double REACH = 80;
-constexpr double HALF_LIGHT_DISTANCE = 30;
+constexpr double HALF_LIGHT_DISTANCE = 20;
 constexpr double STANDOFF = 6;  // a lamp shines from a little in front of its side
 constexpr int GLOW_STEPS = 32;  // to full light
 constexpr size_t MAX_GLOWS_PER_LAMP = 255;
 
 // Sides that glow all over come in groups, so each counts for less than a lamp.
-constexpr double LAMP_POWER = 0.85;
-constexpr double SURFACE_POWER = 0.45;
+constexpr double LAMP_POWER = 1.1;
+constexpr double SURFACE_POWER = 0.5;
 
 struct Source {
     Point3 position;
@@ -25,9 +25,9 @@ struct Source {
 
     double light_at(Point3 point) const {
         const double distance = length(point - position);
-        const double near = distance / HALF_LIGHT_DISTANCE;
-        const double far = distance / REACH;
-        return power / (1 + near * near) * std::max(0.0, 1 - far * far);
+        const double spread = distance / HALF_LIGHT_DISTANCE;
+        const double faded = distance / REACH;
+        return power / (1 + spread * spread) * std::max(0.0, 1 - faded * faded);
     }
 
     // Some light reaches even what faces away, as if scattered by the other walls.
