@@ -18,6 +18,9 @@ struct player_start {
 inline std::array<player_start, MAX_PLAYERS> Player_starts;
 inline int Num_player_starts;
 
+// The local ship shows its appearance effect at the end of the next frame.
+inline bool Player_appear_pending;
+
 void game_start_new(int level);
 void player_start_in_level(bool respawn);
 void player_place_at_start(bool respawn);

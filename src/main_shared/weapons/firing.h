@@ -15,6 +15,8 @@ inline fix Primary_fire_last_clock;
 
 inline fix Fusion_charge_level;
 inline fix Fusion_release_time;  // 0 while it is not charging
+inline fix Fusion_sound_time;
+inline fix Fusion_next_sound_time;
 
 inline int Last_fired_weapon = -1;  // the object; robots in its way dodge it
 inline int Missile_gun_toggle;
@@ -43,6 +45,8 @@ void fire_primary_accumulate();
 // The number of shots fired.
 int player_fire_primary();
 
-int Laser_fire_primary_by_index(int shooter_objnum, int primary_index, int level, int flags, int shot_count);
-void Laser_fire_from_gun_plain(object& ship, int weapon_type, int gun, bool make_sound, bool harmless);
+int Laser_fire_primary_by_index(int shooter_objnum, int primary_index, int level, int flags,
+                                int shot_count);
+void Laser_fire_from_gun_plain(object& ship, int weapon_type, int gun, bool make_sound,
+                               bool harmless);
 void Laser_fire_flare(object& ship);
