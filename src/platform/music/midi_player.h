@@ -10,7 +10,6 @@
 
 #include "platform/music/audio_thread.h"
 #include "platform/music/sequencer.h"
-#include "vecmat/fix.h"
 
 class MidiPlayer {
 public:
@@ -32,27 +31,28 @@ private:
     static constexpr int FRAMES_PER_STEP = 400;
     static constexpr int STEPS_PER_BUFFER = 4;
 
-    struct Requests {
+    struct Request {
         std::unique_ptr<HMPSong> song;
         bool loop = false;
         bool stop = false;
         bool quit = false;
     };
 
-    void Await(std::atomic<bool>& acknowledgement);
+    void Post(Request request, std::atomic<bool>& acknowledgement);
 
     AudioTask ThreadMain();
-    bool TakeRequests();
+    bool ServeRequest();
     void BeginSong(std::unique_ptr<HMPSong> song, bool loop);
     void DropSong();
     void Step();
     void FeedStream();
+    int64_t KeepTime();
 
     SongSequencer& sequencer_;
     MidiSynth& synth_;
 
     std::mutex mutex_;
-    Requests requests_;  // under the mutex
+    Request request_;  // under the mutex
     std::atomic<bool> command_acknowledged_ = false;
     std::atomic<bool> exit_acknowledged_ = false;
 
@@ -64,5 +64,5 @@ private:
     int64_t next_step_us_ = 0;
     std::array<int16_t, 2 * FRAMES_PER_STEP * STEPS_PER_BUFFER> samples_{};
 
-    std::unique_ptr<AudioThread> thread_;
+    std::unique_ptr<AudioThread> thread_;  // last, because it uses all the rest
 };
