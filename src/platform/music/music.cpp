@@ -6,16 +6,12 @@
 
 #include "misc/error.h"
 #include "platform/audio_music.h"
-#include "platform/config.h"
+#include "platform/port_config.h"
 #include "platform/music/hardware_synth.h"
 #include "platform/music/soft_synth.h"
 #include "platform/os/midi_output.h"
 
 namespace {
-
-// Values of the port setting PreferredGenMidiDevice; any other means no music.
-constexpr int PREFER_FLUID_SYNTH = 1;
-constexpr int PREFER_MIDI_OUTPUT = 2;
 
 struct Music {
     explicit Music(std::unique_ptr<MidiSynth> opened_synth) : synth(std::move(opened_synth)) {}
@@ -56,9 +52,9 @@ std::unique_ptr<MidiSynth> open_hardware_synth() {
 
 std::unique_ptr<MidiSynth> open_preferred_synth() {
     switch (plat_config.PreferredGenMidiDevice) {
-    case PREFER_FLUID_SYNTH:
+    case GEN_MIDI_FLUIDSYNTH:
         return open_fluid_synth();
-    case PREFER_MIDI_OUTPUT:
+    case GEN_MIDI_NATIVE:
         return open_hardware_synth();
     default:
         return std::make_unique<DummyMidiSynth>();
