@@ -7,6 +7,7 @@
 
 #include "platform/device.h"
 #include "platform/timer.h"
+#include "support/music.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ uint64_t clock_us() {
 }
 
 void advance_clock_us(int64_t us) {
-    Now_us += std::max<int64_t>(us, 0);
+    const uint64_t goal = Now_us + std::max<int64_t>(us, 0);
+    run_audio_threads_until(goal);
+    Now_us = std::max(Now_us, goal);
 }
 
 void advance_clock(double seconds) {
