@@ -64,7 +64,8 @@ struct Brush {
     uint8_t shade(uint8_t color) const {
         if constexpr (LIGHTING == UNLIT)
             return color;
-        return gr_fade_table[(light >> (LIGHT_FRACTION_BITS - 8) & 0xFF00) | color];
+        const size_t row_start = light >> (LIGHT_FRACTION_BITS - 8) & 0xFF00;
+        return gr_fade_table[row_start + color];
     }
 
     void skip() {
