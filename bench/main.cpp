@@ -47,7 +47,7 @@ Ratio::Ratio(const char* name, ScreenSize floor, void (*measure)(benchmark::Stat
 
 int main(int argc, char** argv) {
     // The command line comes after these, and so overrides them.
-    std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_min_time=0.1",
+    std::string defaults[] = {"--benchmark_repetitions=61", "--benchmark_min_time=0.025",
                               "--benchmark_enable_random_interleaving=true",
                               "--benchmark_display_aggregates_only=true"};
     std::vector<char*> arguments{argv[0]};
