@@ -8,6 +8,7 @@
 #include "platform/audio_movie.h"
 #include "platform/music/hq_music.h"
 #include "platform/music/music.h"
+#include "platform/music/ogg.h"
 #include "platform/music/redbook.h"
 #include "platform/port_config.h"
 
@@ -110,7 +111,7 @@ TEST_F(Output, OggSongsLoopAndMonoPlaysOnBothSides) {
     EXPECT_NEAR(heard.seconds_of(700, RIGHT_EAR), 0.3, 0.11);
 }
 
-TEST_F(Output, OggFileThatIsCutShortPlaysWhatItHasOrNothing) {
+TEST_F(Output, DamagedOggFilePlaysWhatItHasOrNothing) {
     encode_tone("whole.ogg", 2, 44100, {400, 1000});
     const std::vector<uint8_t> whole = test::read_file("whole.ogg");
     const auto plays_with = [&](size_t length) {
@@ -119,6 +120,12 @@ TEST_F(Output, OggFileThatIsCutShortPlaysWhatItHasOrNothing) {
     };
     EXPECT_FALSE(plays_with(0) || plays_with(100) || plays_with(2000));
     EXPECT_TRUE(plays_with(whole.size() - 500));
+
+    for (size_t spoiled = 0; spoiled < 300; spoiled++) {
+        std::vector<uint8_t> damaged = whole;
+        damaged[spoiled] ^= 0xA5;
+        EXPECT_FALSE(ogg_decode_whole(damaged) || ogg_open(damaged)) << spoiled;
+    }
 }
 
 TEST_F(Output, CdTracksPlayInTurnAndMidiComesBackAfterThem) {

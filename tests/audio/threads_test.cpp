@@ -14,9 +14,10 @@ void plat_error_box(std::string_view) {
     std::abort();
 }
 
-// The libraries are not instrumented, so the sanitizer cannot see how they keep their own order.
+// These two order their own threads (the mixer, the SoundFont loaders) with atomics, which the
+// sanitizer cannot see in a library that was built without it.
 extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libopenal.so\n";
+    return "called_from_lib:libopenal.so\ncalled_from_lib:libgomp.so\n";
 }
 
 namespace {

@@ -132,8 +132,9 @@ TEST_F(Movie, CompressedSoundOfTheFirstStreamIsPlayed) {
     open(HEADER + chunk(SOUND_COMPRESSED + opcode(8, words({0, 2}) + frame) +
                         opcode(8, words({0, 3}) + frame) + opcode(9, words({1, 1, 2940}))));
     play_to_the_end();
-    EXPECT_THAT(sound_blocks(),
-                ElementsAre(words({100, -100, 105, -105, 32694, 29868, 32695, 29867}), Bytes(2940)));
+    EXPECT_THAT(
+        sound_blocks(),
+        ElementsAre(words({100, -100, 105, -105, 32694, 29868, 32695, 29867}), Bytes(2940)));
     EXPECT_EQ(test::blocks_streamed().at(0).format, SampleFormat::STEREO_16);
     EXPECT_EQ(test::blocks_streamed().at(0).rate, 22050);
 }
@@ -172,7 +173,7 @@ TEST_F(Movie, LoopKeepsItsSoundAndTheCallersBuffers) {
 
 TEST_F(Movie, PaletteGoesToTheCallbackOrWithTheFrameToTheScreen) {
     const Bytes movie =
-        HEADER + chunk(VIDEO + opcode(12, words({5, 1}) + Bytes{10, 20, 30}) + picture(5)) + END;
+        HEADER + chunk(VIDEO + opcode(12, words({5, 1}) + Bytes{21, 42, 63}) + picture(5)) + END;
     OwnedCanvas canvas = gr_create_canvas(32, 16);
     const CanvasScope scope(canvas);
     mve_set_show_frame_callback(nullptr);
@@ -180,7 +181,7 @@ TEST_F(Movie, PaletteGoesToTheCallbackOrWithTheFrameToTheScreen) {
     play_to_the_end();
     EXPECT_EQ(*canvas.bitmap.pixel_at(20, 2), 5);
     const Palette shown = gr_palette_read();
-    EXPECT_THAT(std::span(shown).subspan(15, 3), ElementsAre(10, 20, 30));
+    EXPECT_THAT(std::span(shown).subspan(15, 3), ElementsAre(21, 42, 63));
     EXPECT_EQ(shown.back(), 63);
 
     static Bytes given;
@@ -189,7 +190,7 @@ TEST_F(Movie, PaletteGoesToTheCallbackOrWithTheFrameToTheScreen) {
     });
     open(movie);
     play_to_the_end();
-    EXPECT_THAT(given, ElementsAre(5, 10, 20, 30));
+    EXPECT_THAT(given, ElementsAre(5, 21, 42, 63));
 }
 
 TEST_F(Movie, TrueColorIsDecodedButNotShown) {

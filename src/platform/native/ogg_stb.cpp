@@ -5,16 +5,50 @@
 #include <climits>
 #include <utility>
 
+#include "misc/bytes.h"
 #include "platform/music/ogg.h"
 
 namespace {
 
 constexpr int STEREO = 2;
+constexpr int HEADER_PACKETS = 3;
+constexpr int FULL_SEGMENT = 255;  // a shorter one ends its packet
+constexpr size_t PAGE_CHECKSUM_FIELD = 22;
+constexpr uint32_t CHECKSUM_POLYNOMIAL = 0x04C11DB7;
 
 using Vorbis = std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)>;
 
 int length_of(std::span<const uint8_t> data) {
     return static_cast<int>(std::min<size_t>(data.size(), INT_MAX));
+}
+
+uint32_t page_checksum(std::span<const uint8_t> page) {
+    uint32_t sum = 0;
+    for (size_t i = 0; i < page.size(); i++) {
+        const bool is_checksum = i >= PAGE_CHECKSUM_FIELD && i < PAGE_CHECKSUM_FIELD + 4;
+        sum ^= is_checksum ? 0 : uint32_t{page[i]} << 24;
+        for (int bit = 0; bit < 8; bit++)
+            sum = sum << 1 ^ (sum >> 31 ? CHECKSUM_POLYNOMIAL : 0);
+    }
+    return sum;
+}
+
+// The library does not look at checksums, and crashes on an empty file or a damaged comment count.
+bool headers_are_intact(std::span<const uint8_t> file) {
+    ByteReader in(file);
+    for (int packets = 0; packets < HEADER_PACKETS;) {
+        const size_t start = in.position();
+        uint32_t checksum = 0;
+        in.pad(PAGE_CHECKSUM_FIELD);
+        in.u32(checksum);
+        for (const uint8_t segment_length : in.take(stream_read_u8(in))) {
+            in.take(segment_length);
+            packets += segment_length < FULL_SEGMENT;
+        }
+        if (!in.ok() || page_checksum(file.subspan(start, in.position() - start)) != checksum)
+            return false;
+    }
+    return true;
 }
 
 class StbOggDecoder final : public OggDecoder {
@@ -38,6 +72,8 @@ private:
 }  // namespace
 
 std::optional<DecodedSong> ogg_decode_whole(std::span<const uint8_t> file) {
+    if (!headers_are_intact(file))
+        return std::nullopt;
     int used = 0;
     int error = 0;
     const Vorbis vorbis(
@@ -65,6 +101,8 @@ std::optional<DecodedSong> ogg_decode_whole(std::span<const uint8_t> file) {
 }
 
 std::unique_ptr<OggDecoder> ogg_open(std::span<const uint8_t> file) {
+    if (!headers_are_intact(file))
+        return nullptr;
     Vorbis vorbis(stb_vorbis_open_memory(file.data(), length_of(file), nullptr, nullptr),
                   stb_vorbis_close);
     return vorbis ? std::make_unique<StbOggDecoder>(std::move(vorbis)) : nullptr;
