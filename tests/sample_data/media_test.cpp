@@ -136,7 +136,7 @@ TEST(Sounds, FilesIndexEveryMappedSample) {
     }
 }
 
-TEST(Song, HasReversedDeltasAndABranchPointWithoutDelay) {
+TEST(Song, HasReversedDeltasAndABranchPointForTheLoop) {
     const Track track{2, 38, 100, 64, {{133, 10, 60, 90}}};
     const Bytes file = hmp_file({&track, 1}, 133, 150);
     EXPECT_EQ(u32(file, 0x30), 1u);
@@ -148,9 +148,9 @@ TEST(Song, HasReversedDeltasAndABranchPointWithoutDelay) {
     EXPECT_EQ(branches, 0x308 + u32(file, 0x30c));
     EXPECT_EQ(file.at(branches), 1);
     const size_t target = 0x314 + u32(file, branches + 1);
-    EXPECT_THAT(slice(file, target - 5, 2), ElementsAre(0x05, 0x81));
+    EXPECT_THAT(slice(file, target - 5, 2), ElementsAre(0x04, 0x81));
     EXPECT_EQ(slice(file, target, branches - target),
-              (Bytes{0x80, 0xb2, 110, 0,    0x80, 0x92, 60,   90, 0x8a, 0x82, 60, 0,  //
+              (Bytes{0x81, 0xb2, 110, 0,    0x80, 0x92, 60,   90, 0x8a, 0x82, 60, 0,  //
                      0x86, 0xb2, 111, 0x80, 0x81, 0xff, 0x2f, 0}));
     EXPECT_EQ(file.at(branches + 8), 1);
     EXPECT_THAT(slice(file, u32(file, branches + 9), 2), ElementsAre(7, 100));

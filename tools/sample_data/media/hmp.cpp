@@ -32,17 +32,17 @@ struct Event {
 
 std::vector<Event> events_of(const Track& track, int loop_tick, int end_tick, bool conducts) {
     const int control = CONTROL | track.channel;
-    // A jump waits out its target's delta again, so the target is the second of two marks.
+    // A jump waits out its target's delta again. Two marks make that one tick, and the jump is made
+    // one tick early.
     std::vector<Event> events = {
-        {0, PROGRAM | track.channel, track.program}, {0, control, CONTROL_VOLUME, track.volume},
-        {0, control, CONTROL_PAN, track.pan},        {0, control, CONTROL_REVERB, 50},
-        {loop_tick, control, CONTROL_LOOP_START},    {loop_tick, control, CONTROL_LOOP_START}};
+        {0, PROGRAM | track.channel, track.program},  {0, control, CONTROL_VOLUME, track.volume},
+        {0, control, CONTROL_PAN, track.pan},         {0, control, CONTROL_REVERB, 50},
+        {loop_tick - 1, control, CONTROL_LOOP_START}, {loop_tick, control, CONTROL_LOOP_START}};
     for (const Note& note : track.notes) {
         const int off = std::min(note.tick + note.length, end_tick - 2);
         events.push_back({note.tick, NOTE_ON | track.channel, note.key, note.velocity});
         events.push_back({off, NOTE_OFF | track.channel, note.key});
     }
-    // The jump itself takes a tick.
     if (conducts)
         events.push_back({end_tick - 1, control, CONTROL_LOOP_END, 0x80});
     events.push_back({end_tick, META, META_END_OF_TRACK});

@@ -53,12 +53,20 @@ void audio_frame(Writer& chunk, const Samples& sound, size_t frame) {
     opcode(chunk, OP_AUDIO_FRAME, data);
 }
 
-int colour_distance(uint8_t a, uint8_t b) {
-    static const auto& components = palette_components();
-    int sum = 0;
-    for (int k = 0; k < 3; k++)
-        sum += std::abs(components[3 * a + k] - components[3 * b + k]);
-    return sum;
+// How far every palette entry is from this one.
+const std::array<uint8_t, 256>& distances_from(uint8_t colour) {
+    static const auto table = [] {
+        const auto& components = palette_components();
+        std::vector<std::array<uint8_t, 256>> rows(256);
+        for (int a = 0; a < 256; a++) {
+            for (int b = 0; b < 256; b++) {
+                for (int k = 0; k < 3; k++)
+                    rows[a][b] += std::abs(components[3 * a + k] - components[3 * b + k]);
+            }
+        }
+        return rows;
+    }();
+    return table[colour];
 }
 
 // Each next colour is the one that those before it serve worst. They come out sorted and distinct.
@@ -67,9 +75,11 @@ std::array<uint8_t, 4> choose_colours(std::span<const uint8_t> pixels) {
     std::array<int, BLOCK * BLOCK> error{};
     std::fill_n(error.begin(), pixels.size(), INT32_MAX);
     for (auto next = chosen.begin() + 1; next != chosen.end(); ++next) {
+        const auto& distances = distances_from(next[-1]);
         for (size_t i = 0; i < pixels.size(); i++)
-            error[i] = std::min(error[i], colour_distance(pixels[i], next[-1]));
-        *next = pixels[std::ranges::max_element(error) - error.begin()];
+            error[i] = std::min<int>(error[i], distances[pixels[i]]);
+        *next =
+            pixels[std::max_element(error.begin(), error.begin() + pixels.size()) - error.begin()];
         while (std::find(chosen.begin(), next, *next) != next)
             ++*next;
     }
@@ -86,7 +96,8 @@ void four_colour_block(Writer& data, std::span<const uint8_t> pixels, bool doubl
     for (size_t first = 0; first < pixels.size(); first += 4) {
         int64_t bits = 0;
         for (size_t i = 0; i < 4; i++) {
-            const auto distance = [&](uint8_t c) { return colour_distance(c, pixels[first + i]); };
+            const auto& distances = distances_from(pixels[first + i]);
+            const auto distance = [&](uint8_t colour) { return distances[colour]; };
             bits |= (std::ranges::min_element(colours, {}, distance) - colours.begin()) << (2 * i);
         }
         data.u8(bits);
