@@ -1,6 +1,8 @@
 // What only the second game's level files hold.
 #pragma once
 
+#include <string>
+
 #include "main_shared/data/level_file.h"
 #include "vecmat/vecmat.h"
 
@@ -11,3 +13,9 @@ inline int Level_reactor_strength = -1;   // -1: by level number
 // Where the ship reappears when it comes back from a secret level.
 inline int Secret_return_segment;
 inline vm_matrix Secret_return_orient;
+
+// Replaces everything from the first blank or dot on by a dot and at most three characters.
+std::string filename_set_extension(std::string_view name, std::string_view extension);
+
+// Replaces what follows the first dot, adding a dot if there is none.
+std::string filename_change_extension(std::string_view name, std::string_view extension);

@@ -13,6 +13,10 @@ using per_submodel = std::array<T, MAX_SUBMODELS>;
 
 constexpr int NO_PARENT_SUBMODEL = 255;
 
+// What the loaders let a model use.
+constexpr int MAX_MODEL_POINTS = 1000;
+constexpr int MAX_MODEL_GLOW_VALUES = 2;
+
 struct polymodel {
     int n_models;
     std::vector<uint8_t> model_data;
@@ -34,5 +38,10 @@ inline std::array<polymodel, MAX_POLYGON_MODELS> Polygon_models;
 // The model shown while one of model n dies, and afterwards; -1 for none.
 inline std::array<int, MAX_POLYGON_MODELS> Dying_models;
 inline std::array<int, MAX_POLYGON_MODELS> Dead_models;
+
+inline bool model_exists(int model_num) {
+    return model_num >= 0 && model_num < N_polygon_models &&
+           !Polygon_models[model_num].model_data.empty();
+}
 
 void reset_polymodels();

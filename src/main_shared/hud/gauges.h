@@ -11,3 +11,6 @@ void gauges_reset_state();
 void gauges_invalidate_primary();
 
 void gauges_draw();
+
+// The game palette has changed: the HUD looks up the colours that it remembers again.
+void hud_forget_colors();
