@@ -16,7 +16,10 @@ const std::vector<uint8_t> ONE_SECOND(RATE, 0x90);
 
 class Audio : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(plat_init_audio(), 0); }
+    void SetUp() override {
+        test::forget_sounds();
+        ASSERT_EQ(plat_init_audio(), 0);
+    }
 
     void TearDown() override {
         plat_shutdown_audio();
