@@ -179,7 +179,7 @@ void gr_palette_step(int r, int g, int b) {
 void gr_palette_fade_out(const Palette& palette, int steps) {
     if (Faded_out)
         return;
-    for (int step = 1; step <= steps; step++) {
+    for (int step = gr_fades_skipped ? steps : 1; step <= steps; step++) {
         gr_wait_frame();
         plat_pump_events();
         present_with(fade_step(palette, Fade::OUT, step, steps));
@@ -191,7 +191,7 @@ void gr_palette_fade_in(const Palette& palette, int steps) {
     if (!Faded_out)
         return;
     Loaded_palette = palette;
-    for (int step = 1; step <= steps; step++) {
+    for (int step = gr_fades_skipped ? steps : 1; step <= steps; step++) {
         gr_wait_frame();
         present_with(fade_step(palette, Fade::IN, step, steps));
         plat_pump_events();

@@ -45,6 +45,12 @@ void gr_palette_set_gamma(int level);
 // A colour flash: shows the game palette with these offsets added. Nothing while faded out.
 void gr_palette_step(int r, int g, int b);
 
+// The length of the fade between two screens.
+constexpr int FADE_STEPS = 32;
+
+// Makes every fade a single step.
+inline bool gr_fades_skipped;
+
 // Both block for `steps` frames. Fading out needs a shown palette, fading in a faded-out one;
 // otherwise they do nothing.
 void gr_palette_fade_out(const Palette& palette, int steps);

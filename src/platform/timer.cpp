@@ -36,7 +36,10 @@ uint64_t timer_set_mark() {
 }
 
 uint64_t timer_wait_from_mark(int64_t period_us) {
-    const uint64_t deadline = Frame_mark_us + period_us;
+    return timer_wait_until(Frame_mark_us + period_us);
+}
+
+uint64_t timer_wait_until(uint64_t deadline) {
     const auto remaining = static_cast<int64_t>(deadline - timer_now_us());
     if (remaining > SPIN_US)
         timer_delay_us(remaining - SPIN_US);

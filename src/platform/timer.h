@@ -21,3 +21,6 @@ void timer_delay_ms(int ms);
 // move the mark.
 uint64_t timer_set_mark();
 uint64_t timer_wait_from_mark(int64_t period_us);
+
+// Sleeps for most of the way and spins for the rest, since a sleep may overshoot.
+uint64_t timer_wait_until(uint64_t deadline);

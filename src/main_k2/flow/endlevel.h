@@ -4,3 +4,5 @@
 #include "main_shared/flow/endlevel.h"
 
 inline bool Movie_not_played;
+
+void endlevel_play_movie();

@@ -1,6 +1,8 @@
 // The second game's level sequence, with secret levels that are left and entered again.
 #pragma once
 
+#include <string>
+
 #include "main_shared/flow/levels.h"
 
 inline int Secret_level_base;  // the level that the secret one was entered from
@@ -21,3 +23,18 @@ bool secret_level_destroyed();
 void robot_set_level_shields(object& robot);
 void robots_set_level_shields();
 void timers_adjust_after_restore(fix saved_clock);
+
+void level_advance(bool secret);
+void level_end_bonus_screen(bool network_poll);
+[[noreturn]] void game_end();
+[[noreturn]] void game_over();
+
+// What ordinary and secret levels have in common.
+void level_open(int level, bool page_in);
+void level_reset_robots();
+// A notice over the stars.
+void level_message(const std::string& text);
+// The picture behind the screens between levels.
+const char* stars_picture();
+// The player has died in a secret level.
+void secret_level_leave_dead();

@@ -15,3 +15,8 @@ void headlight_toggle();
 
 // The converter control was held for this long.
 void energy_converter_frame(fix time_held);
+
+// Once a frame.
+void afterburner_frame();
+void invulnerability_frame();
+void headlight_frame();

@@ -1,6 +1,7 @@
 // The guide robot, which leads the player to keys, reactor and exit.
 #pragma once
 
+#include "data/tables.h"
 #include "misc/fixed_text.h"
 #include "world/object.h"
 
@@ -24,3 +25,7 @@ void buddy_command_menu();
 void buddy_set_goal_by_key(int key);
 void cheat_create_guide_bot();
 object* find_guide_bot_object();
+
+inline bool is_guide_bot(const object& obj) {
+    return obj.type == OBJ_ROBOT && Robot_info[obj.id].companion;
+}

@@ -3,7 +3,12 @@
 
 #include "world/object.h"
 
-enum demo_state { DEMO_STATE_NONE, DEMO_STATE_RECORDING, DEMO_STATE_PLAYBACK, DEMO_STATE_SUSPENDED };
+enum demo_state {
+    DEMO_STATE_NONE,
+    DEMO_STATE_RECORDING,
+    DEMO_STATE_PLAYBACK,
+    DEMO_STATE_SUSPENDED
+};
 
 enum demo_vcr_state {
     VCR_PLAY = 2,
@@ -12,6 +17,7 @@ enum demo_vcr_state {
     VCR_FAST_FORWARD,
     VCR_STEP_FORWARD,
     VCR_STEP_BACK,
+    VCR_SCREENSHOT,  // for the moment of one: the playback line is left out
 };
 
 inline demo_state Demo_state;

@@ -2,6 +2,10 @@
 #pragma once
 
 inline int Config_control_type;
+inline int Config_joystick_sensitivity = 8;
+
+// Gives the pilot the default bindings of every control type.
+void kconfig_set_defaults();
 
 // Copies the pilot's bindings for his control type into the tables in use.
 void kconfig_load_type_bindings();

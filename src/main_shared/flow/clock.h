@@ -16,6 +16,13 @@ void game_clock_start();
 // The next frame's time counts from now.
 void game_clock_reset();
 
+// Sets FrameTime from the time since the last call. A speed above 1 makes the world hurry.
+void frame_time_measure(int speed = 1);
+
+inline int frame_period_us() {
+    return 1'000'000 / Frame_rate_limit;
+}
+
 // Stops the clock for as long as it lives.
 class ClockPause {
 public:

@@ -27,3 +27,22 @@ void player_place_at_start(bool respawn);
 void player_appear_effect(const object& ship);
 void player_died();
 void level_finished(bool secret);
+
+// The steps that both games' level sequences are made of.
+// Numbers the level's start positions and gives each its ship. False when there is none.
+[[nodiscard]] bool player_starts_collect();
+// Removes the ships that nobody flies.
+void player_ships_prune();
+// Places the local ship and clears the air for it.
+void player_launch(bool respawn);
+// Tells the other players that the local ship has appeared.
+void player_announce_launch();
+// Shows the appearance effect if it is due.
+void player_appear_frame();
+// A suspended recording goes on with the new level.
+void level_start_record(int level);
+// The sound that belongs to a side's animated texture. Each game's own; SOUND_NONE for none.
+int side_ambient_sound(int segnum, int sidenum);
+void level_attach_ambient_sounds();
+// Back to the main menu.
+[[noreturn]] void game_leave();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -40,3 +41,18 @@ int mission_list_build(bool with_anarchy_only);
 
 bool mission_load(int index);
 bool mission_load_by_name(std::string_view filename);
+
+// The line formats that both games' mission files have.
+// What follows the first '=' and the white space behind it.
+std::optional<std::string_view> mission_value_after_equals(std::string_view line);
+// Up to the first white space.
+std::string_view mission_first_word(std::string_view text);
+// False for a name that would lead out of the game's folder.
+bool mission_path_is_safe(std::string_view path);
+// Each is false when the line ends its list.
+bool mission_add_level(std::string_view file_name);
+bool mission_add_secret_level(std::string_view line, int most_secret_levels);
+void mission_clear_levels();
+
+// The file of an ordinary or a secret level.
+std::string_view mission_level_file(int level);

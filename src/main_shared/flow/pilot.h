@@ -1,6 +1,10 @@
 // The pilot's file: preferences, bindings and how far each mission has been played.
 #pragma once
 
+#include <optional>
+
+#include "flow/player.h"
+
 inline int Player_default_difficulty = 1;
 inline bool Auto_leveling_on;
 
@@ -15,3 +19,6 @@ int player_highest_level_get();
 void player_highest_level_set(int level);
 
 void pilot_select();
+
+// Asks until it has a name that no pilot has yet. Nothing when the player backs out.
+std::optional<callsign_text> pilot_ask_new_name(bool may_escape);

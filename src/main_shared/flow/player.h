@@ -21,7 +21,8 @@ constexpr int PLAYER_FLAGS_CLOAKED = 0x0800;
 constexpr int PLAYER_FLAGS_AFTERBURNER = 0x1000;
 constexpr int PLAYER_FLAGS_HEADLIGHT = 0x2000;
 constexpr int PLAYER_FLAGS_HEADLIGHT_ON = 0x4000;
-constexpr int PLAYER_FLAGS_ALL_KEYS = PLAYER_FLAGS_BLUE_KEY | PLAYER_FLAGS_RED_KEY | PLAYER_FLAGS_GOLD_KEY;
+constexpr int PLAYER_FLAGS_ALL_KEYS =
+    PLAYER_FLAGS_BLUE_KEY | PLAYER_FLAGS_RED_KEY | PLAYER_FLAGS_GOLD_KEY;
 
 constexpr fix CLOAK_DURATION = 30.0_fix;
 constexpr fix INVULNERABILITY_DURATION = 30.0_fix;
@@ -83,3 +84,19 @@ inline player& local_player() {
 void player_reset_for_new_game();
 void player_reset_for_new_ship();
 void player_set_local_slot_zero();
+
+// The steps of both games' resets of the local player.
+void player_clear_career();
+void player_equip_new_ship(fix shields);
+void player_begin_level_counts();
+// What a new level hands out and takes away.
+void player_refit_for_level(fix shields);
+void player_ready_for_level();
+
+// Once a frame.
+void level_time_update();
+void cloaks_expire();
+// True in the frame in which the local player's invulnerability runs out.
+bool invulnerability_ran_out();
+// Here, and from the local ship for the other players.
+void player_sound_for_all(int sound);

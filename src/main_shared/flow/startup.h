@@ -1,5 +1,33 @@
 // The program from its first line to its last.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "2d/palette.h"
+
 // The exit status.
 int game_main(int argc, char* argv[]);
+
+// The steps that both games' start-ups are made of.
+inline bool Verbose_startup;
+[[gnu::format(printf, 1, 2)]] void verbose_printf(const char* format, ...);
+// Errors, arguments and the platform.
+void startup_open(int argc, char* argv[]);
+bool help_requested();
+// The number that follows an option.
+std::optional<int> option_number(std::string_view option);
+void startup_read_game_options();
+// The settings file, the clock, and the keyboard, mouse and joystick.
+void startup_input_devices();
+void startup_sound(bool disabled);
+void startup_graphics(int mode);
+// Fades the picture in, and gives its palette.
+Palette title_picture_show(const char* name);
+void startup_renderer();
+void autodemo_start();
+void autodemo_next();
+// Menus and games, until the player quits.
+void mode_loop();
+// Each game's own: the main menu with what comes before it.
+void front_end_run();

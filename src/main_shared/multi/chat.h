@@ -9,6 +9,7 @@ using chat_text = FixedText<34>;
 
 inline chat_text Chat_line;
 inline bool Chat_typing;
+inline bool Chat_pending;           // the next frame sends the line
 inline int multi_defining_message;  // macro 1..4, or 0
 inline std::array<chat_text, 4> multi_chat_macros;
 

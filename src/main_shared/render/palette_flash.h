@@ -17,3 +17,18 @@ void palette_flash_restore();
 
 // Saves and clears it, and loads the plain game palette.
 void palette_flash_suspend();
+
+// Suspends the flash for as long as it lives, as a menu over the game needs.
+class PaletteFlashPause {
+public:
+    PaletteFlashPause() { palette_flash_suspend(); }
+    ~PaletteFlashPause() { palette_flash_restore(); }
+    PaletteFlashPause(const PaletteFlashPause&) = delete;
+    PaletteFlashPause& operator=(const PaletteFlashPause&) = delete;
+};
+
+// Each game's own: the strongest tint, whether the tint is held at its strength in this frame, and
+// what else a restore resets.
+int palette_flash_limit();
+bool palette_flash_hold_frame();
+void palette_flash_restored();

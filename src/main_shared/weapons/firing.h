@@ -41,6 +41,9 @@ bool flare_ready();
 
 // Turns the fire control into pending shots, and charges the fusion cannon.
 void fire_primary_accumulate();
+// Once a frame: turn the controls into shots.
+void primary_fire_frame();
+void secondary_fire_accumulate();
 
 // The number of shots fired.
 int player_fire_primary();

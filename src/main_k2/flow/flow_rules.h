@@ -1,0 +1,16 @@
+// The numbers by which the second game's flow differs from the first's.
+#pragma once
+
+#include "vecmat/fix.h"
+
+constexpr uint16_t DEFAULT_NETWORK_PORT = 20784;
+
+// Held for longer than this, the rear-view control shows the view only until it is let go.
+constexpr fix REAR_VIEW_HOLD_TIME = 0.0625_fix;
+
+// A respawn looks for a start this far from every other ship, by a way of so many segments.
+constexpr fix RESPAWN_CLEAR_DISTANCE = 300.0_fix;
+constexpr int RESPAWN_SEARCH_DEPTH = 10;
+
+// The fusion cannon's sounds start anew when the game clock has gone back.
+constexpr bool FUSION_SOUNDS_FOLLOW_CLOCK_WRAP = true;

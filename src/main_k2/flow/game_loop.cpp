@@ -1,0 +1,166 @@
+#include "flow/game_loop.h"
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "2d/palette.h"
+#include "data/game_text.h"
+#include "demo/demo.h"
+#include "flow/cheats.h"
+#include "flow/clock.h"
+#include "flow/detail.h"
+#include "flow/game.h"
+#include "flow/keys.h"
+#include "flow/mission.h"
+#include "flow/player.h"
+#include "hud/automap.h"
+#include "hud/gauges.h"
+#include "menus/newmenu.h"
+#include "menus/options_menu.h"
+#include "misc/error.h"
+#include "multi/multi.h"
+#include "platform/key.h"
+#include "platform/platform.h"
+#include "platform/timer.h"
+#include "platform/video.h"
+#include "render/game_screen.h"
+#include "render/palette_flash.h"
+#include "robots/ai.h"
+#include "sound/songs.h"
+#include "weapons/exploding_walls.h"
+#include "weapons/laser.h"
+#include "world/effects.h"
+#include "world/object.h"
+
+namespace {
+
+void game_close() {
+    game_screen_close();
+    gauges_free_canvases();
+    effects_restore_textures();
+    reset_warning_handler();
+}
+
+void begin_game() {
+    robots_hardest_on();
+    robots_hardest_off();
+
+    Cockpit_last_drawn_mode = CM_NONE;
+    Endlevel_sequence = 0;
+    screen_mode_select(SCREEN_GAME);
+    palette_flash_clear();
+    set_warning_handler(game_warning_box);
+    cockpit_setup();
+    gauges_reset_state();
+    key_repeat_enabled = true;
+
+    Game_suspended = 0;
+    game_begin_flying();
+}
+
+// A hit takes the pilot's mind off his guided missile.
+void run_frame() {
+    const fix shields_before = local_player().shields;
+    game_frame(true, true);
+    if (local_player().shields != shields_before)
+        guided_missile_forget(Player_num);
+}
+
+bool confirm_leaving(int question_text) {
+    const PaletteFlashPause plain_colors;
+    return game_confirm(question_text);
+}
+
+// Puts Function_mode back when the player would rather go on.
+void ask_before_leaving() {
+    if (Autodemo_mode && demo_is_playing()) {
+        if (confirm_leaving(TXT_ABORT_AUTODEMO)) {
+            Autodemo_mode = false;
+            newdemo_end_playback();
+        }
+    } else if (!demo_is_playing() && !Multi_skip_abort_question) {
+        Menu_context = MENU_CONTEXT_ABORT_QUESTION;
+        confirm_leaving(TXT_ABORT_GAME);
+    }
+    Multi_skip_abort_question = false;
+}
+
+void play_until_left() {
+    uint64_t Frame_limit_stamp = timer_now_us();
+    for (;;) {
+        Options_requested = Automap_requested = false;
+        Menu_context = MENU_CONTEXT_OTHER;
+        run_frame();
+        songs_check_redbook();
+
+        if (Options_requested)
+            game_show_options();
+        if (Automap_requested) {
+            automap_run();
+            game_screen_return();
+        }
+        if (Function_mode != FMODE_GAME)
+            ask_before_leaving();
+        if (Function_mode != FMODE_GAME)
+            return;
+
+        plat_show_frame();
+        plat_pump_events();
+        Frame_limit_stamp = timer_wait_until(Frame_limit_stamp + frame_period_us());
+    }
+}
+
+void end_game() {
+    game_wind_down();
+    if (Cockpit_mode_save != CM_NONE) {
+        Cockpit_mode = Cockpit_mode_save;
+        Cockpit_mode_save = CM_NONE;
+    }
+    gr_palette_fade_out(gr_game_palette, FADE_STEPS);
+    reset_warning_handler();
+    cheats_reset_for_new_game();
+}
+
+}  // namespace
+
+void game_one_time_init() {
+    std::atexit(game_close);
+    object_array_init();
+    exploding_walls_init();
+    effects_init_timers();
+    gauges_alloc_canvases();
+    gauges_reset_state();
+    cockpit_background_load();
+    detail_level_set(Detail_level);
+    mission_list_build(false);
+}
+
+void game_play_loop() {
+    begin_game();
+    Game_exit_jmp_buf.landed_from(play_until_left);
+    end_game();
+}
+
+void game_show_options() {
+    std::optional<PaletteFlashPause> plain_colors;
+    if (!game_is(GM_MULTI))
+        plain_colors.emplace();
+    menu_options();
+}
+
+void game_show_help() {
+    std::vector<newmenu_item> lines;
+    for (const int text : {TXT_HELP_ESCAPE, TXT_HELP_SAVE_GAME, TXT_HELP_LOAD_GAME})
+        lines.push_back(menu_label(game_text(text)));
+    for (int text = TXT_HELP_OPTIONS; text <= TXT_HELP_SECONDARY; text++)
+        lines.push_back(menu_label(game_text(text)));
+    for (const char* text : {"Shift-F1\t  Cycle left window", "Shift-F2\t  Cycle right window",
+                             "Shift-F4\t  GuideBot menu", "Alt-Shift-F4\t  Rename GuideBot",
+                             "Shift-F5\t  Drop primary", "Shift-F6\t  Drop secondary",
+                             "Shift-F7\t  Calibrate joystick", "Shift-number\t  GuideBot commands"})
+        lines.push_back(menu_label(text));
+
+    const PaletteFlashPause plain_colors;
+    newmenu_run_tiny(nullptr, game_text(TXT_HELP_TITLE), lines);
+}

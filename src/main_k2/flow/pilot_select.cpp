@@ -1,0 +1,60 @@
+// Choosing who flies.
+
+#include "data/game_text.h"
+#include "flow/bindings.h"
+#include "flow/config.h"
+#include "flow/pilot.h"
+#include "flow/player.h"
+#include "menus/newmenu.h"
+#include "misc/text.h"
+#include "render/game_screen.h"
+
+namespace {
+
+bool load_pilot(const callsign_text& name) {
+    local_player().name = name;
+    return player_file_read() == 0;
+}
+
+bool create_pilot(bool may_escape) {
+    while (const std::optional<callsign_text> name = pilot_ask_new_name(may_escape)) {
+        if (!player_new_config())
+            continue;
+        local_player().name = *name;
+        // He can fly even when his file cannot be written.
+        if (player_file_write() == 0)
+            player_file_read();
+        return true;
+    }
+    return false;
+}
+
+// False when the list must be shown again.
+bool choose_from_list(const callsign_text& last_pilot) {
+    const bool may_escape = !last_pilot.empty();
+    local_player().name = last_pilot;
+    const std::optional<std::string> choice =
+        newmenu_choose_file(game_text(TXT_SELECT_PILOT), "*.plr", may_escape);
+    if (!choice)
+        return may_escape && load_pilot(last_pilot);
+    if (choice->starts_with('<'))
+        return create_pilot(may_escape);
+    return load_pilot(file_stem(*choice));
+}
+
+}  // namespace
+
+void pilot_select() {
+    if (local_player().name.empty()) {
+        Config_control_type = 0;
+        Config_joystick_sensitivity = 8;
+        kconfig_set_defaults();
+        kconfig_load_type_bindings();
+        local_player().name = Last_player_name;
+    }
+    const callsign_text last_pilot = local_player().name;
+    while (!choose_from_list(last_pilot)) {
+    }
+    screen_mode_set(Pilot_screen_mode_row);
+    config_write();
+}

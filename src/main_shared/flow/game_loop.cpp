@@ -1,0 +1,111 @@
+#include "flow/game_loop.h"
+
+#include <optional>
+
+#include "data/game_text.h"
+#include "demo/demo.h"
+#include "flow/clock.h"
+#include "flow/controls.h"
+#include "flow/game.h"
+#include "menus/message_box.h"
+#include "multi/multi.h"
+#include "platform/joy.h"
+#include "platform/key.h"
+#include "platform/mouse.h"
+#include "render/game_screen.h"
+#include "render/game_view.h"
+#include "sound/digi.h"
+#include "weapons/exploding_walls.h"
+#include "world/effects.h"
+#include "world/object.h"
+#include "world/trigger.h"
+#include "world/wall.h"
+
+void game_flush_inputs() {
+    key_clear_all();
+    joy_clear_buttons();
+    mouse_clear_buttons();
+    mouse_read_motion();
+    Controls = {};
+}
+
+void game_warning_box(const char* text) {
+    std::optional<ClockPause> pause;
+    if (!game_is(GM_MULTI) || Function_mode != FMODE_GAME)
+        pause.emplace();
+    newmenu_message_box(game_text(TXT_WARNING), {game_text(TXT_OK)}, "%s", text);
+}
+
+void game_begin_flying() {
+    object& ship = *ConsoleObject;
+    Viewer_object = &ship;
+    ship.control_type = CT_FLYING;
+    ship.movement_type = MT_PHYSICS;
+    phys_info& motion = ship.mtype.phys_info;
+    motion.velocity = motion.thrust = motion.rot_velocity = motion.rot_thrust = {};
+
+    game_clock_reset();
+    FrameTime = 0;
+    object_fix_all_segments();
+    game_flush_inputs();
+}
+
+void game_screen_return() {
+    const int width = Game_window_w;
+    const int height = Game_window_h;
+    Screen_mode = SCREEN_NONE;
+    screen_mode_select(SCREEN_GAME);
+    Game_window_w = width;
+    Game_window_h = height;
+    cockpit_setup();
+    Cockpit_last_drawn_mode = CM_NONE;
+}
+
+bool game_confirm(int question_text) {
+    // Not a FunctionModeScope: a netgame that ends under the box leaves its own mode behind.
+    const function_mode wanted = Function_mode;
+    Function_mode = FMODE_GAME;
+    const int answer = newmenu_message_box(nullptr, {game_text(TXT_YES), game_text(TXT_NO)}, "%s",
+                                           game_text(question_text));
+    if (answer == 0)
+        Function_mode = wanted;
+    return answer == 0;
+}
+
+void game_wind_down() {
+    const auto end_everything = [] {
+        digi_stop_everything();
+        if (demo_is_recording() || Demo_state == DEMO_STATE_SUSPENDED)
+            newdemo_finish_recording();
+        multi_quit_game();
+        if (demo_is_playing())
+            newdemo_end_playback();
+    };
+    // Ending a playback is itself a way out of the game, and leads here again.
+    while (Game_exit_jmp_buf.landed_from(end_everything)) {
+    }
+}
+
+void game_frame_draw() {
+    if (Cockpit_reinit_pending) {
+        cockpit_setup();
+        Cockpit_reinit_pending = false;
+    }
+    draw_game_frame();
+}
+
+void game_frame_scenery() {
+    if (!demo_is_playing())
+        exploding_walls_frame();
+    else if (Demo_vcr_state == VCR_PAUSE)
+        return;
+    effects_update();
+    walls_frame_update();
+    trigger_timers_update();
+}
+
+void game_frame_play_demo() {
+    newdemo_play_step();
+    if (!demo_is_playing())
+        Game_exit_jmp_buf.jump();
+}

@@ -1,0 +1,80 @@
+#include "flow/mission.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "misc/text.h"
+
+namespace {
+
+constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+constexpr size_t LONGEST_LEVEL_NAME = 12;
+
+bool is_level_name(std::string_view name) {
+    return !name.empty() && name.size() <= LONGEST_LEVEL_NAME && mission_path_is_safe(name);
+}
+
+}  // namespace
+
+std::optional<std::string_view> mission_value_after_equals(std::string_view line) {
+    const size_t equals = line.find('=');
+    if (equals == line.npos)
+        return std::nullopt;
+    const size_t start = line.find_first_not_of(WHITE_SPACE, equals + 1);
+    if (start == line.npos)
+        return std::nullopt;
+    return line.substr(start);
+}
+
+std::string_view mission_first_word(std::string_view text) {
+    return text.substr(0, text.find_first_of(WHITE_SPACE));
+}
+
+bool mission_path_is_safe(std::string_view path) {
+    return !path.starts_with('/') && !path.starts_with('\\') && path.find(':') == path.npos &&
+           path.find("..") == path.npos;
+}
+
+void mission_clear_levels() {
+    Last_level = Last_secret_level = N_secret_levels = 0;
+}
+
+bool mission_add_level(std::string_view file_name) {
+    if (!is_level_name(file_name) || Last_level == MAX_LEVELS_PER_MISSION)
+        return false;
+    Level_names[Last_level++] = file_name;
+    return true;
+}
+
+bool mission_add_secret_level(std::string_view line, int most_secret_levels) {
+    const size_t comma = line.find(',');
+    if (comma == line.npos)
+        return false;
+    const std::string_view name = mission_first_word(line.substr(0, comma));
+    const long parent = std::strtol(std::string(line.substr(comma + 1)).c_str(), nullptr, 10);
+    if (!is_level_name(name) || N_secret_levels == most_secret_levels || parent < 1 ||
+        parent > Last_level)
+        return false;
+
+    Secret_level_names[N_secret_levels] = name;
+    Secret_level_table[N_secret_levels] = static_cast<int>(parent);
+    Last_secret_level = -++N_secret_levels;
+    return true;
+}
+
+std::string_view mission_level_file(int level) {
+    if (!mission_has_level(level))
+        return {};
+    return level < 0 ? Secret_level_names[-level - 1] : Level_names[level - 1];
+}
+
+bool mission_load_by_name(std::string_view filename) {
+    const std::string wanted(filename);  // the view may be of a name that the new list replaces
+    mission_list_build(true);
+    const auto found = std::ranges::find_if(Mission_list, [&](const mission_entry& entry) {
+        return text_equal_nocase(entry.filename, wanted);
+    });
+    return found != Mission_list.end() &&
+           mission_load(static_cast<int>(found - Mission_list.begin()));
+}

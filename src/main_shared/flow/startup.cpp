@@ -1,0 +1,162 @@
+#include "flow/startup.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "2d/pcx.h"
+#include "2d/screen.h"
+#include "3d/view.h"
+#include "data/game_text.h"
+#include "demo/demo.h"
+#include "flow/clock.h"
+#include "flow/config.h"
+#include "flow/game.h"
+#include "flow/game_loop.h"
+#include "misc/args.h"
+#include "misc/error.h"
+#include "platform/joy.h"
+#include "platform/key.h"
+#include "platform/mouse.h"
+#include "platform/platform.h"
+#include "platform/timer.h"
+#include "render/game_screen.h"
+#include "render/texmerge.h"
+#include "sound/digi.h"
+#include "sound/songs.h"
+#include "texmap/texmap.h"
+
+namespace {
+
+constexpr int LOWEST_FRAME_RATE = 4;
+constexpr int HIGHEST_FRAME_RATE = 150;
+constexpr int MERGED_TEXTURE_CACHE_SIZE = 10;
+
+void verbose_step(int text) {
+    verbose_printf("\n%s", game_text(text));
+}
+
+void run_mode() {
+    switch (Function_mode) {
+    case FMODE_MENU:
+        front_end_run();
+        break;
+    case FMODE_GAME:
+        game_play_loop();
+        if (Function_mode == FMODE_MENU)
+            songs_play(SONG_TITLE, true);
+        break;
+    default:
+        fatal_error("Invalid function mode %d", Function_mode);
+    }
+}
+
+}  // namespace
+
+void verbose_printf(const char* format, ...) {
+    if (!Verbose_startup)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    std::vprintf(format, arguments);
+    va_end(arguments);
+}
+
+void startup_open(int argc, char* argv[]) {
+    error_init();
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    args_init(argc, argv);
+    if (const int error = plat_startup())
+        fatal_error("Error initalizing graphics library, code %d\n", error);
+    Verbose_startup = args_find("-verbose");
+}
+
+bool help_requested() {
+    return args_find("-?") || args_find("-help") || args_find("?");
+}
+
+std::optional<int> option_number(std::string_view option) {
+    const std::optional<std::string> value = args_value(option);
+    if (!value)
+        return std::nullopt;
+    return std::atoi(value->c_str());
+}
+
+void startup_read_game_options() {
+    Autodemo_mode = args_find("-autodemo");
+    if (const std::optional<int> limit = option_number("-fpslimit"))
+        Frame_rate_limit = std::clamp(*limit, LOWEST_FRAME_RATE, HIGHEST_FRAME_RATE);
+    verbose_printf("Setting FPS Limit %d\n", Frame_rate_limit);
+    Lighting_on = 1;
+}
+
+void startup_input_devices() {
+    verbose_printf("%s", game_text(TXT_VERBOSE_CONFIG));
+    config_read();
+    verbose_step(TXT_VERBOSE_TIMER);
+    timer_start_clock();
+    verbose_step(TXT_VERBOSE_KEYBOARD);
+    key_setup();
+
+    if (args_find("-nomouse")) {
+        verbose_step(TXT_VERBOSE_NO_MOUSE);
+    } else {
+        verbose_step(TXT_VERBOSE_MOUSE);
+        mouse_setup();
+    }
+    if (args_find("-nojoystick")) {
+        verbose_step(TXT_VERBOSE_NO_JOYSTICK);
+    } else {
+        verbose_step(TXT_VERBOSE_JOYSTICK);
+        joy_reset_axes();
+    }
+    verbose_step(TXT_VERBOSE_INPUT_READY);
+}
+
+void startup_sound(bool disabled) {
+    if (disabled)
+        verbose_step(TXT_SOUND_DISABLED);
+    else
+        digi_startup();
+}
+
+void startup_graphics(int mode) {
+    verbose_printf("\n%s\n\n", game_text(TXT_VERBOSE_GRAPHICS));
+    if (const int error = gr_init(mode))
+        fatal_error("%s", game_text_format(TXT_GRAPHICS_FAILED, error).c_str());
+}
+
+Palette title_picture_show(const char* name) {
+    Palette palette{};
+    if (const PcxError error = pcx_read_bitmap(name, gr_current_screen.canvas.bitmap, &palette))
+        fatal_error("Couldn't load pcx file '%s', PCX load error: %s\n", name,
+                    pcx_error_text(error));
+    gr_palette_clear();
+    gr_palette_fade_in(palette, FADE_STEPS);
+    return palette;
+}
+
+void startup_renderer() {
+    r3d_init();
+    texmerge_init(MERGED_TEXTURE_CACHE_SIZE);
+    screen_mode_select(SCREEN_MENU);
+}
+
+void autodemo_start() {
+    newdemo_begin_playback("VORLUNE.DEM");
+    if (demo_is_playing())
+        Function_mode = FMODE_GAME;
+}
+
+void autodemo_next() {
+    newdemo_begin_playback(nullptr);
+    if (!demo_is_playing())
+        fatal_error("No demo files were found for autodemo mode!");
+}
+
+// A game can end before its loop has begun: while its first level is set up, for one.
+void mode_loop() {
+    while (Function_mode != FMODE_EXIT)
+        Game_exit_jmp_buf.landed_from(run_mode);
+}
