@@ -134,3 +134,8 @@ constexpr uint32_t read_le_u32(const uint8_t* p) {
 constexpr bool index_in_range(int64_t index, int64_t count) {
     return index >= 0 && index < count;
 }
+
+// The same for an index in which -1 stands for none.
+constexpr bool none_or_in_range(int64_t index, int64_t count) {
+    return index >= -1 && index < count;
+}

@@ -13,3 +13,6 @@ void mission_read_extra_ham(std::string_view name, extra_ham_kind kind);
 
 // Takes back the previous level's robot replacements and applies this level's, if it has any.
 void level_read_hxm(std::string_view level_name);
+
+// Only takes them back. Entries that they did not touch stay as they are.
+void level_undo_hxm();

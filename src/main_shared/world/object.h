@@ -175,6 +175,7 @@ struct object {
 inline std::array<object, MAX_OBJECTS> Objects;
 inline int num_objects;
 inline int Highest_object_index;
+inline int Highest_ever_object_index;
 inline int Object_next_signature = 1;
 inline int Debris_count;
 inline int Max_debris_objects = 15;
@@ -223,5 +224,9 @@ void object_reset_player_ship();
 
 // Deletes explosions, debris and shots in flight; with `all`, laid mines too.
 void object_clear_transients(bool all);
+
+// Each game's own: which weapons object_clear_transients takes, and who must hear of a deletion.
+bool weapon_is_transient(const object& weapon, bool all);
+void weapon_note_deletion(const object& weapon);
 
 void object_spark_on_object(object& obj, fix size_scale, bool with_sound);

@@ -12,3 +12,16 @@ void object_read_saved(object& obj, ByteReader& in);
 // Every number in it that will index a table lies inside that table. For objects from levels, saved
 // games, packets and demos.
 bool object_is_sound(const object& obj);
+
+// The fields that level files and saved games store alike.
+void object_pose_fields(ByteStream& io, object& obj);
+void object_movement_fields(ByteStream& io, object& obj);
+void object_model_fields(ByteStream& io, pobj_info& model);
+void object_vclip_fields(ByteStream& io, vclip_info& clip);
+
+// Each game's own.
+void ai_info_fields(ByteStream& io, ai_info& ai);
+void powerup_info_fields(ByteStream& io, powerup_info& powerup);
+bool ai_info_is_sound(const ai_info& ai);
+bool reactor_id_is_sound(int id);
+bool marker_id_is_sound(int id);

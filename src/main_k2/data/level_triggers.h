@@ -1,0 +1,9 @@
+// The triggers of a level file, in their three layouts.
+#pragma once
+
+#include "data/level_parts.h"
+
+void level_read_triggers(ByteReader& in, const game_fileinfo& info);
+
+// Drops the walls' references to triggers that are not there, and tells each wall what controls it.
+void level_tie_walls_to_triggers();

@@ -1,0 +1,213 @@
+// The game data of a level file: its directory, walls, doors and stations.
+#include <algorithm>
+
+#include "data/level_file.h"
+#include "data/level_parts.h"
+#include "data/tables.h"
+#include "misc/error.h"
+#include "world/door.h"
+#include "world/reactor.h"
+#include "world/station.h"
+#include "world/wall.h"
+
+namespace {
+
+constexpr int GAME_DATA_SIGNATURE = 0x6705;
+constexpr int OLDEST_VERSION = 22;
+
+// The directory's size, the mine's file name, the level number, and a player record's place.
+constexpr size_t UNUSED_DIRECTORY_BYTES = 4 + 15 + 4 + 8;
+
+constexpr int BITS_PER_WORD = 32;
+
+std::span<segment> all_segments() {
+    return std::span(Segments).first(Num_segments);
+}
+
+bool clip_is_sound(const wall& w) {
+    if (w.clip_num == -1)
+        return true;
+    if (!index_in_range(w.clip_num, MAX_WALL_ANIMS))
+        return false;
+    const wall_clip& clip = Wall_anims[w.clip_num];
+    if (w.type == WALL_DOOR)
+        return clip.num_frames > 0 && clip.play_time >= clip.num_frames;
+    return clip.num_frames > 0 || (w.type != WALL_BLASTABLE && !(clip.flags & WCF_TMAP1));
+}
+
+bool level_wall_is_sound(const wall& w) {
+    return side_exists(w.segnum, w.sidenum) && none_or_in_range(w.linked_wall, Num_walls) &&
+           clip_is_sound(w);
+}
+
+bool sides_name_known_walls() {
+    return std::ranges::all_of(all_segments(), [](const segment& seg) {
+        return std::ranges::all_of(seg.sides, [](const side& s) { return s.wall_num < Num_walls; });
+    });
+}
+
+bool level_door_is_sound(const active_door& door) {
+    if (door.n_parts != 1 && door.n_parts != 2)
+        return false;
+    for (int part = 0; part < door.n_parts; ++part) {
+        if (!index_in_range(door.front_wallnum[part], Num_walls) ||
+            !none_or_in_range(door.back_wallnum[part], Num_walls))
+            return false;
+    }
+    return true;
+}
+
+bool reactor_links_are_sound(const reactor_triggers& links) {
+    if (!index_in_range(links.num_links, MAX_REACTOR_LINKS + 1))
+        return false;
+    for (int link = 0; link < links.num_links; ++link) {
+        if (!side_exists(links.seg[link], links.side[link]))
+            return false;
+    }
+    return true;
+}
+
+// Stations are numbered as the mine is read, which may not be as they were when it was saved.
+void find_station(int maker_num) {
+    for (int segnum = 0; segnum < Num_segments; ++segnum) {
+        const segment_extra& extra = segment_data(segnum);
+        if (extra.special == SEGMENT_IS_ROBOTMAKER && extra.matcen_num == maker_num)
+            Robot_makers[maker_num].fuelcen_num = extra.value;
+    }
+}
+
+bool level_maker_is_sound(const robot_maker& maker) {
+    for (int type = N_robot_types; type < ROBOT_MAKER_FLAG_WORDS * BITS_PER_WORD; ++type) {
+        if (maker.robot_flags[type / BITS_PER_WORD] >> type % BITS_PER_WORD & 1)
+            return false;
+    }
+    return segment_exists(maker.segnum) && index_in_range(maker.fuelcen_num, MAX_NUM_FUELCENS);
+}
+
+void show_first_frame(side& s) {
+    if (s.wall_num == -1 || Walls[s.wall_num].clip_num == -1)
+        return;
+    const wall_clip& clip = Wall_anims[Walls[s.wall_num].clip_num];
+    if (clip.flags & WCF_TMAP1) {
+        s.tmap_num = clip.frames[0];
+        s.tmap_num2 = 0;
+    }
+}
+
+}  // namespace
+
+level_section level_read_section_entry(ByteReader& in) {
+    return {stream_read_s32(in), stream_read_s32(in), stream_read_s32(in)};
+}
+
+bool level_read_directory(ByteReader& in, game_fileinfo& info) {
+    const int signature = stream_read_u16(in);
+    in.u16(info.version);
+    in.pad(UNUSED_DIRECTORY_BYTES);
+    for (level_section* section : {&info.objects, &info.walls, &info.doors, &info.triggers,
+                                   &info.links, &info.control, &info.matcen})
+        *section = level_read_section_entry(in);
+    return in.ok() && signature == GAME_DATA_SIGNATURE && info.version >= OLDEST_VERSION;
+}
+
+void level_read_names(ByteReader& in) {
+    Current_level_name = level_read_line(in);
+    const int count = stream_read_s16(in);
+    if (count >= MAX_POLYGON_MODELS)
+        fatal_error("Level contains over MAX_POLYGON_MODELS(%d) POF names.", MAX_POLYGON_MODELS);
+    if (count < 0)
+        in.fail();
+    Save_pof_names = {};
+    for (int i = 0; i < count; ++i)
+        in.text(Save_pof_names[i]);
+}
+
+int level_enter_section(ByteReader& in, const level_section& section) {
+    if (section.offset < 0 || section.count == 0)
+        return 0;
+    in.seek(section.offset);
+    if (section.count < 0)
+        in.fail();
+    return in.ok() ? section.count : 0;
+}
+
+void level_read_walls(ByteReader& in, const level_section& section) {
+    const int count = level_enter_section(in, section);
+    if (count >= MAX_WALLS)
+        fatal_error("Level contains over MAX_WALLS(%d) walls.", MAX_WALLS);
+    Num_walls = count;
+    for (wall& w : std::span(Walls).first(count)) {
+        wall_fields(in, w);
+        if (!level_wall_is_sound(w))
+            in.fail();
+    }
+    if (!sides_name_known_walls())
+        in.fail();
+}
+
+void level_read_doors(ByteReader& in, const level_section& section) {
+    const int count = level_enter_section(in, section);
+    if (count >= MAX_DOORS)
+        fatal_error("Level contains over MAX_DOORS(%d) active doors.", MAX_DOORS);
+    Num_open_doors = count;
+    for (active_door& door : std::span(Active_doors).first(count)) {
+        active_door_fields(in, door);
+        if (!level_door_is_sound(door))
+            in.fail();
+    }
+}
+
+int level_enter_triggers(ByteReader& in, const level_section& section) {
+    const int count = level_enter_section(in, section);
+    if (count >= MAX_TRIGGERS)
+        fatal_error("Level contains more than MAX_TRIGGERS(%d) triggers.", MAX_TRIGGERS);
+    return count;
+}
+
+// Of several records the last one stays.
+void level_read_reactor_triggers(ByteReader& in, const level_section& section) {
+    Reactor_triggers = {};
+    for (int left = level_enter_section(in, section); left > 0 && in.ok(); --left)
+        reactor_triggers_fields(in, Reactor_triggers);
+    if (!reactor_links_are_sound(Reactor_triggers))
+        in.fail();
+}
+
+void level_read_robot_makers(ByteReader& in, const game_fileinfo& info) {
+    const int count = level_enter_section(in, info.matcen);
+    if (count >= MAX_ROBOT_CENTERS)
+        fatal_error("Level contains over MAX_ROBOT_CENTERS(%d) matcens.", MAX_ROBOT_CENTERS);
+    Num_robot_centers = count;
+    for (int maker_num = 0; maker_num < MAX_ROBOT_CENTERS; ++maker_num) {
+        robot_maker& maker = Robot_makers[maker_num];
+        maker.robot_flags = {};  // a segment without a record makes nothing
+        if (maker_num >= count)
+            continue;
+        for (int word = 0; word < level_robot_flag_words(info.version); ++word)
+            in.u32(maker.robot_flags[word]);
+        in.i32(maker.hit_points);
+        in.i32(maker.interval);
+        in.i16(maker.segnum);
+        in.i16(maker.fuelcen_num);
+        find_station(maker_num);
+        if (!level_maker_is_sound(maker))
+            in.fail();
+    }
+}
+
+void level_install_game_data(int object_count) {
+    object_array_truncate(object_count);
+    for (const object& obj : object_slots()) {
+        if (obj.type != OBJ_NONE)
+            object_link_to_segment(object_number(obj), obj.segnum);
+    }
+    object_clear_transients(true);
+    object_fix_all_segments();
+    object_free_list_rebuild();
+    Debris_count = 0;  // what was just deleted had never been counted
+
+    for (segment& seg : all_segments())
+        std::ranges::for_each(seg.sides, show_first_frame);
+    walls_reset();
+    Reactor_present = false;
+}

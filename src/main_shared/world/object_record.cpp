@@ -1,0 +1,262 @@
+#include "world/object_record.h"
+
+#include "data/ids.h"
+#include "data/tables.h"
+
+namespace {
+
+constexpr size_t MOVEMENT_PART_SIZE = 64;
+constexpr size_t CONTROL_PART_SIZE = 30;
+constexpr size_t RENDER_PART_SIZE = 76;
+
+void explosion_fields(ByteStream& io, expl_info& explosion) {
+    io.i32(explosion.spawn_time);
+    io.i32(explosion.delete_time);
+    io.i16(explosion.delete_objnum);
+    io.i16(explosion.attach_parent);
+    io.i16(explosion.next_attach);
+    io.i16(explosion.prev_attach);
+}
+
+void laser_fields(ByteStream& io, laser_info& laser) {
+    io.i16(laser.parent_type);
+    io.i16(laser.parent_num);
+    io.i32(laser.parent_signature);
+    io.i32(laser.creation_time);
+    io.i16(laser.last_hit_object);
+    io.i16(laser.track_goal);
+    io.i32(laser.multiplier);
+}
+
+void control_fields(ByteStream& io, object& obj) {
+    switch (obj.control_type) {
+    case CT_AI:
+        return ai_info_fields(io, obj.ctype.ai_info);
+    case CT_EXPLOSION:
+    case CT_DEBRIS:
+        return explosion_fields(io, obj.ctype.expl_info);
+    case CT_WEAPON:
+        return laser_fields(io, obj.ctype.laser_info);
+    case CT_POWERUP:
+        return powerup_info_fields(io, obj.ctype.powerup_info);
+    case CT_LIGHT:
+        return io.i32(obj.ctype.light_info.intensity);
+    default:
+        return;
+    }
+}
+
+void render_fields(ByteStream& io, object& obj) {
+    switch (obj.render_type) {
+    case RT_POLYOBJ:
+    case RT_MORPH:
+        object_model_fields(io, obj.rtype.pobj_info);
+        return io.i32(obj.rtype.pobj_info.alt_textures);
+    case RT_FIREBALL:
+    case RT_HOSTAGE:
+    case RT_POWERUP:
+    case RT_WEAPON_VCLIP:
+        return object_vclip_fields(io, obj.rtype.vclip_info);
+    default:
+        return;
+    }
+}
+
+void padded_part(ByteStream& io, object& obj, void (*fields)(ByteStream&, object&), size_t size) {
+    const size_t end = io.position() + size;
+    fields(io, obj);
+    io.pad(end - io.position());
+}
+
+void saved_object_fields(ByteStream& io, object& obj) {
+    io.i32(obj.signature);
+    io.u8(obj.type);
+    io.u8(obj.id);
+    io.i16(obj.next);
+    io.i16(obj.prev);
+    io.u8(obj.control_type);
+    io.u8(obj.movement_type);
+    io.u8(obj.render_type);
+    io.u8(obj.flags);
+    io.i16(obj.segnum);
+    io.i16(obj.attached_obj);
+    object_pose_fields(io, obj);
+    io.i8(obj.matcen_creator);
+    io.i32(obj.lifeleft);
+    padded_part(io, obj, object_movement_fields, MOVEMENT_PART_SIZE);
+    padded_part(io, obj, control_fields, CONTROL_PART_SIZE);
+    padded_part(io, obj, render_fields, RENDER_PART_SIZE);
+}
+
+bool is_link(int objnum) {
+    return none_or_in_range(objnum, MAX_OBJECTS);
+}
+
+bool is_explosion_clip(int id) {
+    return id < MAX_VCLIPS || id == VCLIP_NONE;
+}
+
+bool id_suits_type(const object& obj) {
+    switch (obj.type) {
+    case OBJ_FIREBALL:
+        return is_explosion_clip(obj.id);
+    case OBJ_ROBOT:
+        return obj.id < N_robot_types;
+    case OBJ_PLAYER:
+    case OBJ_GHOST:
+        return obj.id < MAX_PLAYERS;
+    case OBJ_WEAPON:
+        return obj.id < N_weapon_types;
+    case OBJ_POWERUP:
+        return obj.id < N_powerup_types;
+    case OBJ_CNTRLCEN:
+        return reactor_id_is_sound(obj.id);
+    case OBJ_MARKER:
+        return marker_id_is_sound(obj.id);
+    case OBJ_HOSTAGE:
+    case OBJ_CAMERA:
+    case OBJ_DEBRIS:
+    case OBJ_CLUTTER:
+    case OBJ_LIGHT:
+    case OBJ_COOP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool contents_are_sound(const object& obj) {
+    if (obj.contains_count <= 0)
+        return true;
+    if (obj.contains_type == OBJ_ROBOT)
+        return index_in_range(obj.contains_id, N_robot_types);
+    return obj.contains_type != OBJ_POWERUP || index_in_range(obj.contains_id, N_powerup_types);
+}
+
+// A control type brings its own reading of the id, whatever the object's type says.
+bool control_is_sound(const object& obj) {
+    const expl_info& explosion = obj.ctype.expl_info;
+    const laser_info& laser = obj.ctype.laser_info;
+    switch (obj.control_type) {
+    case CT_AI:
+        return obj.id < N_robot_types && ai_info_is_sound(obj.ctype.ai_info);
+    case CT_MORPH:
+        return obj.id < N_robot_types;
+    case CT_EXPLOSION:
+    case CT_DEBRIS:
+        return is_link(explosion.delete_objnum) && is_link(explosion.attach_parent) &&
+               is_link(explosion.prev_attach) && is_link(explosion.next_attach);
+    case CT_WEAPON:
+        return obj.id < N_weapon_types && is_link(laser.parent_num) &&
+               is_link(laser.last_hit_object) && is_link(laser.track_goal);
+    case CT_CNTRLCEN:
+        return reactor_id_is_sound(obj.id);
+    case CT_FLYING:
+    case CT_SLEW:
+        return obj.type == OBJ_PLAYER || obj.type == OBJ_GHOST || obj.type == OBJ_COOP;
+    case CT_NONE:
+    case CT_POWERUP:
+    case CT_POWERUP_ALT:
+    case CT_LIGHT:
+    case CT_REMOTE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool model_is_sound(const pobj_info& model) {
+    return model_exists(model.model_num) &&
+           model.subobj_flags >> Polygon_models[model.model_num].n_models == 0 &&
+           none_or_in_range(model.tmap_override, MAX_TEXTURES) &&
+           index_in_range(model.alt_textures, MAX_PLAYERS);
+}
+
+bool look_is_sound(const object& obj) {
+    const vclip_info& clip = obj.rtype.vclip_info;
+    switch (obj.render_type) {
+    case RT_NONE:
+        return true;
+    case RT_POLYOBJ:
+    case RT_MORPH:
+        return model_is_sound(obj.rtype.pobj_info);
+    case RT_FIREBALL:
+        return is_explosion_clip(obj.id);
+    case RT_WEAPON_BITMAP:
+        return obj.id < N_weapon_types;
+    case RT_WEAPON_VCLIP:
+        return obj.id < N_weapon_types && Weapon_info[obj.id].weapon_vclip >= 0;
+    case RT_HOSTAGE:
+    case RT_POWERUP:
+        return index_in_range(clip.vclip_num, MAX_VCLIPS) &&
+               index_in_range(clip.frame_num, MAX_VCLIP_FRAMES);
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void object_pose_fields(ByteStream& io, object& obj) {
+    io.vector(obj.pos);
+    io.matrix(obj.orient);
+    io.i32(obj.size);
+    io.i32(obj.shields);
+    io.vector(obj.last_pos);
+    io.u8(obj.contains_type);
+    io.i8(obj.contains_id);
+    io.i8(obj.contains_count);
+}
+
+void object_movement_fields(ByteStream& io, object& obj) {
+    if (obj.movement_type == MT_SPINNING)
+        io.vector(obj.mtype.spin_rate);
+    if (obj.movement_type != MT_PHYSICS)
+        return;
+    phys_info& physics = obj.mtype.phys_info;
+    io.vector(physics.velocity);
+    io.vector(physics.thrust);
+    io.i32(physics.mass);
+    io.i32(physics.drag);
+    io.i32(physics.brakes);
+    io.vector(physics.rot_velocity);
+    io.vector(physics.rot_thrust);
+    io.i16(physics.turn_roll);
+    io.u16(physics.flags);
+}
+
+void object_model_fields(ByteStream& io, pobj_info& model) {
+    io.i32(model.model_num);
+    for (vm_angles& joint : model.anim_angles)
+        io.angles(joint);
+    io.i32(model.subobj_flags);
+    io.i32(model.tmap_override);
+}
+
+void object_vclip_fields(ByteStream& io, vclip_info& clip) {
+    io.i32(clip.vclip_num);
+    io.i32(clip.frame_time);
+    io.i8(clip.frame_num);
+}
+
+void object_write_saved(const object& obj, ByteWriter& out) {
+    object copy = obj;
+    saved_object_fields(out, copy);
+}
+
+void object_read_saved(object& obj, ByteReader& in) {
+    object read = obj;
+    saved_object_fields(in, read);
+    if (!object_is_sound(read))
+        in.fail();
+    if (in.ok())
+        obj = read;
+}
+
+bool object_is_sound(const object& obj) {
+    if (obj.type == OBJ_NONE)
+        return true;
+    return segment_exists(obj.segnum) && is_link(obj.next) && is_link(obj.prev) &&
+           is_link(obj.attached_obj) && id_suits_type(obj) && contents_are_sound(obj) &&
+           control_is_sound(obj) && look_is_sound(obj);
+}
