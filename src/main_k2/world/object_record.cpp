@@ -1,7 +1,6 @@
 #include "world/object_record.h"
 
 #include "data/tables.h"
-#include "multi/multi_robots.h"
 #include "robots/ai_path.h"
 #include "world/markers.h"
 
@@ -52,11 +51,10 @@ void powerup_info_fields(ByteStream& io, powerup_info& powerup) {
 }
 
 bool ai_info_is_sound(const ai_info& ai) {
-    return index_in_range(ai.GUN_NUM, MAX_GUNS + 1) && index_in_range(ai.CURRENT_STATE, AIS_MAX) &&
+    return index_in_range(ai.GUN_NUM, MAX_GUNS) && index_in_range(ai.CURRENT_STATE, AIS_MAX) &&
            index_in_range(ai.GOAL_STATE, AIS_MAX) &&
            none_or_in_range(ai.DOOR_SIDE, SIDES_PER_SEGMENT) &&
            none_or_in_range(ai.REMOTE_OWNER, MAX_PLAYERS) &&
-           none_or_in_range(ai.REMOTE_SLOT_NUM, MAX_ROBOTS_CONTROLLED + 1) &&
            none_or_in_range(ai.hide_segment, Highest_segment_index + 1) &&
            none_or_in_range(ai.danger_weapon, MAX_OBJECTS) && path_is_sound(ai);
 }
