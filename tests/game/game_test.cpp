@@ -103,20 +103,50 @@ void create_pilot(std::string_view name) {
 }
 
 void start_new_game() {
-    constexpr int MOST_QUESTIONS = 8;
-    const int frames_before = Frame_counter;
-    for (int i = 0; i < MOST_QUESTIONS && Function_mode != FMODE_GAME; ++i) {
-        hit_key(KEY_ENTER);
-        const uint64_t asked = clock_us();
-        wait_until(
-            [&] { return Function_mode == FMODE_GAME || clock_us() - asked > MENU_PAUSE * 1e6; });
-    }
-    wait_until([&] { return Function_mode == FMODE_GAME && Frame_counter > frames_before + 1; });
+    hit_key(KEY_ENTER);
+    answer_until_flying();
 }
 
 void wait_game_frames(int count) {
     const int last = Frame_counter + count;
     wait_until([last] { return Frame_counter >= last; }, DEFAULT_PATIENCE + count);
+}
+
+void answer_until(int key, const std::function<bool()>& done, Place place) {
+    constexpr int MOST_ANSWERS = 100;
+    for (int i = 0; i < MOST_ANSWERS; ++i) {
+        const uint64_t asked = clock_us();
+        wait_until([&] { return done() || clock_us() - asked > MENU_PAUSE * 1e6; },
+                   DEFAULT_PATIENCE, place);
+        if (done())
+            return;
+        tap_key(key);
+    }
+    wait_until(done, 0, place);
+}
+
+void answer_until_flying(int key, Place place) {
+    const int frames_before = Frame_counter;
+    answer_until(
+        key, [=] { return Function_mode == FMODE_GAME && Frame_counter > frames_before + 2; },
+        place);
+}
+
+void start_in_program(const std::function<void()>& routine) {
+    bool begun = false;
+    on_present([&begun, routine] {
+        on_present({});
+        begun = true;
+        routine();
+    });
+    wait_until([&] { return begun; });
+}
+
+void fly_through(int segnum, int sidenum, const std::function<bool()>& done, Place place) {
+    place_ship(segnum, side_center(segnum, sidenum) - segment_center(segnum));
+    press_key(KEY_A);
+    wait_until(done, 10, place);
+    release_key(KEY_A);
 }
 
 void place_ship(int segnum, const vm_vector& facing) {

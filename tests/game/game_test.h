@@ -61,6 +61,18 @@ void create_pilot(std::string_view name = "test");  // from the start of main to
 void start_new_game();                              // from the main menu to the first frames
 void wait_game_frames(int count);
 
+// Answers whatever screens come up with this key until the condition holds, or the ship flies.
+void answer_until(int key, const std::function<bool()>& done, Place place = Place::current());
+void answer_until_flying(int key = KEY_ENTER, Place place = Place::current());
+
+// Has the program itself call a routine that pumps events or leaves the game, after its next
+// picture. Returns once the routine has begun.
+void start_in_program(const std::function<void()>& routine);
+
+// Flies the ship out of a segment by one of its sides, until the condition holds.
+void fly_through(int segnum, int sidenum, const std::function<bool()>& done,
+                 Place place = Place::current());
+
 // At rest in the segment's centre.
 void place_ship(int segnum, const vm_vector& facing = {0, 0, F1_0});
 
