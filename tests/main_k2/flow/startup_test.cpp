@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "cfile/cfile.h"
+#include "2d/palette.h"
 #include "data/game_text.h"
+#include "data/tables.h"
 #include "flow/clock.h"
 #include "flow/config.h"
 #include "flow/game.h"
@@ -186,6 +187,6 @@ TEST_P(Options, HoldInAGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, Options, testing::ValuesIn(OPTION_CASES),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& run) { return run.param.name; });
 
 }  // namespace
