@@ -3,15 +3,12 @@
 
 #include "main_shared/sound/digi.h"
 
-// 0 turns effects or music off.
-inline int Digi_fx_device;
-inline int Digi_midi_device;
-
 void digi_shutdown();
 void digi_close_or_reopen();
 
 // Loop points are in samples; -1 is the whole sound.
-int digi_attach_to_object_ex(int sound, int objnum, bool looping, fix max_volume, fix max_distance, int loop_start, int loop_end);
+int digi_attach_to_object_ex(int sound, int objnum, bool looping, fix max_volume, fix max_distance,
+                             int loop_start, int loop_end);
 void digi_looping_start(int sound, fix volume, int loop_start, int loop_end);
 void digi_looping_volume_set(fix volume);
 void digi_looping_stop();

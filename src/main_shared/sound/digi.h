@@ -6,6 +6,10 @@
 
 // Sounds are named by their game sound number; one that maps to no loaded sound plays nothing.
 
+// 0 turns effects or music off.
+inline int Digi_fx_device;
+inline int Digi_midi_device;
+
 inline int Digi_sample_rate = 22050;
 inline bool Digi_low_memory;
 inline bool Digi_stereo_reverse;
@@ -27,9 +31,12 @@ void digi_play_sound_panned(int sound, fix pan, fix volume);
 
 // Each gives the sound object's signature, or -1.
 int digi_attach_to_object(int sound, int objnum, bool looping, fix max_volume);
-int digi_attach_to_object_range(int sound, int objnum, bool looping, fix max_volume, fix max_distance);
-int digi_attach_to_position(int sound, int segnum, int sidenum, const vm_vector& pos, bool looping, fix max_volume);
-int digi_attach_to_position_ex(int sound, int segnum, int sidenum, const vm_vector& pos, bool looping, fix max_volume, fix max_distance);
+int digi_attach_to_object_range(int sound, int objnum, bool looping, fix max_volume,
+                                fix max_distance);
+int digi_attach_to_position(int sound, int segnum, int sidenum, const vm_vector& pos, bool looping,
+                            fix max_volume);
+int digi_attach_to_position_ex(int sound, int segnum, int sidenum, const vm_vector& pos,
+                               bool looping, fix max_volume, fix max_distance);
 
 void digi_unlink_object_sounds(int objnum);
 

@@ -1,0 +1,28 @@
+// The songs named in "vorlune.sng".
+#pragma once
+
+#include <array>
+
+#include "misc/fixed_text.h"
+
+struct song_info {
+    FixedText<15> file, melodic_bank, drum_bank;
+};
+
+constexpr int MAX_SONGS = 30;
+inline std::array<song_info, MAX_SONGS> Songs;
+inline int Num_songs;
+
+inline int Last_level_song;  // the level whose song was started last
+
+// A list that is missing, or has no song for the levels, is fatal.
+void song_list_read();
+
+void song_start(const song_info& song, bool loop);
+
+// A level's place in the rotation of songs or tracks. Secret levels are negative.
+constexpr int level_music_number(int levelnum) {
+    return levelnum > 0 ? levelnum - 1 : -levelnum;
+}
+
+const song_info& song_for_level(int levelnum);
