@@ -208,7 +208,7 @@ constexpr int
     TXT_REACTOR_EXPLODED = 488,           // in place of the countdown
     TXT_TIME_REMAINING = 489,
     TXT_SECONDS = 490,
-    TXT_DEMO_WRITE_FAILED = 493,          // heads the demo name box
+    TXT_DEMO_OUT_OF_SPACE = 493,          // heads the demo name box
     TXT_DIED_IN_MINE = 495,
     TXT_SHIP_BONUS = 496,
     TXT_KILL_MATRIX_TITLE = 498,
@@ -243,7 +243,7 @@ constexpr int
     TXT_KILLED_BY_ROBOT = 549,
     TXT_CONSISTENCY_ERROR = 551,
     TXT_PRESS_KEY_TO_CONTINUE = 552,      // kill matrix
-    TXT_DEMO_OUT_OF_SPACE = 553,          // heads the demo name box
+    TXT_DEMO_WRITE_FAILED = 553,          // heads the demo name box
     TXT_REACTOR_INVULNERABLE = 554,       // before the time left
     TXT_REACTOR_LIFE = 556,
     TXT_MINUTES_SHORT = 557,

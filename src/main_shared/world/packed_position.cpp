@@ -48,9 +48,7 @@ packed_position position_pack(const object& obj) {
     return packed;
 }
 
-bool position_unpack(object& obj, const packed_position& packed) {
-    if (!segment_exists(packed.segment))
-        return false;
+void position_expand(object& obj, const packed_position& packed) {
     for (size_t i = 0; i < packed.orient.size(); ++i)
         element(obj.orient, i) = packed.orient[i] << ORIENT_SHIFT;
     obj.pos = first_vertex(packed.segment) + vm_vector{packed.x << POSITION_SHIFT,
@@ -59,6 +57,12 @@ bool position_unpack(object& obj, const packed_position& packed) {
     obj.mtype.phys_info.velocity = {packed.velocity_x << VELOCITY_SHIFT,
                                     packed.velocity_y << VELOCITY_SHIFT,
                                     packed.velocity_z << VELOCITY_SHIFT};
+}
+
+bool position_unpack(object& obj, const packed_position& packed) {
+    if (!segment_exists(packed.segment))
+        return false;
+    position_expand(obj, packed);
     object_move_to_segment(object_number(obj), packed.segment);
     return true;
 }

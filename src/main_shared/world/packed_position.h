@@ -16,6 +16,9 @@ struct packed_position {
 
 packed_position position_pack(const object& obj);
 
+// Sets orientation, position and velocity. The segment must lie inside the table.
+void position_expand(object& obj, const packed_position& packed);
+
 // Also relinks the object. False, with nothing changed, for a segment outside the level.
 bool position_unpack(object& obj, const packed_position& packed);
 
