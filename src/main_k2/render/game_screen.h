@@ -18,3 +18,6 @@ inline bool Menu_hires = true;    // menus are to run in it
 void game_render_buffer_set(int mode, int w, int h, int render_mode, int flags);
 void screen_mode_to_menu();
 void screen_mode_set(int row);
+
+// Whatever surrounds the view, if the mode has changed since it was drawn.
+void draw_cockpit_bitmap(bool force);

@@ -1,8 +1,41 @@
 // The lines of text at the top of the view.
 #pragma once
 
+#include <array>
+#include <string_view>
+
+#include "hud/pen.h"
+#include "vecmat/fix.h"
+
+// A ring in which one slot is always free, for the text being posted.
+struct message_ring {
+    static constexpr int SLOTS = 4;
+
+    std::array<hud_text, SLOTS> slots;
+    int first = 0;
+    int count = 0;
+    fix timer = 0;  // until the oldest goes
+
+    // From the oldest, which is 0.
+    hud_text& operator[](int age) { return slots[(first + age) % SLOTS]; }
+    const hud_text& newest() { return (*this)[count - 1]; }
+
+    void drop_oldest() {
+        first = (first + 1) % SLOTS;
+        count--;
+    }
+};
+
+inline message_ring Hud_messages;
+
 // False when the text was filtered out, or repeats the newest line.
 [[gnu::format(printf, 1, 2)]] bool hud_post_message(const char* format, ...);
-
 void hud_reset_messages();
+// Lets a frame's time pass. True when that was the end of the oldest message.
+bool hud_age_messages();
+
+// Each game's own.
+bool hud_message_is_filtered(std::string_view text);
 void hud_draw_messages();
+void hud_erase_message_line();
+void hud_draw_death_message();

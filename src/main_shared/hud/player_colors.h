@@ -11,7 +11,14 @@ struct player_color {
 };
 
 constexpr std::array<player_color, MAX_PLAYERS> Player_colors{{
-    {15, 15, 23}, {27, 0, 0}, {0, 23, 0}, {30, 11, 31}, {31, 16, 0}, {24, 17, 6}, {14, 21, 12}, {29, 29, 0},
+    {15, 15, 23},
+    {27, 0, 0},
+    {0, 23, 0},
+    {30, 11, 31},
+    {31, 16, 0},
+    {24, 17, 6},
+    {14, 21, 12},
+    {29, 29, 0},
 }};
 
 // The player's entry, or his team's in a team game.
@@ -19,3 +26,5 @@ int player_color_number(int player_num);
 
 // That colour in the game palette.
 int player_palette_color(int player_num);
+// An entry of Player_colors in the game palette.
+int player_color_index(int color_number);

@@ -14,6 +14,10 @@ constexpr int MAX_VISIBLE_SEGMENTS = 500;
 inline std::array<int16_t, MAX_VISIBLE_SEGMENTS> Visible_segment_list;
 inline int Visible_segment_count;
 
+inline std::span<const int16_t> visible_segments() {
+    return std::span(Visible_segment_list).first(Visible_segment_count);
+}
+
 inline std::array<render_point, MAX_VERTICES> Vertex_render_points;
 inline vm_vector View_eye_position;
 inline fix View_zoom = 0x9000;
@@ -23,6 +27,22 @@ inline int Segment_view_depth = 16;
 inline int Textured_object_depth = 20;
 inline int Model_simplify_scale = 5;
 
+// The main view and the two cockpit windows.
+constexpr int MAX_RENDERED_WINDOWS = 3;
+constexpr int MAX_RENDERED_OBJECTS = 50;
+
+// What a window showed. Robots and homing weapons go by it.
+struct rendered_window_info {
+    int frame;
+    object* viewer;
+    bool rear_view;
+    int user;
+    int num_objects;
+    std::array<int16_t, MAX_RENDERED_OBJECTS> rendered_objects;  // robots and players
+};
+
+inline std::array<rendered_window_info, MAX_RENDERED_WINDOWS> Rendered_windows;
+
 struct vertex_list_codes {
     uint8_t any;  // OR of the clip codes
     uint8_t all;  // AND of them
@@ -30,6 +50,28 @@ struct vertex_list_codes {
 
 // Rotates into Vertex_render_points those that this view has not rotated yet.
 vertex_list_codes rotate_vertex_list(std::span<const int16_t> vertices);
-
+// Starts a new view: every vertex must be rotated again.
 void render_advance_frame_count();
+
+// Draws what Viewer_object would see from a point at or near it into the current canvas.
+void render_view_from(const vm_vector& eye, int window);
+// Within a 3D frame whose view is set.
+void render_mine_segments(int start_segnum, int window);
+
+// Once a frame: the pulse of the mine's lights.
 void render_update_flash();
+
+// The next object in the same segment, or -1. A broken list that leads back to the object ends too.
+inline int next_object_to_draw(int objnum) {
+    const int next = Objects[objnum].next;
+    return next == objnum ? -1 : next;
+}
+
+// Each game's own.
+
+bool lights_are_pulsing();
+fix light_pulse_rate();  // turns a second
+fix light_pulse_scale(fix sine);
+bool render_hides_object(const object& obj, int window);
+// The entry of Visible_segment_list with which an object of this entry's segment is drawn.
+int render_entry_for_object(const object& obj, int entry);

@@ -1,0 +1,312 @@
+#include "render/lighting.h"
+
+#include <algorithm>
+#include <bitset>
+#include <span>
+
+#include "data/ids.h"
+#include "data/tables.h"
+#include "flow/clock.h"
+#include "flow/game.h"
+#include "flow/player.h"
+#include "misc/rand.h"
+#include "multi/senders.h"
+#include "platform/timer.h"
+#include "render/render.h"
+#include "weapons/laser.h"
+#include "weapons/selection.h"
+#include "world/fvi.h"
+
+namespace {
+
+constexpr int RADIUS_PER_LIGHT = 64;
+constexpr fix SMALL_LIGHT_RADIUS = 8.0_fix;  // such a light stays in its own segment
+constexpr fix NEAREST_DISTANCE = 4.0_fix;    // nothing gets brighter by coming closer than this
+
+constexpr fix HEADLIGHT_LIGHT = 10.0_fix;
+constexpr fix HEADLIGHT_REACH = 200.0_fix;
+constexpr int HEADLIGHT_RADIUS_SHIFT = 3;
+constexpr fix HEADLIGHT_CONE = 0.5_fix;  // a cosine
+
+constexpr int MUZZLE_FLASH_TIME = F1_0 / 3;
+constexpr fix LIGHT_CHANGE_RATE = 4.0_fix;  // a second
+
+constexpr std::array<fix, 16> Flare_flicker_table{4660,  13089, 9320, 5941,  291,  6575,
+                                                  16131, 9002,  8483, 14767, 3843, 4906,
+                                                  12579, 10671, 7939, 810};
+
+using vertex_list = std::span<const int16_t>;
+
+std::array<const object*, 8> Headlight_objects;
+int Headlight_count;
+
+std::bitset<MAX_OBJECTS> Object_lit_last_frame;
+
+std::array<fix, MAX_OBJECTS> Object_light_smoothed;
+std::array<int, MAX_OBJECTS> Object_light_signature;
+bool Light_viewer_changed;
+
+// Half of the vertices are lit anew each frame; the others keep the last frame's light.
+bool is_relit_this_frame(int vertex) {
+    return ((vertex ^ Frame_counter) & 1) != 0;
+}
+
+// Darkens the visible vertices whose turn it is, and lists each of them once.
+vertex_list clear_visible_vertices() {
+    static std::array<int16_t, MAX_VERTICES> list;
+    std::bitset<MAX_VERTICES> listed;
+    size_t count = 0;
+    for (const int segnum : visible_segments()) {
+        for (const int16_t vertex : Segments[segnum].verts) {
+            if (!is_relit_this_frame(vertex) || listed[vertex])
+                continue;
+            listed[vertex] = true;
+            list[count++] = vertex;
+            Dynamic_light[vertex] = 0;
+        }
+    }
+    return std::span(list).first(count);
+}
+
+bool shines_headlight(const object& obj) {
+    return obj.type == OBJ_PLAYER && Players[obj.id].has(PLAYER_FLAGS_HEADLIGHT_ON);
+}
+
+fix light_in_cone(fix light, fix cosine) {
+    return fix_mul(fix_mul(cosine, cosine), light) / 8;
+}
+
+fix light_beside_cone(fix light, fix distance) {
+    return fix_muldiv_guarded(light, F1_0, fix_mul(distance, 10.0_fix));
+}
+
+// Another player's beam ends at the wall that it meets.
+fix headlight_reach(const object& ship) {
+    if (ship.id == Player_num)
+        return HEADLIGHT_REACH;
+    const fvi_info hit =
+        fvi_cast({.p0 = ship.pos,
+                  .p1 = vm_vec_scale_add(ship.pos, ship.orient.fvec, HEADLIGHT_REACH),
+                  .startseg = ship.segnum,
+                  .thisobjnum = object_number(ship),
+                  .flags = FVI_PASS_TRANSPARENT});
+    return hit.hit_type == HIT_NONE ? HEADLIGHT_REACH
+                                    : vm_vec_dist(hit.hit_pnt, ship.pos) + NEAREST_DISTANCE;
+}
+
+void cast_headlight(fix light, fix radius, const object& ship, vertex_list vertices) {
+    const fix reach = game_is(GM_MULTI) ? headlight_reach(ship) : FIX_MAX;
+    for (const int vertex : vertices) {
+        const vm_vector way = Mine_vertices[vertex] - ship.pos;
+        const fix distance = std::max(vm_vec_mag_quick(way), NEAREST_DISTANCE);
+        if (distance >> HEADLIGHT_RADIUS_SHIFT >= radius)
+            continue;
+        const fix cosine = vm_vec_dot(vm_vec_copy_normalize(way), ship.orient.fvec);
+        if (cosine < HEADLIGHT_CONE)
+            Dynamic_light[vertex] += light_beside_cone(light, distance);
+        else if (distance < reach)
+            Dynamic_light[vertex] += light_in_cone(light, cosine);
+    }
+}
+
+void cast_small_light(fix light, fix radius, int segnum, const vm_vector& pos) {
+    for (const int vertex : Segments[segnum].verts) {
+        if (!is_relit_this_frame(vertex))
+            continue;
+        const fix quarter = vm_vec_dist_quick(pos, Mine_vertices[vertex]) / 4;
+        const fix falloff = fix_mul(quarter, quarter);
+        if (falloff < radius)
+            Dynamic_light[vertex] += fix_div(light, std::max(falloff, NEAREST_DISTANCE));
+    }
+}
+
+void cast_plain_light(fix light, fix radius, const vm_vector& pos, vertex_list vertices) {
+    for (const int vertex : vertices) {
+        const fix distance = vm_vec_dist_quick(pos, Mine_vertices[vertex]);
+        if (distance < radius)
+            Dynamic_light[vertex] += fix_div(light, std::max(distance, NEAREST_DISTANCE));
+    }
+}
+
+// The source is null for a muzzle flash.
+void dynamic_light_cast(fix light, int segnum, const vm_vector& pos, vertex_list vertices,
+                        const object* source) {
+    if (light == 0)
+        return;
+    const auto radius = static_cast<fix>(fix_magnitude(light * RADIUS_PER_LIGHT));
+    if (radius <= SMALL_LIGHT_RADIUS || (source && source->type == OBJ_MARKER))
+        cast_small_light(light, radius, segnum, pos);
+    else if (source && shines_headlight(*source))
+        cast_headlight(light, radius, *source, vertices);
+    else
+        cast_plain_light(light, radius, pos, vertices);
+}
+
+void cast_muzzle_flashes(vertex_list vertices) {
+    const fix now = timer_fix_seconds();
+    for (muzzle_flash& flash : Muzzle_flashes) {
+        if (flash.time == 0)
+            continue;
+        const fix age = now - flash.time;
+        if (age >= MUZZLE_FLASH_TIME || age < 0)
+            flash.time = 0;
+        else
+            dynamic_light_cast((MUZZLE_FLASH_TIME - age) * 9, flash.segnum, flash.pos, vertices,
+                               nullptr);
+    }
+}
+
+fix explosion_light(const object& explosion) {
+    constexpr fix FADING_TIME = 4.0_fix;
+    if (explosion.id >= MAX_VCLIPS)
+        return 0;
+    const vclip& clip = Vclips[explosion.id];
+    if (explosion.lifeleft > FADING_TIME)
+        return clip.light_value;
+    if (clip.play_time == 0)
+        return 0;
+    return fix_mul(fix_div(explosion.lifeleft, clip.play_time), clip.light_value);
+}
+
+fix ship_light(const object& ship) {
+    if (shines_headlight(ship)) {
+        if (Headlight_count < std::ssize(Headlight_objects))
+            Headlight_objects[Headlight_count++] = &ship;
+        return HEADLIGHT_LIGHT;
+    }
+    const int orbs = game_is(GM_HOARD) ? Players[ship.id].secondary_ammo[PROXIMITY_INDEX] : 0;
+    if (orbs != 0) {
+        const fix pulse = (fix_sincos(Game_clock / 2).sin + F1_0) / 2;
+        return fix_mul(pulse, orbs * 0.5_fix + 1);
+    }
+    return std::max(vm_vec_mag_quick(ship.mtype.phys_info.thrust) / 4, 2.0_fix) + 0.5_fix;
+}
+
+fix weapon_light(const object& weapon) {
+    const fix light = Weapon_info[weapon.id].light;
+    // A netgame can afford only a quarter of the omega cannon's many blobs.
+    if (weapon.id == WEAPON_OMEGA && game_is(GM_MULTI) && rand_next() > 8192)
+        return 0;
+    if (weapon.id != WEAPON_FLARE)
+        return light;
+    const fix flicker = (Flare_flicker_table[object_number(weapon) & 15] ^ Game_clock) & 0x3FFF;
+    return (flicker + std::min(weapon.lifeleft, light)) * 2;
+}
+
+// It pulses once a second, by the fraction of a lifetime that is never let run out.
+fix marker_light(object& marker) {
+    if (marker.lifeleft < 1000.0_fix)
+        marker.lifeleft += F1_0;
+    return static_cast<fix>(fix_magnitude(0.5_fix - (marker.lifeleft & (F1_0 - 1)))) * 8;
+}
+
+fix object_emitted_light(object& obj) {
+    switch (obj.type) {
+    case OBJ_FIREBALL:
+        return explosion_light(obj);
+    case OBJ_ROBOT:
+        return fix_from_int(Robot_info[obj.id].lightcast);
+    case OBJ_PLAYER:
+        return ship_light(obj);
+    case OBJ_WEAPON:
+        return weapon_light(obj);
+    case OBJ_POWERUP:
+        return Powerup_info[obj.id].light;
+    case OBJ_DEBRIS:
+        return 0.25_fix;
+    case OBJ_LIGHT:
+        return obj.ctype.light_info.intensity;
+    case OBJ_MARKER:
+        return marker_light(obj);
+    default:
+        return 0;
+    }
+}
+
+// False when it gives no light.
+bool cast_object_light(object& obj, vertex_list vertices) {
+    const fix light = object_emitted_light(obj);
+    dynamic_light_cast(light, obj.segnum, obj.pos, vertices, &obj);
+    return light != 0;
+}
+
+// An object that has lit the view goes on doing so from around the corner. In a netgame each one is
+// also tried every fourth frame, so that other ships announce themselves.
+void cast_lights_out_of_sight(const std::bitset<MAX_OBJECTS>& lit, vertex_list vertices) {
+    for (int n = 0; n <= Highest_object_index; n++) {
+        const bool its_turn = game_is(GM_MULTI) && ((Frame_counter ^ n) & 3) == 0;
+        if (!Object_lit_last_frame[n] && !its_turn)
+            Object_lit_last_frame[n] = lit[n];
+        else if (!lit[n])
+            Object_lit_last_frame[n] = cast_object_light(Objects[n], vertices);
+    }
+}
+
+fix smoothed_static_light(const object& obj) {
+    const int objnum = object_number(obj);
+    fix light = segment_data(obj.segnum).static_light;
+    if (!Light_viewer_changed && Object_light_signature[objnum] == obj.signature) {
+        const fix step = fix_mul(LIGHT_CHANGE_RATE, FrameTime);
+        const fix before = Object_light_smoothed[objnum];
+        light = std::max(before - step, std::min(light, before + step));
+    }
+    Object_light_signature[objnum] = obj.signature;
+    Object_light_smoothed[objnum] = light;
+    return light;
+}
+
+fix headlights_on_object(const object& obj) {
+    if (obj.type != OBJ_ROBOT && obj.type != OBJ_PLAYER)
+        return 0;
+    fix light = 0;
+    for (const object* ship : std::span(Headlight_objects).first(Headlight_count)) {
+        const Direction way = vm_vec_direction(obj.pos, ship->pos);
+        if (way.distance <= 0)
+            continue;
+        const fix cosine = vm_vec_dot(way.unit, ship->orient.fvec);
+        light += cosine >= HEADLIGHT_CONE - 1 ? light_in_cone(HEADLIGHT_LIGHT, cosine)
+                                              : light_beside_cone(HEADLIGHT_LIGHT, way.distance);
+    }
+    return light;
+}
+
+fix mean_dynamic_light(int segnum) {
+    fix sum = 0;
+    for (const int vertex : Segments[segnum].verts)
+        sum += Dynamic_light[vertex];
+    return sum / VERTICES_PER_SEGMENT;
+}
+
+}  // namespace
+
+void dynamic_light_set_viewer(const object& viewer) {
+    Light_viewer_changed = &viewer != Light_viewer;
+    Light_viewer = &viewer;
+}
+
+void dynamic_lights_apply() {
+    Headlight_count = 0;
+    if (!Dynamic_lighting_on)
+        return;
+    const vertex_list vertices = clear_visible_vertices();
+    cast_muzzle_flashes(vertices);
+
+    std::bitset<MAX_OBJECTS> lit;
+    for (const int segnum : visible_segments()) {
+        for (int n = Segments[segnum].objects; n != -1; n = next_object_to_draw(n))
+            lit[n] = cast_object_light(Objects[n], vertices);
+    }
+    cast_lights_out_of_sight(lit, vertices);
+}
+
+fix object_light_value(const object& obj, std::optional<vm_vector> /*view_position*/) {
+    return smoothed_static_light(obj) + mean_dynamic_light(obj.segnum) + headlights_on_object(obj);
+}
+
+void headlight_toggle() {
+    if (!local_player().has(PLAYER_FLAGS_HEADLIGHT))
+        return;
+    local_player().flags ^= PLAYER_FLAGS_HEADLIGHT_ON;
+    if (game_is(GM_MULTI))
+        multi_send_player_flags(Player_num);
+}
