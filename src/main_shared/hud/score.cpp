@@ -73,3 +73,7 @@ bool score_added_tick() {
     Score_added = Score_added_time = 0;
     return false;
 }
+
+hud_text score_added_text() {
+    return Cheats_used ? game_text(TXT_CHEATER) : hud_format("%5d", Score_added);
+}

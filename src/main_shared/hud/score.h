@@ -1,6 +1,7 @@
 // Scoring, and the ships that it earns.
 #pragma once
 
+#include "hud/pen.h"
 #include "vecmat/fix.h"
 
 // The points gained lately, and for how much longer the HUD shows them.
@@ -15,3 +16,4 @@ void add_bonus_score(int points);
 
 // Counts the display's time down by a frame. False, and both are cleared, when it is over.
 bool score_added_tick();
+hud_text score_added_text();
