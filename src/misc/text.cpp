@@ -1,5 +1,7 @@
 #include "misc/text.h"
 
+#include <cstdlib>
+#include <climits>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -122,6 +124,11 @@ bool text_equal_nocase(std::string_view a, std::string_view b) {
 
 bool text_starts_with_nocase(std::string_view text, std::string_view prefix) {
     return text_equal_nocase(text.substr(0, prefix.size()), prefix);
+}
+
+int text_to_int(std::string_view text) {
+    const long long number = std::strtoll(std::string(text).c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
 }
 
 std::string_view file_base_name(std::string_view path) {

@@ -51,6 +51,9 @@ int text_compare_nocase(std::string_view a, std::string_view b);
 bool text_equal_nocase(std::string_view a, std::string_view b);
 bool text_starts_with_nocase(std::string_view text, std::string_view prefix);
 
+// The decimal number that the text begins with, kept within an int; 0 when there is none.
+int text_to_int(std::string_view text);
+
 // Of "missions\\deep.mn2": "deep.mn2", "deep" and ".mn2". The results point into `path`.
 std::string_view file_base_name(std::string_view path);
 std::string_view file_stem(std::string_view path);

@@ -3,6 +3,9 @@
 
 #include "vecmat/fix.h"
 
+constexpr int VERSION_MAJOR = 1;
+constexpr int VERSION_MINOR = 2;
+
 constexpr uint16_t DEFAULT_NETWORK_PORT = 20784;
 
 // Held for longer than this, the rear-view control shows the view only until it is let go.

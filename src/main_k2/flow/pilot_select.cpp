@@ -46,10 +46,7 @@ bool choose_from_list(const callsign_text& last_pilot) {
 
 void pilot_select() {
     if (local_player().name.empty()) {
-        Config_control_type = 0;
-        Config_joystick_sensitivity = 8;
         kconfig_set_defaults();
-        kconfig_load_type_bindings();
         local_player().name = Last_player_name;
     }
     const callsign_text last_pilot = local_player().name;

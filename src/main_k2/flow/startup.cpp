@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int VERSION_MAJOR = 1;
-constexpr int VERSION_MINOR = 2;
 constexpr char MAIN_ARCHIVE[] = "vorlune2.hog";
 
 void print_banner() {

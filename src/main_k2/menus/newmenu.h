@@ -17,9 +17,3 @@ inline menu_context Menu_context;
 
 int newmenu_run_tiny(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback = {});
 int newmenu_run_tiny_fixed_width(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback = {});
-
-// A mouse or joystick button has been pressed since the last call.
-bool newmenu_button_pressed();
-
-// Remaps the shared box picture after a palette change.
-void newmenu_restore_background();

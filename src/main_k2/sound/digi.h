@@ -4,7 +4,6 @@
 #include "main_shared/sound/digi.h"
 
 void digi_shutdown();
-void digi_close_or_reopen();
 
 // Loop points are in samples; -1 is the whole sound.
 int digi_attach_to_object_ex(int sound, int objnum, bool looping, fix max_volume, fix max_distance,

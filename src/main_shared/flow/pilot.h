@@ -5,7 +5,9 @@
 
 #include "flow/player.h"
 
-inline int Player_default_difficulty = 1;
+constexpr int DEFAULT_DIFFICULTY = 1;
+
+inline int Player_default_difficulty = DEFAULT_DIFFICULTY;
 inline bool Auto_leveling_on;
 
 // Each gives 0, or what went wrong.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "menus/background.h"
 #include "menus/message_box.h"
 
 enum newmenu_item_type {
@@ -21,6 +22,9 @@ enum newmenu_item_type {
     NM_TYPE_SLIDER,
 };
 
+constexpr size_t NM_MAX_TEXT_LEN = 50;  // what a cancelled edit can bring back
+constexpr int NO_CURSOR = -1;           // the value of an input that has not been typed into
+
 struct newmenu_item {
     newmenu_item_type type = NM_TYPE_TEXT;
     std::string text;  // an input's result, too
@@ -33,6 +37,7 @@ struct newmenu_item {
     // The engine's own.
     int x = 0, y = 0, w = 0, h = 0;
     int right_width = 0;
+    bool editing = false;
     std::string edit_copy;
 };
 
@@ -56,7 +61,16 @@ using newmenu_callback = std::function<void(std::span<newmenu_item> items, int& 
 // Pairs of first and last character; null allows all.
 inline const char* Newmenu_allowed_chars;
 
-// Titles and pictures may be null. A width or height of -1 fits the items.
+bool newmenu_char_allowed(char c);
+
+// A button of the pilot's mouse or joystick has been pressed since the last call.
+bool newmenu_button_pressed();
+
+constexpr int MENU_NO_ITEM = -1;  // as the initial item
+constexpr int MENU_FIT = -1;      // as the width or the height
+
+// Titles and pictures may be null.
+int newmenu_run_full(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback, int initial_item, const char* picture, int width, int height, bool tiny);
 int newmenu_run(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback = {});
 int newmenu_run_at(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback, int initial_item);
 int newmenu_run_with_background(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback, int initial_item, const char* picture);
@@ -64,11 +78,11 @@ int newmenu_run_sized(const char* title, const char* subtitle, std::span<newmenu
 
 [[gnu::format(printf, 4, 5)]] int newmenu_message_box_cb(const char* title, const newmenu_callback& callback, std::initializer_list<const char*> answers, const char* format, ...);
 
+// Runs once a pass, like a menu's. True asks for every line to be drawn again.
+using list_callback = std::function<bool(int& current, std::span<const std::string>& entries, int& key)>;
+
 // The index chosen, or -1.
-int newmenu_pick_from_list(const char* title, std::span<const std::string> entries, bool allow_escape, int initial_item);
+int newmenu_pick_from_list(const char* title, std::span<const std::string> entries, bool allow_escape, int initial_item, const list_callback& callback = {});
 
 // The name chosen, without its folder.
 std::optional<std::string> newmenu_choose_file(const char* title, const char* wildcard, bool allow_escape);
-
-void newmenu_draw_box_background(int x1, int y1, int x2, int y2);
-void newmenu_show_background_picture(const char* picture);

@@ -18,6 +18,7 @@ inline bool Digi_stereo_reverse;
 inline bool Digi_sounds_held;
 
 void digi_startup();
+void digi_close_or_reopen();
 void digi_level_reset();
 
 // The loaded sound's index, or -1.

@@ -1,5 +1,6 @@
 #include "platform/os/files.h"
 
+#include <cerrno>
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -131,7 +132,9 @@ bool os_write_file(std::string_view name, std::span<const uint8_t> contents) {
     const std::string temporary = path + ".tmp";
     if (write_and_sync(temporary, contents) && os_rename_file(temporary, path))
         return true;
+    const int reason = errno;
     os_remove_file(temporary);
+    errno = reason;
     return false;
 }
 

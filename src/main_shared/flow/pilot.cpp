@@ -1,0 +1,112 @@
+#include "flow/pilot.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "data/game_text.h"
+#include "demo/demo.h"
+#include "flow/bindings.h"
+#include "flow/config.h"
+#include "flow/mission.h"
+#include "flow/pilot_file.h"
+#include "flow/player.h"
+#include "menus/menus_rules.h"
+#include "menus/newmenu.h"
+#include "platform/os/files.h"
+
+namespace {
+
+std::string pilot_file_name() {
+    return text_format("%s.plr", local_player().name.c_str());
+}
+
+bool pilot_has_usable_name() {
+    return !local_player().name.empty() && os_is_plain_file_name(pilot_file_name());
+}
+
+int last_system_error() {
+    return errno != 0 ? errno : EIO;
+}
+
+std::optional<int> ask_control_type() {
+    std::vector<newmenu_item> items;
+    for (const int type : OFFERED_CONTROL_TYPES) {
+        items.push_back(menu_choice(type == CONTROL_KEYBOARD ? game_text(TXT_KEYBOARD_ONLY)
+                                                             : Control_type_names[type]));
+    }
+    const int choice =
+        newmenu_run_at(nullptr, game_text(TXT_CHOOSE_INPUT_DEVICE), items, {}, Config_control_type);
+    return choice >= 0 ? std::optional(OFFERED_CONTROL_TYPES[choice]) : std::nullopt;
+}
+
+}  // namespace
+
+int pilot_file_refuse(const char* reason) {
+    menu_notice(game_text(TXT_ERROR), reason);
+    return PILOT_FILE_REFUSED;
+}
+
+int player_file_read() {
+    if (!pilot_has_usable_name() || !os_file_exists(pilot_file_name()))
+        return ENOENT;
+    const auto bytes = os_read_file(pilot_file_name());
+    if (!bytes)
+        return last_system_error();
+    ByteReader in(*bytes);
+    return pilot_settings_read(in);
+}
+
+int player_file_write() {
+    // A demo of a multiplayer game puts its recorder's callsign in the pilot's place.
+    if (demo_is_playing() || !pilot_has_usable_name())
+        return 0;
+    config_write();
+
+    ByteWriter out;
+    pilot_settings_write(out);
+    if (os_write_file(pilot_file_name(), out.written()))
+        return 0;
+    const int error = last_system_error();
+    newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s\n\n%s",
+                        game_text(TXT_PILOT_WRITE_ERROR), std::strerror(error));
+    return error;
+}
+
+bool player_new_config() {
+    const std::optional<int> control_type = ask_control_type();
+    if (!control_type)
+        return false;
+    kconfig_set_defaults();
+    Config_control_type = *control_type;
+    kconfig_load_type_bindings();
+
+    Player_default_difficulty = DEFAULT_DIFFICULTY;
+    Auto_leveling_on = true;
+    Pilot_highest_levels = {{"", 1}};
+    pilot_set_own_defaults();
+    return true;
+}
+
+int player_highest_level_find() {
+    auto& table = Pilot_highest_levels;
+    const auto found = std::ranges::find_if(table, [](const highest_level& entry) {
+        return text_equal_nocase(entry.mission, Current_mission_filename);
+    });
+    if (found != table.end())
+        return static_cast<int>(found - table.begin());
+    if (table.size() == MAX_REMEMBERED_MISSIONS)
+        table.pop_back();
+    table.push_back({Current_mission_filename, 0});
+    return static_cast<int>(table.size()) - 1;
+}
+
+void player_highest_level_set(int level) {
+    const int error = player_file_read();
+    if (error != 0 && error != ENOENT)
+        return;
+    const int index = player_highest_level_find();
+    uint8_t& highest = Pilot_highest_levels[index].level;
+    highest = static_cast<uint8_t>(std::max<int>(highest, level));
+    player_file_write();
+}
