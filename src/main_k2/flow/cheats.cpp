@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <span>
 
 #include "data/game_text.h"
@@ -17,6 +16,7 @@
 #include "hud/gauges.h"
 #include "hud/messages.h"
 #include "menus/newmenu.h"
+#include "misc/text.h"
 #include "multi/chat.h"
 #include "platform/key.h"
 #include "render/game_screen.h"
@@ -134,11 +134,11 @@ void level_warp() {
     newmenu_item field = menu_input("", 10);
     if (newmenu_run(nullptr, game_text(TXT_WARP_TO_LEVEL), {&field, 1}) < 0)
         return;
-    const long long level = std::strtoll(field.text.c_str(), nullptr, 10);
+    const int level = text_to_int(field.text);
     if (level < 1 || level > Last_level)
         return;
     Cheats_used = true;  // before the level can count as reached
-    level_start_with_briefing(static_cast<int>(level), false);
+    level_start_with_briefing(level, false);
     penalise();
 }
 

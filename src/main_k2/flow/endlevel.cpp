@@ -10,8 +10,8 @@
 #include "flow/levels.h"
 #include "flow/mission.h"
 #include "flow/player.h"
+#include "menus/background.h"
 #include "menus/movie.h"
-#include "menus/newmenu.h"
 #include "misc/bytes.h"
 #include "multi/network.h"
 #include "multi/senders.h"
@@ -42,7 +42,7 @@ void endlevel_begin() {
     if (demo_is_playing()) {
         if (Current_mission_num == 0)
             endlevel_play_movie();
-        newmenu_restore_background();
+        newmenu_free_background();
         return;
     }
     if (Player_is_dead || (ConsoleObject->flags & OF_DEAD))

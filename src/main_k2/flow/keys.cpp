@@ -21,13 +21,13 @@
 #include "multi/senders.h"
 #include "platform/key.h"
 #include "render/game_screen.h"
+#include "render/game_view.h"
 #include "render/palette_flash.h"
 #include "render/screenshot.h"
 #include "robots/guide.h"
 #include "sound/digi.h"
 #include "sound/songs.h"
 #include "weapons/firing.h"
-#include "weapons/laser.h"
 #include "weapons/powerup.h"
 #include "weapons/selection.h"
 #include "world/markers.h"
@@ -95,9 +95,7 @@ void death_keys_handle(int key) {
 }
 
 bool guided_missile_fills_view() {
-    const object* missile = guided_missile_of(Player_num);
-    return Guided_in_main_view && missile && missile->type == OBJ_WEAPON &&
-           missile->id == WEAPON_GUIDED;
+    return Guided_in_main_view && local_guided_missile();
 }
 
 // True when the key has changed the screen's layout.

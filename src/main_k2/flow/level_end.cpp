@@ -15,6 +15,7 @@
 #include "menus/message_box.h"
 #include "menus/movie.h"
 #include "menus/newmenu.h"
+#include "misc/scoped_value.h"
 #include "misc/text.h"
 #include "multi/multi.h"
 #include "platform/key.h"
@@ -75,8 +76,8 @@ void level_message(const std::string& text) {
     }
     gr_set_current_canvas(nullptr);
     newmenu_show_background_picture(stars_picture());
-    const FunctionModeScope no_frames_run(FMODE_MENU);
-    newmenu_message_box(nullptr, {game_text(TXT_OK)}, "%s", text.c_str());
+    const ScopedValue no_frames_run(Function_mode, FMODE_MENU);
+    menu_notice(nullptr, text.c_str());
 }
 
 void level_finished(bool secret) {

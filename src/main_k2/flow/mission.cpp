@@ -1,7 +1,6 @@
 #include "flow/mission.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "cfile/cfile.h"
@@ -101,8 +100,8 @@ bool is_listed_before(const mission_entry& a, const mission_entry& b) {
 
 // Offers `accept` as many of the next lines as the key line counts, until it refuses one.
 void read_list(std::string_view key_line, CFILE& file, auto accept) {
-    const std::string count(mission_value_after_equals(key_line).value_or(""));
-    for (long left = std::strtol(count.c_str(), nullptr, 10); left > 0; left--) {
+    const int count = text_to_int(mission_value_after_equals(key_line).value_or(""));
+    for (int i = 0; i < count; i++) {
         const std::optional<std::string> line = read_line(file);
         if (!line || !accept(*line))
             return;

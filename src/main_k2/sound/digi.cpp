@@ -32,23 +32,24 @@ void choose_devices() {
 
 }  // namespace
 
-void digi_startup() {
+int digi_startup() {
     choose_devices();
     Digi_initialised = plat_init_audio() == 0;
     if (!Digi_initialised) {
         warning("Cannot initalize sound library\n");
-        return;
+        return 1;
     }
     if (Digi_fx_device == 0 && Digi_midi_device == 0)
-        return;
+        return 0;
     if (Digi_midi_device > 0 && S_InitMusic(Digi_midi_device) != 0)
-        return;
+        return 1;
 
     if (!std::exchange(Shutdown_registered, true))
         std::atexit(digi_shutdown);
     digi_level_reset();
     digi_music_volume_set(Digi_midi_volume);
     digi_sound_locks_clear();
+    return 0;
 }
 
 void digi_shutdown() {

@@ -30,18 +30,6 @@ inline int Game_suspended;
 // Non-zero while the ship leaves the level.
 inline int Endlevel_sequence;
 
-// Holds Function_mode at another value for as long as it lives.
-class FunctionModeScope {
-public:
-    explicit FunctionModeScope(function_mode mode) { Function_mode = mode; }
-    ~FunctionModeScope() { Function_mode = previous_; }
-    FunctionModeScope(const FunctionModeScope&) = delete;
-    FunctionModeScope& operator=(const FunctionModeScope&) = delete;
-
-private:
-    function_mode previous_ = Function_mode;
-};
-
 // Every end of a game jumps here, from however deep. The stack unwinds on the way.
 class GameExit {
 public:

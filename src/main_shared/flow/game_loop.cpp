@@ -33,7 +33,7 @@ void game_warning_box(const char* text) {
     std::optional<ClockPause> pause;
     if (!game_is(GM_MULTI) || Function_mode != FMODE_GAME)
         pause.emplace();
-    newmenu_message_box(game_text(TXT_WARNING), {game_text(TXT_OK)}, "%s", text);
+    menu_notice(game_text(TXT_WARNING), text);
 }
 
 void game_begin_flying() {
@@ -62,7 +62,7 @@ void game_screen_return() {
 }
 
 bool game_confirm(int question_text) {
-    // Not a FunctionModeScope: a netgame that ends under the box leaves its own mode behind.
+    // Put back only for a yes: a netgame that ends under the box leaves its own mode behind.
     const function_mode wanted = Function_mode;
     Function_mode = FMODE_GAME;
     const int answer = newmenu_message_box(nullptr, {game_text(TXT_YES), game_text(TXT_NO)}, "%s",

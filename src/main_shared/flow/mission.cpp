@@ -1,7 +1,6 @@
 #include "flow/mission.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "misc/text.h"
@@ -52,13 +51,13 @@ bool mission_add_secret_level(std::string_view line, int most_secret_levels) {
     if (comma == line.npos)
         return false;
     const std::string_view name = mission_first_word(line.substr(0, comma));
-    const long parent = std::strtol(std::string(line.substr(comma + 1)).c_str(), nullptr, 10);
+    const int parent = text_to_int(line.substr(comma + 1));
     if (!is_level_name(name) || N_secret_levels == most_secret_levels || parent < 1 ||
         parent > Last_level)
         return false;
 
     Secret_level_names[N_secret_levels] = name;
-    Secret_level_table[N_secret_levels] = static_cast<int>(parent);
+    Secret_level_table[N_secret_levels] = parent;
     Last_secret_level = -++N_secret_levels;
     return true;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 
 #include "2d/pcx.h"
 #include "2d/screen.h"
@@ -16,6 +15,7 @@
 #include "flow/game_loop.h"
 #include "misc/args.h"
 #include "misc/error.h"
+#include "misc/text.h"
 #include "platform/joy.h"
 #include "platform/key.h"
 #include "platform/mouse.h"
@@ -80,7 +80,7 @@ std::optional<int> option_number(std::string_view option) {
     const std::optional<std::string> value = args_value(option);
     if (!value)
         return std::nullopt;
-    return std::atoi(value->c_str());
+    return text_to_int(*value);
 }
 
 void startup_read_game_options() {
@@ -117,8 +117,8 @@ void startup_input_devices() {
 void startup_sound(bool disabled) {
     if (disabled)
         verbose_step(TXT_SOUND_DISABLED);
-    else
-        digi_startup();
+    else if (digi_startup() != 0)
+        std::printf("\nFailed to start sound.\n");
 }
 
 void startup_graphics(int mode) {

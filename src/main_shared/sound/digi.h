@@ -17,7 +17,8 @@ inline bool Digi_stereo_reverse;
 // While set, new sound objects get no channel.
 inline bool Digi_sounds_held;
 
-void digi_startup();
+// Not 0 when the sound or the music could not be started.
+int digi_startup();
 void digi_close_or_reopen();
 void digi_level_reset();
 
