@@ -31,3 +31,8 @@ inline int rand_next() {
 inline void rand_seed(uint32_t seed) {
     Shared_random.seed(seed);
 }
+
+// The whole part of a 16.16 number, and one more by the chance of its fraction.
+inline int rand_round(int32_t value) {
+    return (value >> 16) + (2 * rand_next() < (value & 0xFFFF) ? 1 : 0);
+}

@@ -47,6 +47,11 @@ constexpr fix fix_muldiv_guarded(fix a, fix b, fix c) {
     return c == 0 ? 1 : fix_mul_div(a, b, c);
 }
 
+// a / b, and the smallest positive value when b is 0.
+constexpr fix fix_div_guarded(fix a, fix b) {
+    return fix_muldiv_guarded(a, F1_0, b);
+}
+
 // a * b / c, or nothing when the quotient might not fit or c is not positive.
 constexpr std::optional<fix> fix_muldiv_checked(fix a, fix b, fix c) {
     const int64_t product = int64_t{a} * b;

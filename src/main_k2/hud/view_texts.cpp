@@ -72,7 +72,7 @@ void draw_demo_status() {
 // The final boss's death ends the game; there is nothing to escape from.
 bool countdown_is_the_finale() {
     const bool with_robots = !game_is(GM_MULTI) || game_is(GM_MULTI_ROBOTS);
-    return Current_mission_num == 0 && Current_level_num == Last_level && with_robots;
+    return on_final_level() && with_robots;
 }
 
 void draw_countdown() {

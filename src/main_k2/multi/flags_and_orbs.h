@@ -5,6 +5,8 @@
 
 #include "2d/bitmap.h"
 
+constexpr int MAX_ORBS = 12;  // on one ship
+
 inline int Orb_record_player = -1;
 inline int Orb_record_points;
 inline std::array<gr_bitmap, 2> Hoard_orb_icons;  // low and high resolution

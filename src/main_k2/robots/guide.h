@@ -12,6 +12,10 @@ inline fix Buddy_sorry_time = -1.0_fix;  // when it last hurt the player
 inline FixedText<9> Buddy_name = "DARUV-ADE";
 inline FixedText<9> Pilot_buddy_name = "DARUV-ADE";  // as the pilot file keeps it
 
+// What the player has told it to do, or -1.
+inline int Buddy_special_goal = -1;
+constexpr int GOAL_SCRAM = 13;
+
 // For buddy_goal_reached, in place of an object number.
 constexpr int GOAL_REACHED_ENERGY_CENTRE = -4;
 

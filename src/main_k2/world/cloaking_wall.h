@@ -19,6 +19,7 @@ inline int Num_cloaking_walls;
 
 void wall_start_cloak(int segnum, int sidenum);
 void wall_start_decloak(int segnum, int sidenum);
+void cloaking_walls_frame();
 
 void cloaking_wall_read_saved(cloaking_wall& w, ByteReader& in);
 void cloaking_wall_write_saved(const cloaking_wall& w, ByteWriter& out);

@@ -1,4 +1,5 @@
 // The objects of a level file.
+#include "data/level_file.h"
 #include "data/level_parts.h"
 #include "data/tables.h"
 #include "misc/error.h"
@@ -95,6 +96,7 @@ void level_check_object(object& obj) {
     obj.lifeleft = IMMORTAL_LIFE;
     switch (obj.type) {
     case OBJ_ROBOT:
+        Level_robot_count++;
         check_robot(obj);
         break;
     case OBJ_POWERUP:
@@ -128,6 +130,7 @@ void level_check_object(object& obj) {
 int level_read_objects(ByteReader& in, const game_fileinfo& info) {
     Object_next_signature = 0;
     Level_player_count = 0;
+    Level_robot_count = 0;
     if (info.objects.offset < -1)
         fatal_error("Error seeking to object_offset in gamesave");
     const int count = level_enter_section(in, info.objects);

@@ -3,11 +3,17 @@
 
 #include <array>
 
+#include "flow/mission.h"
 #include "world/object.h"
 
 // Ordinary levels count up from 1, secret levels down from -1.
 inline int Current_level_num;
 inline int Next_level_num;
+
+// The last level of the built-in campaign.
+inline bool on_final_level() {
+    return Current_mission_num == 0 && Current_level_num == Last_level;
+}
 
 struct player_start {
     vm_vector pos;

@@ -22,6 +22,8 @@ void ai_reset_player_history();
 // A behaviour of 0 means AIB_NORMAL; -1 keeps the object's own.
 void ai_init_object(int objnum, int behaviour, int hide_segment);
 
+ai_mode ai_behaviour_to_mode(int behaviour);
+
 void ai_robot_frame(object& robot);
 
 // Once a frame, after the objects have moved.
@@ -34,7 +36,8 @@ void ai_melee_attack(object& robot, object& ship, const vm_vector& point);
 void ai_turn_towards_vector(const vm_vector& goal, object& obj, fix turn_time);
 
 // One of the VIS_ values. The reactor looks for the player this way too.
-int ai_check_player_visibility(object& obj, const vm_vector& from, fix field_of_view, const vm_vector& vec_to_player);
+int ai_check_player_visibility(object& obj, const vm_vector& from, fix field_of_view,
+                               const vm_vector& vec_to_player);
 
 void robots_hardest_on();
 void robots_hardest_off();

@@ -16,3 +16,4 @@ inline std::array<path_point, MAX_PATH_POINTS> Path_point_pool;
 inline int Path_pool_next;
 
 void aipath_reset_all_paths();
+void aipath_route_to_player(object& robot, int max_depth, bool safety);

@@ -36,6 +36,12 @@ struct fvi_info {
     std::array<int, MAX_FVI_SEGS> seglist;
 };
 
+// Cleared while a ship moves: only ships are worth the finer test against the edges of faces.
+inline bool Fvi_plain_face_test;
+
+// Each game's own: a cheat may let it through every side that has a neighbour.
+bool object_ignores_walls(const object& obj);
+
 fvi_info fvi_cast(const fvi_query& query);
 
 // The sphere overlaps a side that has no neighbour.

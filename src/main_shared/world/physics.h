@@ -21,3 +21,15 @@ void physics_turn_toward(const vm_vector& goal, object& obj, fix rate);
 void physics_thrust_from_velocity(object& obj);
 
 void matrix_reorthogonalize(vm_matrix& m);
+
+// The steps of a move.
+void physics_rotate_object(object& obj);
+void physics_apply_drag(const phys_info& phys, vm_vector& velocity, const vm_vector& thrust,
+                        fix drag);
+void physics_level_ship(object& obj);
+
+// Each game's own.
+
+// Turns the velocity at a wall. True for a bounce, whose velocity stands at the end of the move.
+bool physics_deflect(object& obj, const vm_vector& normal, bool force_field);
+void robot_stun_by_blow(object& robot);

@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 
+#include "data/tables.h"
 #include "misc/bytes.h"
 #include "world/object.h"
 
@@ -36,6 +39,44 @@ void reactor_frame(object& core);
 // Null when it is a boss, the clock or a cheat that ends the level.
 void reactor_destroyed(object* core);
 void reactor_countdown_frame();
+
+// Each game's own.
+const reactor& reactor_type_of(const object& core);
+fix reactor_level_shields();
+
+// The steps that each game's fire and countdown are made of.
+
+constexpr fix REACTOR_FIRING_RANGE = 300.0_fix;
+constexpr fix COUNTDOWN_FINAL_WARNING = 12.75_fix;  // before the end
+constexpr fix COUNTDOWN_SIREN_PERIOD = 0.65_fix;
+constexpr fix COUNTDOWN_VOLUME = 3.0_fix;
+
+// Sets Reactor_player_seen. False, with nothing changed, when the ship is out of range.
+bool reactor_look_for_player(object& core, fix range);
+
+// For a reactor that has not noticed the player yet.
+void reactor_keep_watch(object& core);
+
+// The gun that points most nearly at the target; -1 when they all face away.
+int reactor_best_gun(int count, std::span<const vm_vector> points, std::span<const vm_vector> dirs,
+                     const vm_vector& target);
+
+struct reactor_aim {
+    int gun;
+    vm_vector to_target;
+};
+
+// Nothing while it reloads, or when no gun can bear.
+std::optional<reactor_aim> reactor_take_aim();
+void reactor_fire(const object& core, int gun, const vm_vector& direction, bool make_sound);
+
+void reactor_open_escape_route(const object* core);
+void reactor_dead_sparks();
+void countdown_shake_ship(int softening);
+void countdown_announce_second();
+
+// True when the blast has reached the ship.
+bool countdown_white_out(fix overtime);
 
 void reactor_triggers_fields(ByteStream& io, reactor_triggers& links);
 void reactor_triggers_read_saved(reactor_triggers& links, ByteReader& in);

@@ -46,7 +46,19 @@ fix station_give_energy(int segnum, fix room);
 void robot_maker_trigger(int segnum);
 void robot_makers_reset();
 void robot_makers_disable_all();
+void robot_maker_frame(station& s);
+int robots_per_activation();
+
+// A robot's arrival, in three steps. The master of a netgame has the others repeat them.
+void robot_maker_show_effect(const station& s);
 object* robot_create_morphing(int segnum, const vm_vector& pos, int robot_type);
+void robot_maker_present_robot(const station& s, object& robot);
+
+// Each game's own.
+void energy_centre_reached();
+bool refuel_sound_is_due();
+void robot_start_made_ai(object& robot);
+void reactor_station_frame(station& s);  // with REACTOR_STATION_COUNTS_DOWN
 
 void station_read_saved(station& s, ByteReader& in);
 void station_write_saved(const station& s, ByteWriter& out);

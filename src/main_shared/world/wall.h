@@ -41,6 +41,7 @@ constexpr int KEY_RED = 4;
 constexpr int KEY_GOLD = 8;
 
 constexpr int NO_TRIGGER = 255;
+constexpr int MAX_CLOAK_VALUE = 31;  // all but invisible
 
 struct wall {
     int segnum, sidenum;
@@ -92,13 +93,15 @@ bool side_texture_see_through(int segnum, int sidenum);
 
 enum wall_hit_result { WHP_NOT_SPECIAL, WHP_NO_KEY, WHP_BLASTABLE, WHP_DOOR };
 
-wall_hit_result wall_hit_by(int segnum, int sidenum, fix damage, int player_num, const object& hitter);
+wall_hit_result wall_hit_by(int segnum, int sidenum, fix damage, int player_num,
+                            const object& hitter);
 void wall_take_damage(int segnum, int sidenum, fix damage);
 void wall_destroy_blastable(int segnum, int sidenum);
 void wall_force_open(int segnum, int sidenum);
 void wall_illusion_off(int segnum, int sidenum);
 void wall_illusion_on(int segnum, int sidenum);
-void wall_set_texture(int segnum, int sidenum, int far_segnum, int far_sidenum, int clip_num, int frame);
+void wall_set_texture(int segnum, int sidenum, int far_segnum, int far_sidenum, int clip_num,
+                      int frame);
 
 // Clears the walls from Num_walls on.
 void walls_reset();
