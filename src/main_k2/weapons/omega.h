@@ -3,6 +3,8 @@
 
 #include "vecmat/fix.h"
 
+constexpr fix OMEGA_RANGE = 80.0_fix;
+
 inline fix Omega_charge_level = F1_0;
 
 void omega_charge_frame();

@@ -38,6 +38,10 @@ inline autoselect_order Secondary_autoselect_order = Default_secondary_order;
 // It holds every index and the cutoff once.
 bool autoselect_order_is_sound(const autoselect_order& order);
 
+// The place of a weapon index, or of the cutoff, in its order.
+int primary_order_index(int value);
+int secondary_order_index(int value);
+
 void weapon_orders_set_default();
 void weapon_reorder_primary();
 void weapon_reorder_secondary();

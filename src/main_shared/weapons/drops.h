@@ -10,6 +10,7 @@
 constexpr int MAX_NET_CREATE_OBJECTS = 40;
 inline std::array<int, MAX_NET_CREATE_OBJECTS> net_created_objnums;
 inline int Net_create_loc;
+bool net_drop_is_full();
 
 // Each gives the number of the last object made, or -1.
 int object_set_contents_and_drop(object& obj, int count, object_type type, int id);
@@ -23,3 +24,16 @@ void net_respawn_powerup(int powerup_id);
 
 // A random segment `depth` steps from the object's, or -1.
 int segment_pick_connected(const object& obj, int depth);
+
+// Looks in the segment and in those fewer than `depth` steps from it.
+bool object_type_nearby(int segnum, object_type type, int id, int depth);
+
+// Gives a robot its type's contents, by their chance. False when it gets none.
+bool robot_roll_contents(object& robot);
+
+// A bouncing powerup. The object's number, or -1, also for an id that does not exist.
+int powerup_create(int powerup_id, int segnum, const vm_vector& pos, const vm_vector& velocity);
+
+// Each game's own: where net_respawn_powerup puts it, and whether the netgame has room for it.
+int net_choose_drop_segment();
+bool net_powerup_below_limit(int powerup_id);

@@ -42,3 +42,11 @@ int weapon_check_usable(int index, weapon_class kind);
 void weapon_select(int index, weapon_class kind, bool show_message, bool wait_for_rearm);
 void weapon_autoselect(weapon_class kind);
 void weapon_select_by_key(int key_index, weapon_class kind);
+
+// Each game's own, for weapon_check_usable.
+bool primary_has_energy(int index);
+
+// -1 for the laser's upgrades and for what is no primary weapon.
+int primary_index_of_powerup(int powerup_id);
+
+const char* weapon_name(int index, weapon_class kind);

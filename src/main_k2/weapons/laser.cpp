@@ -1,0 +1,217 @@
+// The second game's weapons in flight, and its own steps of their launch.
+#include "weapons/laser.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "demo/record.h"
+#include "flow/cheats.h"
+#include "flow/clock.h"
+#include "flow/game.h"
+#include "flow/player.h"
+#include "misc/rand.h"
+#include "multi/senders.h"
+#include "weapons/explosion.h"
+#include "weapons/firing.h"
+#include "weapons/homing.h"
+#include "weapons/launch.h"
+#include "weapons/weapons_rules.h"
+
+namespace {
+
+constexpr int BOUNCES_ALWAYS = 1;
+constexpr int BOUNCES_TWICE = 2;
+constexpr int NO_SPEED_VARIANCE = 128;
+constexpr fix QUAD_LASER_MULTIPLIER = 0.75_fix;
+constexpr fix MAX_FUSION_CHARGE = 4.0_fix;
+constexpr fix MIN_FLYING_SPEED = 2.0_fix;
+constexpr fix STRAIGHT_FLIGHT_TIME = 0.125_fix;
+constexpr fix NET_OMEGA_BLOB_LIFE = F1_0 / 6;  // bridges the time between two packets
+constexpr fix SIBLING_MINE_GRACE = 0.5_fix;
+
+fix fusion_multiplier(fix charge) {
+    return charge > MAX_FUSION_CHARGE ? MAX_FUSION_CHARGE : F1_0 + std::max(charge, 0) / 2;
+}
+
+void start_guiding(object& missile, int player_num) {
+    Guided_missile_objects[player_num] = &missile;
+    Guided_missile_signatures[player_num] = missile.signature;
+}
+
+bool is_being_guided(const object& weapon) {
+    for (int player_num = 0; player_num < MAX_PLAYERS; ++player_num) {
+        if (guided_missile_of(player_num) == &weapon)
+            return true;
+    }
+    return false;
+}
+
+bool is_worth_watching(int weapon_type) {
+    constexpr int MISSILES[] = {WEAPON_CONCUSSION, WEAPON_HOMING, WEAPON_SMART, WEAPON_MEGA, WEAPON_FLASH, WEAPON_MERCURY, WEAPON_EARTHSHAKER};
+    return std::ranges::count(MISSILES, weapon_type) != 0;
+}
+
+// Each weapon is looked at in every fourth frame.
+bool has_stalled(const object& weapon, fix top_speed) {
+    return ((weapon.signature ^ Frame_counter) & 3) == 0 && weapon.id != WEAPON_FLARE && top_speed > 0 &&
+           vm_vec_mag(weapon.mtype.phys_info.velocity) < MIN_FLYING_SPEED;
+}
+
+bool is_homing_now(const object& weapon) {
+    return Weapon_info[weapon.id].homing_flag && Game_clock > weapon.ctype.laser_info.creation_time + STRAIGHT_FLIGHT_TIME && !is_being_guided(weapon);
+}
+
+void warn_local_player(fix distance) {
+    fix& nearest = local_player().homing_distance;
+    if (nearest < 0 || distance < nearest)
+        nearest = distance;
+}
+
+void steer(object& weapon, const vm_vector& to_target, fix top_speed) {
+    vm_vector& velocity = weapon.mtype.phys_info.velocity;
+    vm_vector course = velocity;
+    fix speed = vm_vec_normalize_quick(course);
+    if (speed + F1_0 < top_speed)
+        speed = std::min(speed + fix_mul(top_speed, FrameTime / 2), top_speed);
+
+    // Blobs have no nose to swing round, and turn twice as hard.
+    const bool has_model = Weapon_info[weapon.id].render_type == WEAPON_RENDER_POLYMODEL;
+    course += has_model ? to_target : to_target + to_target;
+    vm_vec_normalize_quick(course);
+    velocity = vm_vec_copy_scale(course, speed);
+    if (has_model)
+        vm_vector_to_matrix(weapon.orient, vm_vec_copy_normalize_quick(vm_vec_scale_add(weapon.orient.fvec, course, 16 * FrameTime)));
+}
+
+void home_in(object& weapon, fix top_speed) {
+    if (weapon_is_smart_child(weapon.id))
+        weapon.mtype.phys_info.flags &= ~PF_BOUNCE;
+    const auto [target, dot] = homing_track_target(weapon.ctype.laser_info.track_goal, weapon);
+    if (target < 0)
+        return;
+
+    const auto [to_target, distance] = vm_vec_direction_quick(Objects[target].pos, weapon.pos);
+    if (target == local_player().objnum)
+        warn_local_player(distance);
+    steer(weapon, to_target, top_speed);
+    weapon.lifeleft -= fix_mul(std::abs(F1_0 - dot) * 32, FrameTime);  // turning burns fuel
+}
+
+void limit_speed(vm_vector& velocity, fix top_speed) {
+    const fix speed = vm_vec_mag_quick(velocity);
+    if (speed > top_speed && top_speed != 0)
+        velocity = vm_vec_scale_ratio(velocity, top_speed, speed);
+}
+
+bool is_child_of(const object& weapon, int objnum) {
+    const laser_info& info = weapon.ctype.laser_info;
+    return weapon.type == OBJ_WEAPON && info.parent_num == objnum && info.parent_signature == Objects[objnum].signature;
+}
+
+bool is_no_older_than(const object& weapon, fix age) {
+    return Game_clock <= weapon.ctype.laser_info.creation_time + age;
+}
+
+// Weapons that can come back to their shooter spare him only at first.
+bool spares_parent(const object& weapon) {
+    if (weapon.id == WEAPON_PHOENIX)
+        return is_no_older_than(weapon, 0.25_fix);
+    if (weapon.id == WEAPON_GUIDED)
+        return is_no_older_than(weapon, 2.0_fix);
+    return !weapon_is_ship_mine(weapon.id) || is_no_older_than(weapon, 4.0_fix);
+}
+
+bool is_any_mine(const object& weapon) {
+    return weapon_is_ship_mine(weapon.id) || weapon.id == WEAPON_PLACED_MINE || weapon.id == WEAPON_ROBOT_SMART_MINE;
+}
+
+// Shots pass through each other, but mines can be shot.
+bool weapons_pass_each_other(const object& a, const object& b) {
+    if (a.ctype.laser_info.parent_signature != b.ctype.laser_info.parent_signature)
+        return !is_any_mine(a) && !is_any_mine(b);
+    if (!weapon_is_ship_mine(a.id) && !weapon_is_ship_mine(b.id))
+        return true;
+    return is_no_older_than(a, SIBLING_MINE_GRACE) && is_no_older_than(b, SIBLING_MINE_GRACE);
+}
+
+}  // namespace
+
+int weapon_bounce_flags(const weapon_info& info) {
+    if (info.bounce == BOUNCES_TWICE || Bouncing_weapons_cheat)
+        return PF_BOUNCE | PF_BOUNCES_TWICE;
+    return info.bounce == BOUNCES_ALWAYS ? PF_BOUNCE : 0;
+}
+
+fix weapon_varied_speed(const weapon_info& info, fix speed) {
+    if (info.speedvar == NO_SPEED_VARIANCE)
+        return speed;
+    return fix_mul(speed, F1_0 - (rand_next() * info.speedvar >> 6));
+}
+
+void weapon_apply_ship_upgrades(object& weapon, const object& ship) {
+    if (weapon.id == WEAPON_FUSION) {
+        weapon.ctype.laser_info.multiplier = fusion_multiplier(Fusion_charge_level);
+    } else if (weapon.id <= WEAPON_LAST_QUAD_LASER && Players[ship.id].has(PLAYER_FLAGS_QUAD_LASERS)) {
+        weapon.ctype.laser_info.multiplier = QUAD_LASER_MULTIPLIER;
+    } else if (weapon.id == WEAPON_GUIDED && object_number(ship) == local_player().objnum) {
+        start_guiding(weapon, Player_num);
+        newdemo_write_guided_start();
+    }
+}
+
+void missile_note_launch(object& weapon, const object& ship) {
+    if (std::exchange(Remote_guided_pending, false) && weapon.id == WEAPON_GUIDED)
+        start_guiding(weapon, ship.id);
+    else if (!Missile_view_object && object_number(ship) == local_player().objnum && is_worth_watching(weapon.id))
+        Missile_view_object = &weapon;
+}
+
+void guided_missile_forget(int player_num) {
+    object* missile = std::exchange(Guided_missile_objects[player_num], nullptr);
+    if (!missile || player_num != Player_num)
+        return;
+    Missile_view_object = missile;
+    if (game_is(GM_MULTI))
+        multi_send_guided_missile(object_number(*missile), true);
+    newdemo_write_guided_end();
+}
+
+void Laser_weapon_frame(object& weapon) {
+    const weapon_info& info = Weapon_info[weapon.id];
+    const fix top_speed = info.speed[Difficulty_level];
+    vm_vector& velocity = weapon.mtype.phys_info.velocity;
+
+    // An omega blob is drawn once, and then only hits.
+    if (weapon.lifeleft == FIXED_LIFE) {
+        weapon.render_type = RT_NONE;
+        weapon.lifeleft = game_is(GM_MULTI) ? NET_OMEGA_BLOB_LIFE : 0;
+    }
+    if (weapon.lifeleft < 0) {
+        weapon.flags |= OF_DEAD;
+        if (info.damage_radius != 0)
+            weapon_area_explosion(weapon, weapon.pos);
+        return;
+    }
+    if (has_stalled(weapon, top_speed)) {
+        object_delete(object_number(weapon));
+        return;
+    }
+
+    if (weapon.id == WEAPON_FUSION)
+        velocity = vm_vec_copy_scale(vm_vec_copy_normalize(velocity), top_speed);
+    if (is_homing_now(weapon))
+        home_in(weapon, top_speed);
+    limit_speed(velocity, top_speed);
+}
+
+bool weapon_objects_related(int objnum_a, int objnum_b) {
+    if (objnum_a < 0 || objnum_b < 0)
+        return false;
+    const object& a = Objects[objnum_a];
+    const object& b = Objects[objnum_b];
+    if (is_child_of(a, objnum_b))
+        return spares_parent(a);
+    if (is_child_of(b, objnum_a))
+        return spares_parent(b);
+    return a.type == OBJ_WEAPON && b.type == OBJ_WEAPON && weapons_pass_each_other(a, b);
+}

@@ -1,0 +1,26 @@
+// Looking for something to home in on.
+#pragma once
+
+#include "world/object.h"
+
+constexpr fix HOMING_RANGE = 250.0_fix;
+
+struct homing_cone {
+    fix min_dot;  // of the weapon's nose and the direction to the target
+    fix range;
+};
+
+bool object_is_cloaked(const object& obj);
+
+// In a team game: the ship is on the side of whoever fired the weapon.
+bool is_shooters_teammate(const object& ship, const laser_info& shot);
+
+// The visible object of either type that lies most nearly ahead, or -1. OBJ_NONE is no type.
+int homing_find_target_full(const vm_vector& pos, const object& weapon, object_type type1, object_type type2);
+
+// Fires one child of a bursting weapon or robot roughly at its target, or anywhere for -1.
+void smart_child_create(object& source, int target, int child_type, bool make_sound);
+
+// Each game's own.
+homing_cone homing_cone_of(const object& weapon);
+bool homing_ignores_robot(const object& robot, const laser_info& shot);
