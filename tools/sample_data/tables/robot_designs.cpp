@@ -9,7 +9,8 @@ Solid barrel(Vec from, float reach, float radius, Skin skin = MACHINERY) {
 
 // Reaches out to the right from `root`; its tip lies `rise` higher and `sweep` further back.
 Solid wing(Skin skin, Vec root, float chord, float span, float rise, float sweep) {
-    return loft(4, skin, {{0, chord, chord * 0.14f}, {span, chord * 0.3f, chord * 0.05f, rise, sweep}})
+    return loft(4, skin,
+                {{0, chord, chord * 0.14f}, {span, chord * 0.3f, chord * 0.05f, rise, sweep}})
         .turned({0, 90})
         .at(root);
 }
@@ -50,13 +51,14 @@ Design drone() {
                    fin(MACHINERY, {0, 1.4, 0.1}, 0.7, 1.3)})
         .limbs_both({{1.6, 0, 0},
                      {18},
-                     {loft(4, skin, {{-1.2, 0.3, 0.4}, {-0.4, 0.55, 0.9}, {0.9, 0.55, 0.6}}).at({2.2, 0, 0}),
+                     {loft(4, skin, {{-1.2, 0.3, 0.4}, {-0.4, 0.55, 0.9}, {0.9, 0.55, 0.6}})
+                          .at({2.2, 0, 0}),
                       barrel({2.2, 0, 0.9}, 1.5, 0.26)},
                      Vec{2.2, 0, 2.4}});
 }
 
 Design claw() {
-    const Skin skin = plate(GREEN * 0.6f);
+    const Skin skin = plate(GREEN * 0.75f);
     return Design({loft(4, skin, {{-2.8, 0.5, 0.4}, {-0.6, 1.3, 1.4}, {1.3, 1, 0.7, -0.3}})
                        .front(visor(RED))
                        .back(ENGINE),
@@ -65,8 +67,8 @@ Design claw() {
 }
 
 Design spider() {
-    const Skin skin = plate(RED * 0.8f);
-    return Design({ball(skin, 1.7).band(1, stripe(RED * 0.8f)).at({0, 0.3, -1}),
+    const Skin skin = plate(RED);
+    return Design({ball(skin, 1.7).band(1, stripe(RED)).at({0, 0.3, -1}),
                    loft(4, MACHINERY, {{0.55, 1, 0.8}, {2.1, 0.8, 0.55}}).front(visor(YELLOW))})
         .gun({0, -0.6, 2.3})
         .limbs_both(leg(skin, {1.2, 0, 1.2}, {3, 1.5, 2.1}, {3.6, -2.2, 2.8}, 0.38))
@@ -75,7 +77,7 @@ Design spider() {
 }
 
 Design mite() {
-    const Skin skin = plate(RED * 0.8f);
+    const Skin skin = plate(RED);
     return Design({loft(6, skin, {{-1.6}, {-0.2, 0.9}, {0.9, 0.65}}).front(eye(YELLOW))})
         .gun({0, 0, 1.1})
         .limbs_both(leg(skin, {1, 0, 0}, {1.9, 0.9, 0.4}, {1.9, -1.3, 1.2}, 0.25));
@@ -88,11 +90,12 @@ Design sentry() {
                        .front(eye(RED))
                        .at({0, 0.4, 0}),
                    beam(CHROME, {0.7, 1.4, -0.7}, {0.7, 3.2, -0.9}, 0.12, 0)})
-        .limbs_both({{1.6, 0.4, 0},
-                     {-18},
-                     {box(MACHINERY, {0.5, 0.8, 1}).at({2.1, 0.4, 0}),
-                      barrel({2.1, 0.8, 1}, 1.8, 0.2, CHROME), barrel({2.1, 0, 1}, 1.8, 0.2, CHROME)},
-                     Vec{2.1, 0.4, 2.8}});
+        .limbs_both(
+            {{1.6, 0.4, 0},
+             {-18},
+             {box(MACHINERY, {0.5, 0.8, 1}).at({2.1, 0.4, 0}),
+              barrel({2.1, 0.8, 1}, 1.8, 0.2, CHROME), barrel({2.1, 0, 1}, 1.8, 0.2, CHROME)},
+             Vec{2.1, 0.4, 2.8}});
 }
 
 Design hulking(Skin skin, Colour eyes) {
@@ -106,12 +109,13 @@ Design hulking(Skin skin, Colour eyes) {
 
 Design brute() {
     const Skin skin = plate(RUST);
-    return hulking(skin, YELLOW).limbs_both(
-        {{1.7, 0.7, 0},
-         {16},
-         {loft(4, skin, {{-1.2, 0.8, 0.4}, {0.2, 0.9, 0.6}, {1.2, 0.8, 0.4}}).at({2.6, 1, 0}),
-          launcher(MACHINERY, {2.6, -0.4, 0.6}, {0.8, 0.8, 1.5})},
-         Vec{2.6, -0.4, 2.2}});
+    return hulking(skin, YELLOW)
+        .limbs_both(
+            {{1.7, 0.7, 0},
+             {16},
+             {loft(4, skin, {{-1.2, 0.8, 0.4}, {0.2, 0.9, 0.6}, {1.2, 0.8, 0.4}}).at({2.6, 1, 0}),
+              launcher(MACHINERY, {2.6, -0.4, 0.6}, {0.8, 0.8, 1.5})},
+             Vec{2.6, -0.4, 2.2}});
 }
 
 Design siege() {
@@ -129,7 +133,7 @@ Design siege() {
 }
 
 Design phantom() {
-    const Skin skin = plate(VIOLET * 0.8f);
+    const Skin skin = plate(VIOLET);
     return Design({loft(4, skin, {{-3.4}, {-0.4, 0.9, 0.8}, {2, 0.7, 0.4}}).front(visor(GREEN))})
         .limbs_both({{0.9, 0, 0},
                      {0, 0, -20},
@@ -177,11 +181,12 @@ Design lancer() {
                        .back(ENGINE),
                    fin(stripe(GREEN * 0.6f), {0, 1.2, -1.2}, 0.9, 1.6),
                    fin(stripe(GREEN * 0.6f), {0, -1.2, -1.2}, 0.9, -1.6)})
-        .limbs_both({{1.1, 0, -1.2},
-                     {0, 14},
-                     {loft(4, skin, {{-2.2, 0.3, 0.4}, {-1, 0.7, 0.9}, {2, 0.3, 0.35}}).at({1.8, 0, 0}),
-                      beam(core(GREEN), {1.8, 0, 2}, {1.8, 0, 3.6}, 0.3, 0)},
-                     Vec{1.8, 0, 3.4}});
+        .limbs_both(
+            {{1.1, 0, -1.2},
+             {0, 14},
+             {loft(4, skin, {{-2.2, 0.3, 0.4}, {-1, 0.7, 0.9}, {2, 0.3, 0.35}}).at({1.8, 0, 0}),
+              beam(core(GREEN), {1.8, 0, 2}, {1.8, 0, 3.6}, 0.3, 0)},
+             Vec{1.8, 0, 3.4}});
 }
 
 Design sapper() {
@@ -193,17 +198,22 @@ Design sapper() {
         .gun({0, -0.5, 2.2})
         .limbs_both({{1.7, 0, 0},
                      {20},
-                     {loft(6, MACHINERY, {{0, 1}, {0.8, 1.1}}).front(ENGINE).turned({0, 90}).at({1.7, 0, -0.3})}});
+                     {loft(6, MACHINERY, {{0, 1}, {0.8, 1.1}})
+                          .front(ENGINE)
+                          .turned({0, 90})
+                          .at({1.7, 0, -0.3})}});
 }
 
 Design sniper() {
-    const Skin skin = plate(STEEL * 0.7f);
+    const Skin skin = plate(STEEL);
     return Design({loft(4, skin, {{-2.4, 0.4, 0.5}, {-1, 0.8, 1.1}, {0.4, 0.7, 0.9}}).back(ENGINE),
                    barrel({0, 0.45, 0.4}, 0.7, 0.5).front(eye(RED)),
                    barrel({0, -0.45, 0.4}, 3.6, 0.22, CHROME)})
         .gun({0, -0.45, 3.9})
-        .limbs_both({{0.8, 0.4, -1}, {0, 0, 18}, {wing(stripe(RED * 0.8f), {0.8, 0.4, -1}, 0.9, 2, 2.2, 0.6)}})
-        .limbs_both({{0.8, -0.4, -1}, {0, 0, -18}, {wing(skin, {0.8, -0.4, -1}, 0.9, 2, -2.2, 0.6)}});
+        .limbs_both(
+            {{0.8, 0.4, -1}, {0, 0, 18}, {wing(stripe(RED), {0.8, 0.4, -1}, 0.9, 2, 2.2, 0.6)}})
+        .limbs_both(
+            {{0.8, -0.4, -1}, {0, 0, -18}, {wing(skin, {0.8, -0.4, -1}, 0.9, 2, -2.2, 0.6)}});
 }
 
 Design kamikaze() {
@@ -217,13 +227,14 @@ Design kamikaze() {
 
 Design guide() {
     const Skin skin = plate(CYAN * 0.9f);
-    return Design({ball(plate(WHITE * 0.85f), 1.3, 8).band(1, skin).front(eye(GREEN)).back(eye(CYAN)),
-                   beam(core(GREEN), {0, 1.15, 0}, {0, 2.1, -0.3}, 0.1, 0.25)})
+    return Design(
+               {ball(plate(WHITE * 0.85f), 1.3, 8).band(1, skin).front(eye(GREEN)).back(eye(CYAN)),
+                beam(core(GREEN), {0, 1.15, 0}, {0, 2.1, -0.3}, 0.1, 0.25)})
         .limbs_both({{1.15, 0, 0}, {}, {wing(stripe(BLUE), {1.15, 0, 0}, 0.6, 1.2, -0.3, 0.7)}});
 }
 
 Design thief() {
-    const Skin skin = plate(MAGENTA * 0.6f);
+    const Skin skin = plate(MAGENTA * 0.8f);
     return Design({loft(6, skin, {{-1, 1}, {0.6, 1}, {1.8, 0.55}}).front(visor(YELLOW)),
                    ball(plate(SAND), 1.1).back(ENGINE).at({0, 0.2, -2})})
         .both(beam(skin, {0.5, 1, 0.2}, {1, 2.6, -0.6}, 0.3, 0))
@@ -231,9 +242,11 @@ Design thief() {
 }
 
 Design leech() {
-    const Skin skin = plate(TEAL * 0.7f);
+    const Skin skin = plate(TEAL);
     const Solid fang = beam(CHROME, {1.2, 0, 1.2}, {0.7, 0, 3.4}, 0.4, 0);
-    return Design({loft(6, skin, {{-1, 1}, {0, 1.4}, {1.2, 1.4}}).band(0, core(CYAN)).front(eye(CYAN))})
+    return Design({loft(6, skin, {{-1, 1}, {0, 1.4}, {1.2, 1.4}})
+                       .band(0, core(CYAN))
+                       .front(eye(CYAN))})
         .gun({0, 0, 1.5})
         .limb({{0, 0, -1}, {0, 25}, {loft(6, skin, {{-3.6}, {-2, 0.8}, {-1, 0.9}})}})
         .limbs_both({{1, 0.7, 1.2}, {-18, 25}, {fang.turned({0, 0, 35})}})
@@ -241,7 +254,7 @@ Design leech() {
 }
 
 Design burster() {
-    const Skin skin = plate(VIOLET * 0.8f);
+    const Skin skin = plate(VIOLET);
     const Solid sac = ball(core(ORANGE), 1);
     return Design({ball(skin, 1.8).front(eye(ORANGE)).back(ENGINE), sac.at({0, 2.45, -0.2})})
         .limbs_both({{1.8, -0.6, 0},
@@ -258,11 +271,13 @@ Design capacitor() {
 }
 
 Design warden() {
-    const Skin skin = plate(RED * 0.8f);
-    return hulking(plate(STEEL * 0.7f), RED)
+    const Skin skin = plate(RED);
+    return hulking(plate(STEEL), RED)
         .both(beam(CHROME, {0.9, 2.2, 0.4}, {1.6, 4.2, 1}, 0.35, 0))
         .gun({0, 0, 1.8})
-        .limb({{0, 0, 1.3}, {}, {loft(8, skin, {{1.3, 1}, {1.7, 0.8}}).front(core(RED)).at({0, 0.2, 0})}})
+        .limb({{0, 0, 1.3},
+               {},
+               {loft(8, skin, {{1.3, 1}, {1.7, 0.8}}).front(core(RED)).at({0, 0.2, 0})}})
         .limbs_both({{1.7, 0.8, 0},
                      {14},
                      {loft(6, skin, {{-1.5, 0.5}, {-0.3, 1}, {1.2, 0.8}}).at({2.85, 1, 0}),
@@ -273,13 +288,14 @@ Design warden() {
 }
 
 Design hive() {
-    const Skin skin = plate(VIOLET * 0.8f);
+    const Skin skin = plate(VIOLET);
     Design design({loft(8, skin, {{-2.8, 0.9}, {-1.2, 2}, {0.8, 2}, {1.6, 1.6}})
                        .band(2, MACHINERY)
                        .front(GATE)
                        .back(ENGINE)});
     for (const float bank : {45, -45}) {
-        const Solid petal = loft(4, stripe(MAGENTA * 0.6f), {{-1.8, 0.2, 0.4}, {0, 0.7, 1.1}, {2.2, 0.3, 0.45, 0, 0.3}});
+        const Solid petal = loft(4, stripe(MAGENTA * 0.6f),
+                                 {{-1.8, 0.2, 0.4}, {0, 0.7, 1.1}, {2.2, 0.3, 0.45, 0, 0.3}});
         const Solid sting = beam(core(MAGENTA), {3, 0, 2.2}, {2.6, 0, 3.6}, 0.3, 0);
         design.limbs_both({turned(Vec{2, 0, 0}, {0, 0, bank}),
                            {bank / 5, -9},
@@ -290,7 +306,7 @@ Design hive() {
 }
 
 Design forge() {
-    const Skin skin = plate(RUST * 0.7f);
+    const Skin skin = plate(RUST);
     return Design({loft(4, skin, {{-2.2, 1.5, 1.4}, {0.6, 1.9, 1.8}, {1.7, 1.4, 1.1, -0.3}})
                        .front(core(ORANGE))
                        .back(ENGINE),
@@ -310,12 +326,13 @@ Design forge() {
 Design citadel() {
     const Skin skin = plate(WHITE * 0.85f);
     return Design({loft(8, skin, {{-1, 2}, {0.6, 2}, {1.8, 1.1}}).front(eye(BLUE)),
-                   loft(8, core(GREEN), {{-2.6, 0.7}, {-1, 1.5}}), fin(stripe(BLUE), {0, 2, 0}, 0.8, 2),
-                   fin(stripe(BLUE), {0, -2, 0}, 0.8, -2)})
+                   loft(8, core(GREEN), {{-2.6, 0.7}, {-1, 1.5}}),
+                   fin(stripe(BLUE), {0, 2, 0}, 0.8, 2), fin(stripe(BLUE), {0, -2, 0}, 0.8, -2)})
         .gun({0, 0, 2.1})
         .limbs_both({{2, 0, 0},
                      {0, 12},
-                     {loft(6, plate(BLUE), {{-0.2, 0.9, 2.4}, {0.5, 0.9, 2.4}, {1.1, 0.55, 1.5}}).at({3.05, 0, 0}),
+                     {loft(6, plate(BLUE), {{-0.2, 0.9, 2.4}, {0.5, 0.9, 2.4}, {1.1, 0.55, 1.5}})
+                          .at({3.05, 0, 0}),
                       launcher(MACHINERY, {3.05, 0, 1.7}, {0.5, 0.5, 0.6})},
                      Vec{3.05, 0, 2.4}});
 }
@@ -326,14 +343,14 @@ struct Blueprint {
 };
 
 constexpr Blueprint BLUEPRINTS[] = {
-    {BOT_DRONE, drone},       {BOT_CLAW, claw},           {BOT_SPIDER, spider},
-    {BOT_SENTRY, sentry},     {BOT_BRUTE, brute},         {BOT_PHANTOM, phantom},
-    {BOT_DRILLER, driller},   {BOT_BRAIN, brain},         {BOT_WASP, wasp},
-    {BOT_LANCER, lancer},     {BOT_SAPPER, sapper},       {BOT_SIEGE, siege},
-    {BOT_MITE, mite},         {BOT_BOSS_WARDEN, warden},  {BOT_BOSS_HIVE, hive},
-    {BOT_SNIPER, sniper},     {BOT_KAMIKAZE, kamikaze},   {BOT_GUIDE, guide},
-    {BOT_THIEF, thief},       {BOT_BOSS_FORGE, forge},    {BOT_BOSS_CITADEL, citadel},
-    {BOT_LEECH, leech},       {BOT_BURSTER, burster},     {BOT_CAPACITOR, capacitor},
+    {BOT_DRONE, drone},     {BOT_CLAW, claw},          {BOT_SPIDER, spider},
+    {BOT_SENTRY, sentry},   {BOT_BRUTE, brute},        {BOT_PHANTOM, phantom},
+    {BOT_DRILLER, driller}, {BOT_BRAIN, brain},        {BOT_WASP, wasp},
+    {BOT_LANCER, lancer},   {BOT_SAPPER, sapper},      {BOT_SIEGE, siege},
+    {BOT_MITE, mite},       {BOT_BOSS_WARDEN, warden}, {BOT_BOSS_HIVE, hive},
+    {BOT_SNIPER, sniper},   {BOT_KAMIKAZE, kamikaze},  {BOT_GUIDE, guide},
+    {BOT_THIEF, thief},     {BOT_BOSS_FORGE, forge},   {BOT_BOSS_CITADEL, citadel},
+    {BOT_LEECH, leech},     {BOT_BURSTER, burster},    {BOT_CAPACITOR, capacitor},
 };
 static_assert(std::size(BLUEPRINTS) == std::size(ROBOTS));
 

@@ -6,7 +6,7 @@ namespace sample {
 namespace {
 
 Image plating(Colour colour) {
-    Image image = blank_texture(colour * 0.9f);
+    Image image = blank_texture(colour * 1.05f);
     image.noise(WHOLE, 0.14f, 4, 71);
     image.bevel(WHOLE, 3, 0.35f);
     image.bevel({12, 10, 40, 26}, -2, 0.25f);
@@ -17,7 +17,7 @@ Image plating(Colour colour) {
 }
 
 Image striped(Colour colour) {
-    Image image = blank_texture(colour * 0.9f);
+    Image image = blank_texture(colour * 1.05f);
     image.fill({0, 22, 64, 12}, WHITE * 0.9f);
     image.fill({0, 38, 64, 4}, WHITE * 0.9f);
     image.noise(WHOLE, 0.1f, 4, 72);
@@ -71,7 +71,8 @@ Image skin_image(Skin skin, float phase) {
     case Pattern::TUBES:
         return tubes(colour);
     case Pattern::GLASS:
-        return texture([&](float u, float v) { return colour * (0.45f + 0.25f * wave(u + v / 2)); });
+        return texture(
+            [&](float u, float v) { return colour * (0.45f + 0.25f * wave(u + v / 2)); });
     case Pattern::VISOR:
         return lit_slit(colour);
     case Pattern::EYE:

@@ -62,9 +62,9 @@ constexpr Skin core(Colour colour) {
     return {Pattern::CORE, colour};
 }
 
-constexpr Skin MACHINERY{Pattern::MACHINERY, STEEL * 0.62f};
+constexpr Skin MACHINERY{Pattern::MACHINERY, STEEL * 0.85f};
 constexpr Skin HAZARD{Pattern::HAZARD, YELLOW};
-constexpr Skin TUBES{Pattern::TUBES, STEEL * 0.7f};
+constexpr Skin TUBES{Pattern::TUBES, STEEL};
 constexpr Skin GLASS{Pattern::GLASS, CYAN};
 constexpr Skin ENGINE{Pattern::ENGINE, ORANGE};
 constexpr Skin GATE{Pattern::GATE, MAGENTA};
