@@ -1,0 +1,13 @@
+// How the first game's credits look.
+#pragma once
+
+#include "menus/credits.h"
+#include "vecmat/fix.h"
+
+constexpr fade_point CREDITS_FADE[] = {{0, 1}, {50, 22}, {80, 30}, {89, 31}};
+constexpr credits_look CREDITS_LOOKS[] = {{"stars.pcx", 20, 11, CREDITS_FADE}};
+
+constexpr fix CREDITS_FRAME_TIME = 4180;
+constexpr bool CREDITS_HAVE_COMMENTS = false;
+constexpr bool CREDITS_SONG_LOOPS = false;
+constexpr const char* PALETTE_AFTER_CREDITS = "palette.256";
