@@ -141,8 +141,10 @@ TEST_F(Frames, TexturesSlideAndSoundLightsFlicker) {
         Tmap_info[sample::TEX_CONVEYOR].slide_u = 5 * 256 + 64;
         const side& belt = side_of(1, Mine::BOTTOM);
         const fix u_before = belt.uvls[0].u;
+        const fix clock_before = Game_clock;
         EXPECT_NEAR(changes_in_two_seconds(), 8, 1);
-        EXPECT_NEAR((belt.uvls[0].u - u_before) & 0xFFFF, 0.5_fix, 0.02_fix);
+        const fix slid = fix_mul(5.25_fix, Game_clock - clock_before);
+        EXPECT_NEAR((belt.uvls[0].u - u_before) & 0xFFFF, slid & 0xFFFF, 60);
         EXPECT_LE(belt.uvls[0].u, 2.0_fix);
         EXPECT_EQ(belt.uvls[0].u - belt.uvls[3].u, F1_0);
 

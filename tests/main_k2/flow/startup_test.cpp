@@ -180,6 +180,7 @@ class Options : public GameTest, public testing::WithParamInterface<OptionCase> 
 
 TEST_P(Options, HoldInAGame) {
     options = GetParam().options;
+    test::write_file("vorlune.cfg", "DigiVolume=8\n");
     play(sample::corridor(3), [] {
         test::hold_key(KEY_LCTRL, 0.2);
         EXPECT_TRUE(GetParam().has_effect());
