@@ -6,10 +6,9 @@
 #include "flow/flow_rules.h"
 #include "flow/game.h"
 #include "flow/game_loop.h"
+#include "menus/modal.h"
 #include "multi/chat.h"
-#include "platform/joy.h"
 #include "platform/key.h"
-#include "platform/mouse.h"
 #include "platform/timer.h"
 #include "render/game_screen.h"
 #include "render/game_view.h"
@@ -96,12 +95,9 @@ void automap_control_check() {
 }
 
 bool death_button_pressed() {
-    int presses = 0;
-    for (const int button : {0, 1, 2, 3})
-        presses += joy_press_count(button);
-    for (const int button : {MOUSE_LEFT, MOUSE_RIGHT, MOUSE_MIDDLE})
-        presses += mouse_press_count(button);
-    return presses > 0;
+    const bool joystick = menu_joystick_clicked();
+    const bool mouse = menu_mouse_clicked();
+    return joystick || mouse;
 }
 
 void demo_held_keys_handle() {

@@ -80,21 +80,22 @@ TEST_F(Keys, CockpitWindowsOfferOnlyTheViewsThatExist) {
         test::hit_key(KEY_SHIFTED | KEY_F2);
         EXPECT_EQ(Cockpit_window_view[1], CV_NONE);
 
-        Game_mode = GM_NETWORK | GM_TEAM;
-        N_players = 4;
-        Netgame.team_membership = 0b0110;
+        N_players = 3;
         Netgame.allowed_objects = 1 << ALLOW_MARKER_VIEWS;
-        std::vector<std::array<int, 3>> shown;
-        for (int i = 0; i < 5; i++) {
-            cockpit_window_cycle(0);
-            shown.push_back(
-                {Cockpit_window_view[0], Cockpit_window_player[0], Cockpit_window_marker[0]});
-        }
-        EXPECT_EQ(shown, (decltype(shown){{CV_REAR, -1, -1},
-                                          {CV_PLAYER, 3, -1},
-                                          {CV_MARKER, 3, 0},
-                                          {CV_MARKER, 3, 1},
-                                          {CV_NONE, 3, 1}}));
+        const auto views_in = [](int game_mode, cockpit_view kind, const int& subject) {
+            Game_mode = game_mode;
+            std::vector<int> shown;
+            do {
+                cockpit_window_cycle(0);
+                if (Cockpit_window_view[0] == kind)
+                    shown.push_back(subject);
+            } while (Cockpit_window_view[0] != CV_NONE);
+            return shown;
+        };
+        const int coop = GM_NETWORK | GM_MULTI_COOP;
+        EXPECT_EQ(views_in(coop, CV_PLAYER, Cockpit_window_player[0]), (std::vector{1, 2}));
+        EXPECT_EQ(views_in(coop, CV_MARKER, Cockpit_window_marker[0]), std::vector<int>{});
+        EXPECT_EQ(views_in(GM_NETWORK, CV_MARKER, Cockpit_window_marker[0]), (std::vector{0, 1}));
     });
 }
 
