@@ -209,7 +209,7 @@ fix cruise_change(key_action action) {
     fix change = 0;
     for (const int item : {action + 0, action + 1}) {
         if (key_input(item) != UNBOUND)
-            change += FrameTime != 0 ? fix_div(CRUISE_RATE * key_time(item), FrameTime) : 1;
+            change += fix_div_guarded(CRUISE_RATE * key_time(item), FrameTime);
     }
     return change;
 }

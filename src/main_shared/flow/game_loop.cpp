@@ -88,6 +88,7 @@ void game_wind_down() {
 
 void game_frame_draw() {
     if (Cockpit_reinit_pending) {
+        screen_mode_select(SCREEN_GAME);  // or the window would be cut to a menu's screen
         cockpit_setup();
         Cockpit_reinit_pending = false;
     }

@@ -23,6 +23,7 @@ constexpr fix CURSOR_SHOWN_BIT = 0.5_fix;
 
 constexpr int SCROLL_MARK_DISTANCE = 12;
 constexpr int SCROLL_MARK_WIDTH = 10;
+constexpr std::string_view NO_MARK = "  ";
 
 constexpr menu_color ITEM_COLOR = {42, 42, 42};
 constexpr menu_color TINY_COLOR = {29, 29, 47};
@@ -174,10 +175,10 @@ void menu_draw_changes(open_menu& menu) {
             newmenu_draw_item(menu, item, current);
             item.redraw = false;
             // Repainting a line also wipes the mark beside it.
-            if (i == menu.first_visible && i > 0)
-                draw_scroll_mark(menu, item, GLYPH_MORE_ABOVE);
-            if (i == menu.last_visible() && i < menu.count() - 1)
-                draw_scroll_mark(menu, item, GLYPH_MORE_BELOW);
+            if (menu.scrolls && i == menu.first_visible)
+                draw_scroll_mark(menu, item, i > 0 ? GLYPH_MORE_ABOVE : NO_MARK);
+            if (menu.scrolls && i == menu.last_visible())
+                draw_scroll_mark(menu, item, i < menu.count() - 1 ? GLYPH_MORE_BELOW : NO_MARK);
         }
         if (current && item_takes_typing(item))
             blink_cursor(menu, item);

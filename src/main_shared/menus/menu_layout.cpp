@@ -86,13 +86,22 @@ int stack_items(open_menu& menu, int y) {
 }
 
 // Gives the height that the box has to hold.
-int decide_scrolling(open_menu& menu, int full_height) {
+int decide_scrolling(open_menu& menu, int header_height, int full_height) {
     const int most = menu.style.most_visible;
     const int pitch = menu.items.back().h + 1;
-    const int window_height = most * pitch + scaled_y(GAP_BELOW_HEADER);
-    menu.scrolls = most > 0 && menu.count() > most && full_height > window_height + pitch;
-    menu.visible_count = menu.scrolls ? most : menu.count();
-    return menu.scrolls ? window_height : full_height;
+    const int gap = scaled_y(GAP_BELOW_HEADER);
+    const int border = scaled_x(BORDER);
+    const int room = gr_current_screen.canvas.height() - border;
+    menu.scrolls =
+        most > 0 && menu.count() > most && full_height > std::min((most + 1) * pitch + gap, room);
+    if (!menu.scrolls) {
+        menu.visible_count = menu.count();
+        return full_height;
+    }
+    menu.visible_count = std::clamp((room - header_height - gap) / pitch, 1, most);
+
+    // A low header only pushes the lines into the bottom border.
+    return menu.visible_count * pitch + gap + (header_height > border ? header_height : 0);
 }
 
 int largest(std::span<const newmenu_item> items, int newmenu_item::*field) {
@@ -105,8 +114,9 @@ plat_rect menu_lay_out(open_menu& menu, const char* title, const char* subtitle,
                        int height) {
     const plat_size title_size = heading_size(title, TITLE_FONT);
     const plat_size subtitle_size = heading_size(subtitle, SUBTITLE_FONT);
-    const int items_top = title_size.h + subtitle_size.h + scaled_y(GAP_BELOW_HEADER);
-    const int content_height = decide_scrolling(menu, stack_items(menu, items_top));
+    const int header_height = title_size.h + subtitle_size.h;
+    const int full_height = stack_items(menu, header_height + scaled_y(GAP_BELOW_HEADER));
+    const int content_height = decide_scrolling(menu, header_height, full_height);
 
     const int column = width >= 0 ? width : largest(menu.items, &newmenu_item::w);
     const int widest_glyph = largest(menu.items, &newmenu_item::right_width);

@@ -1,0 +1,228 @@
+#include "menus/newmenu.h"
+
+#include "front_end_test.h"
+#include "multi/netgame.h"
+#include "platform/mouse.h"
+
+namespace {
+
+class Menu : public FrontEndTest {
+protected:
+    int run(const std::vector<int>& keys, int initial = 0) {
+        return answer([&] { return newmenu_run_at("Title", "Sub", items, {}, initial); }, keys);
+    }
+
+    void fill(int count) {
+        items.clear();
+        for (int i = 0; i < count; ++i)
+            items.push_back(menu_choice(text_format("%c line", 'a' + i)));
+    }
+
+    std::vector<newmenu_item> items;
+};
+
+std::vector<int> times(int count, int key, std::vector<int> then = {KEY_ENTER}) {
+    then.insert(then.begin(), count, key);
+    return then;
+}
+
+TEST_F(Menu, TheCursorSkipsLabelsWrapsAndJumpsToLetters) {
+    items = {menu_label("x"), menu_choice("alpha"), menu_label("beta"), menu_choice("  Beta"),
+             menu_choice("apex")};
+    const struct {
+        int initial;
+        std::vector<int> keys;
+        int result;
+    } cases[] = {
+        {0, {KEY_ENTER}, 1},
+        {99, {KEY_PAD_ENTER}, 4},
+        {0, {KEY_DOWN, KEY_ENTER}, 3},
+        {0, {KEY_UP, KEY_ENTER}, 4},
+        {4, {KEY_TAB, KEY_ENTER}, 1},
+        {3, {KEY_SHIFTED | KEY_TAB, KEY_ENTER}, 1},
+        {0, {KEY_B, KEY_ENTER}, 3},
+        {0, {KEY_A, KEY_ENTER}, 4},
+        {0, {KEY_X, KEY_ENTER}, 1},
+        {MENU_NO_ITEM, {KEY_ENTER}, -1},
+        {MENU_NO_ITEM, {KEY_DOWN, KEY_ENTER}, 1},
+        {0, {KEY_DOWN, KEY_ESC}, MENU_ESCAPED},
+    };
+    const uint64_t empty_screen = test::current_frame().hash();
+    for (const auto& c : cases)
+        EXPECT_EQ(run(c.keys, c.initial), c.result) << "case " << &c - cases;
+    EXPECT_EQ(test::current_frame().hash(), empty_screen);
+
+    items = {menu_label("only"), menu_label("text")};
+    EXPECT_EQ(run({KEY_DOWN, KEY_ENTER}, 1), 0);
+    EXPECT_EQ(newmenu_run(nullptr, nullptr, {}), MENU_ESCAPED);
+}
+
+TEST_F(Menu, BoxesButtonsNumbersAndSlidersAreEditedInPlace) {
+    items = {menu_check("c", false),    menu_radio("r", true),     menu_radio("s", true),
+             menu_radio("t", false, 1), menu_radio("u", false, 1), menu_number("n", 5, -3, 50),
+             menu_slider("v", 4, 0, 8)};
+    run({KEY_SPACE, KEY_U, KEY_SPACE, KEY_DOWN, KEY_PAGE_UP, KEY_MINUS, KEY_DOWN, KEY_SPACE,
+         KEY_LEFT, KEY_ESC});
+    std::vector<int> values;
+    for (const newmenu_item& item : items)
+        values.push_back(item.value);
+    EXPECT_EQ(values, (std::vector{1, 1, 0, 0, 1, 14, 7}));
+}
+
+TEST_F(Menu, TypingReplacesATextAndBackspaceShortensIt) {
+    const struct {
+        std::vector<int> keys;
+        const char* text;
+    } cases[] = {
+        {{KEY_X, KEY_SHIFTED | KEY_Y}, "xY"},
+        {{KEY_BACKSPACE, KEY_X}, "olx"},
+        {{KEY_A, KEY_SPACE, KEY_PERIOD, KEY_B}, "a_b"},
+        {times(6, KEY_A, {}), "aaaa"},
+        {times(5, KEY_LEFT, {}), ""},
+    };
+    Newmenu_allowed_chars = "azAZ09__--";
+    for (auto [keys, text] : cases) {
+        items = {menu_input("old", 4)};
+        keys.push_back(KEY_ENTER);
+        run(keys);
+        EXPECT_EQ(items[0].text, text);
+    }
+}
+
+TEST_F(Menu, AnEditableChoiceKeepsItsTextUnlessTheEditIsConfirmed) {
+    items = {menu_input_choice("first  ", 19), menu_input_choice(game_text(TXT_EMPTY_SLOT), 19)};
+    EXPECT_EQ(run({KEY_ENTER, KEY_X, KEY_ESC, KEY_ENTER, KEY_Y, KEY_DOWN, KEY_ENTER, KEY_ENTER}),
+              1);
+    EXPECT_EQ(items[0].text, "first  ");
+    EXPECT_EQ(items[1].text, "");
+    EXPECT_EQ(run({KEY_ENTER, KEY_BACKSPACE, KEY_ENTER}), 0);
+    EXPECT_EQ(items[0].text, "firs");
+}
+
+TEST_F(Menu, ALongMenuScrollsAndDoesNotWrap) {
+    fill(20);
+    EXPECT_EQ(run(times(25, KEY_DOWN)), 19);
+    EXPECT_EQ(run(times(3, KEY_UP), 2), 2);
+
+    // Whichever way it is reached, the current line is on the screen.
+    run(times(17, KEY_DOWN));
+    const uint64_t stepped = test::last_frame().hash();
+    run({KEY_R, KEY_ENTER});
+    EXPECT_EQ(test::last_frame().hash(), stepped);
+    run({KEY_ENTER}, 17);
+    EXPECT_EQ(test::last_frame().hash(), stepped);
+
+    items[17].text = "another";
+    run({KEY_ENTER}, 17);
+    EXPECT_NE(test::last_frame().hash(), stepped);
+
+    // A tall heading does not make a short menu scroll.
+    fill(12);
+    EXPECT_EQ(answer([&] { return newmenu_run(nullptr, "1\n2\n3\n4\n5\n6", items); },
+                     {KEY_UP, KEY_ENTER}),
+              11);
+}
+
+TEST_F(Menu, ACallbackOrThePilotsDeviceCanCloseIt) {
+    fill(3);
+    const auto close_on_q = [](std::span<newmenu_item>, int& key, int current) {
+        if (key == KEY_Q)
+            key = MENU_CLOSED - 10 * current;
+    };
+    EXPECT_EQ(
+        answer([&] { return newmenu_run(nullptr, nullptr, items, close_on_q); }, {KEY_DOWN, KEY_Q}),
+        -12);
+
+    int choice = -1;
+    script([&] { choice = newmenu_run(nullptr, nullptr, items); },
+           [] {
+               test::press_mouse_button(MOUSE_LEFT);
+               hit({KEY_DOWN});
+               Config_control_type = CONTROL_MOUSE;
+           });
+    EXPECT_EQ(choice, 1);
+
+    Config_control_type = 8;
+    EXPECT_NE(test::fatal_message(newmenu_button_pressed).find("Bad control type"),
+              std::string::npos);
+}
+
+TEST_F(Menu, ReorderingCarriesTextAndValue) {
+    fill(3);
+    items[1].value = 7;
+    Newmenu_reorder_mode = true;
+    const int down = KEY_SHIFTED | KEY_DOWN;
+    EXPECT_EQ(run({KEY_SHIFTED | KEY_UP, down, down, down, KEY_ENTER}), 2);
+    EXPECT_EQ(items[0].text + items[1].text + items[2].text, "b linec linea line");
+    EXPECT_EQ(items[0].value, 7);
+}
+
+TEST_F(Menu, TheJoinListTellsOnlyOfRowsThatHoldAGame) {
+    fill(5);
+    Newmenu_netgame_list = true;
+    Num_active_games = 1;
+    Active_games[0].skill_level = 200;
+    script([&] { newmenu_run_tiny_fixed_width(nullptr, nullptr, items); },
+           [] {
+               for (int row = 0; row < 4; ++row) {
+                   hit({KEY_I});
+                   EXPECT_EQ(Newmenu_info_box_open, row == 2);
+                   hit({row == 2 ? KEY_I : KEY_U, KEY_DOWN});
+               }
+               hit({KEY_ESC});
+           });
+}
+
+TEST_F(Menu, AnOversizedMessageIsCutToFit) {
+    const std::string text(5000, 'W');
+    EXPECT_EQ(answer(
+                  [&] {
+                      return newmenu_message_box("%n", {"a", "b"}, "%s", text.c_str());
+                  },
+                  {KEY_DOWN, KEY_ENTER}),
+              1);
+}
+
+TEST_F(Menu, AListMovesByLinesPagesAndLetters) {
+    std::vector<std::string> names;
+    for (char c = 'A'; c <= 'T'; ++c)
+        names.emplace_back(c == 'B' ? 200 : 3, c);
+    const auto pick = [&](int initial, const std::vector<int>& keys) {
+        return answer([&] { return newmenu_pick_from_list("List", names, false, initial); }, keys);
+    };
+    const uint64_t empty_screen = test::current_frame().hash();
+    EXPECT_EQ(pick(99, {KEY_ESC, KEY_UP, KEY_ENTER}), 0);
+    EXPECT_EQ(pick(3, {KEY_PAGE_DOWN, KEY_DOWN, KEY_ENTER}), 12);
+    EXPECT_EQ(pick(0, {KEY_END, KEY_DOWN, KEY_PAGE_UP, KEY_ENTER}), 11);
+    EXPECT_EQ(pick(9, {KEY_C, KEY_ENTER}), 2);
+    EXPECT_EQ(test::current_frame().hash(), empty_screen);
+}
+
+TEST_F(Menu, TheFileSelectorListsPilotsAndDeletesThemWithTheirGames) {
+    std::optional<std::string> chosen;
+    const auto choose = [&](const char* wildcard, const std::vector<int>& keys) {
+        script([&] { chosen = newmenu_choose_file("Files", wildcard, true); }, [&] { hit(keys); });
+        return chosen.value_or("nothing");
+    };
+    EXPECT_EQ(newmenu_choose_file("Files", "*.plr", true), game_text(TXT_NEW_PILOT));
+    EXPECT_EQ(choose("demos\\*.dem", {KEY_ENTER}), "nothing");
+
+    for (const char* name : {"zed.plr", "ace.plr", "$bob.plr", "muchtoolong.plr", "ace.sg0",
+                             "ace.sg9", "zed.sg0", "demos/one.dem"})
+        test::write_file(name, "x");
+    EXPECT_EQ(choose("*.plr", {KEY_ENTER}), "ace");
+    EXPECT_EQ(choose("*.plr", {KEY_UP, KEY_ENTER}), "bob");
+    EXPECT_EQ(choose("*.plr", {KEY_DOWN, KEY_ENTER}), "zed");
+
+    const int erase = KEY_CTRLED | KEY_D;
+    EXPECT_EQ(choose("*.plr", {erase, KEY_ESC, KEY_ESC}), "nothing");
+    EXPECT_TRUE(os_file_exists("ace.plr"));
+    EXPECT_EQ(choose("*.plr", {erase, KEY_ENTER, KEY_END, KEY_UP, KEY_ENTER}), "bob");
+    EXPECT_EQ(os_list_files("ace.*").size(), 0U);
+    EXPECT_TRUE(os_file_exists("zed.sg0"));
+
+    EXPECT_EQ(choose("demos\\*.dem", {erase, KEY_ENTER}), "nothing");
+    EXPECT_FALSE(os_file_exists("demos/one.dem"));
+}
+
+}  // namespace
