@@ -7,6 +7,9 @@
 
 #include "misc/fixed_text.h"
 
+constexpr char BASE_LEVEL_FILE[] = "secret.sgb";
+constexpr char SECRET_LEVEL_FILE[] = "secret.sgc";
+
 enum save_kind { SAVE_ORDINARY, SAVE_BASE_LEVEL, SAVE_SECRET_LEVEL };
 
 enum restore_kind {
@@ -30,6 +33,7 @@ inline int State_game_id;
 bool state_save_game(bool between_levels, save_kind kind, const char* file_name);
 bool state_restore_game(bool in_game, restore_kind kind, const char* file_name);
 
+// Stops the game clock itself while it works.
 bool state_save_to_file(std::string_view file_name, const save_description& description, bool between_levels);
 bool state_restore_all_sub(std::string_view file_name, bool keep_players, restore_kind kind);
 

@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr char BASE_LEVEL_FILE[] = "secret.sgb";
-constexpr char SECRET_LEVEL_FILE[] = "secret.sgc";
-
 // A secret level is reached from its parent and from the levels after it. 0 when there is none.
 int secret_level_behind(int level) {
     for (int i = 0; i < N_secret_levels; i++) {

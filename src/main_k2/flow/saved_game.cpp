@@ -1,0 +1,200 @@
+// The save and restore commands, their slot menus, and the backup slot.
+#include "flow/saved_game.h"
+
+#include <array>
+#include <vector>
+
+#include "2d/blit.h"
+#include "2d/scale.h"
+#include "data/game_text.h"
+#include "demo/demo.h"
+#include "flow/clock.h"
+#include "flow/game.h"
+#include "flow/levels.h"
+#include "flow/saved_file.h"
+#include "hud/messages.h"
+#include "menus/newmenu.h"
+#include "misc/scoped_value.h"
+#include "multi/multi_save.h"
+#include "platform/os/files.h"
+#include "render/game_screen.h"
+#include "world/damage.h"
+#include "world/reactor.h"
+
+namespace {
+
+// Slots count from 1. The last is not offered for saving: it gets whatever was overwritten last.
+constexpr int BACKUP_SLOT = 10;
+constexpr char BACKUP_DESCRIPTION[] = "[autosave backup]";
+constexpr size_t DESCRIPTION_OFFSET = 8;
+constexpr int MAX_DESCRIPTION_LENGTH = 19;
+
+constexpr int RESTORE_MENU_WIDTH = 190;
+constexpr int SCREEN_ROW_640x400 = 3;
+
+int Last_slot_saved = 1;
+int Last_slot_restored = 1;
+
+std::string slot_file(int slot, bool multiplayer) {
+    return text_format(multiplayer ? "%s.mg%d" : "%s.sg%d", local_player().name.c_str(), slot - 1);
+}
+
+// Each slot keeps the secret level that belongs to its game.
+std::string slot_secret_file(int slot) {
+    return text_format("%csecret.sgc", slot == BACKUP_SLOT ? 'a' : '0' + slot);
+}
+
+// Without a source there is no destination afterwards either.
+void file_copy(std::string_view source, std::string_view destination) {
+    const auto contents = os_read_file(source);
+    if (!contents)
+        os_remove_file(destination);
+    else if (!os_write_file(destination, *contents))
+        newmenu_message_box(nullptr, {game_text(TXT_OK)}, "Cannot write to file <%s>", std::string(destination).c_str());
+}
+
+void keep_as_backup(int slot, std::vector<uint8_t>& older_save) {
+    if (older_save.size() < DESCRIPTION_OFFSET)
+        return;
+    save_description description = BACKUP_DESCRIPTION;
+    ByteWriter(std::span(older_save).subspan(DESCRIPTION_OFFSET)).text(description);
+    if (os_write_file(slot_file(BACKUP_SLOT, false), older_save))
+        file_copy(slot_secret_file(slot), slot_secret_file(BACKUP_SLOT));
+}
+
+bool save_to_chosen_slot(bool between_levels) {
+    const std::optional<save_slot> slot = state_choose_save_slot(false);
+    if (!slot)
+        return false;
+    auto older_save = os_read_file(slot->file_name);
+    if (!state_save_to_file(slot->file_name, slot->description, between_levels))
+        return false;
+    if (older_save)
+        keep_as_backup(slot->number, *older_save);
+    file_copy(SECRET_LEVEL_FILE, slot_secret_file(slot->number));
+    return true;
+}
+
+void back_up_running_game() {
+    if (state_save_game(false, SAVE_ORDINARY, slot_file(BACKUP_SLOT, false).c_str()))
+        file_copy(SECRET_LEVEL_FILE, slot_secret_file(BACKUP_SLOT));
+}
+
+// Nothing when the player thinks better of it.
+std::optional<save_slot> prepare_restore(bool in_game, restore_kind kind, const char* file_name) {
+    const ClockPause pause;
+    const auto slot = file_name ? save_slot{BACKUP_SLOT, file_name, {}} : state_choose_restore_slot(false);
+    if (!slot || kind != RESTORE_ORDINARY)
+        return slot;
+    if (in_game && newmenu_message_box(nullptr, {"Yes", "No"}, "Restore Game?") != 0)
+        return std::nullopt;
+    if (in_game && slot->number != BACKUP_SLOT)
+        back_up_running_game();
+    return slot;
+}
+
+OwnedBitmap make_thumbnail(saved_preview preview) {
+    gr_bitmap stored = gr_create_bitmap_over(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, preview.thumbnail.data());
+    gr_remap_bitmap(stored, preview.palette);
+    OwnedBitmap shown = Screen_hires ? gr_create_bitmap(200, 120) : gr_create_bitmap(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT);
+    for (int y = 0; y < shown.bm_h; ++y) {
+        for (int x = 0; x < shown.bm_w; ++x)
+            *shown.pixel_at(x, y) = *stored.pixel_at(x * stored.bm_w / shown.bm_w, y * stored.bm_h / shown.bm_h);
+    }
+    return shown;
+}
+
+// In the room that the menu's first item leaves.
+void state_thumbnail_idle(const saved_preview& preview, const newmenu_item& room) {
+    const OwnedBitmap thumbnail = make_thumbnail(preview);
+    gr_draw_bitmap((gr_current_canvas->width() - thumbnail.bm_w) / 2, room.y - (Screen_hires ? 10 : 5), thumbnail);
+}
+
+}  // namespace
+
+bool state_save_game(bool between_levels, save_kind kind, const char* file_name) {
+    if (game_is(GM_MULTI)) {
+        multi_request_save();
+        return false;
+    }
+    if (kind == SAVE_ORDINARY && Current_level_num < 0) {
+        hud_post_message("Can't save in secret level!");
+        return false;
+    }
+    if (Final_boss_dead)
+        return false;
+    if (kind != SAVE_ORDINARY && Control_center_destroyed) {
+        os_remove_file(BASE_LEVEL_FILE);
+        return false;
+    }
+
+    const ClockPause pause;
+    if (kind != SAVE_ORDINARY)
+        return state_save_to_file(kind == SAVE_BASE_LEVEL ? BASE_LEVEL_FILE : SECRET_LEVEL_FILE, {}, between_levels);
+    if (file_name)
+        return state_save_to_file(file_name, BACKUP_DESCRIPTION, between_levels);
+    return save_to_chosen_slot(between_levels);
+}
+
+bool state_restore_game(bool in_game, restore_kind kind, const char* file_name) {
+    if (game_is(GM_MULTI)) {
+        multi_request_restore();
+        return false;
+    }
+    if (in_game && kind == RESTORE_ORDINARY && Current_level_num < 0) {
+        hud_post_message("Can't restore in secret level!");
+        return false;
+    }
+    if (demo_is_recording())
+        newdemo_finish_recording();
+    if (demo_is_playing())
+        return false;
+
+    const std::optional<save_slot> slot = prepare_restore(in_game, kind, file_name);
+    if (!slot || !state_restore_all_sub(slot->file_name, false, kind))
+        return false;
+    if (kind == RESTORE_ORDINARY)
+        file_copy(slot_secret_file(slot->number), SECRET_LEVEL_FILE);
+    return true;
+}
+
+std::optional<save_slot> state_choose_save_slot(bool multiplayer) {
+    std::vector<newmenu_item> items;
+    for (int slot = 1; slot < BACKUP_SLOT; ++slot) {
+        const auto preview = saved_preview_read(slot_file(slot, multiplayer));
+        items.push_back(menu_input_choice(preview ? preview->description.c_str() : game_text(TXT_EMPTY_SLOT), MAX_DESCRIPTION_LENGTH));
+    }
+    const int choice = newmenu_run_at(nullptr, "Save Game", items, {}, Last_slot_saved - 1);
+    if (choice < 0)
+        return std::nullopt;
+    Last_slot_saved = choice + 1;
+    return save_slot{Last_slot_saved, slot_file(Last_slot_saved, multiplayer), {items[choice].text}};
+}
+
+std::optional<save_slot> state_choose_restore_slot(bool multiplayer) {
+    std::vector<std::optional<saved_preview>> previews(1);
+    std::vector<newmenu_item> items{menu_label("\n\n\n\n")};
+    bool any_found = false;
+    for (int slot = 1; slot <= BACKUP_SLOT; ++slot) {
+        const auto& preview = previews.emplace_back(saved_preview_read(slot_file(slot, multiplayer)));
+        items.push_back(preview ? menu_choice(preview->description) : menu_label(game_text(TXT_EMPTY_SLOT)));
+        any_found = any_found || preview;
+    }
+    if (!any_found) {
+        newmenu_message_box(nullptr, {"Ok"}, "No saved games were found!");
+        return std::nullopt;
+    }
+
+    const ScopedValue flush_left(Newmenu_flush_left, true);
+    const ScopedValue screen_flags(Game_screen_flags, Screen_mode_row == SCREEN_ROW_640x400 ? Game_screen_flags & ~SCREEN_HOLDS_MENUS : Game_screen_flags);
+    const auto show_thumbnail = [&](std::span<newmenu_item> shown, int&, int current) {
+        if (current > 0 && previews[current])
+            state_thumbnail_idle(*previews[current], shown.front());
+    };
+    const int slot = newmenu_run_sized(nullptr, "Select Game to Restore", items, show_thumbnail, Last_slot_restored, nullptr, RESTORE_MENU_WIDTH, MENU_FIT);
+    if (slot <= 0 || !previews[slot])
+        return std::nullopt;
+    if (slot != BACKUP_SLOT)
+        Last_slot_restored = slot;
+    return save_slot{slot, slot_file(slot, multiplayer), previews[slot]->description};
+}

@@ -1,0 +1,93 @@
+#include "flow/saved_world.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/tables.h"
+#include "flow/clock.h"
+#include "flow/levels.h"
+#include "render/morph.h"
+#include "weapons/firing.h"
+#include "world/object_record.h"
+#include "world/reactor.h"
+#include "world/wall.h"
+
+namespace {
+
+// Each link must be answered by the one back, which also rules out a ring.
+bool explosion_chain_is_sound(const object& parent) {
+    int previous = -1;
+    for (int objnum = parent.attached_obj; objnum != -1;) {
+        const object& explosion = Objects[objnum];
+        const expl_info& links = explosion.ctype.expl_info;
+        if (!object_exists(objnum) || explosion.control_type != CT_EXPLOSION || links.attach_parent != object_number(parent) || (previous != -1 && links.prev_attach != previous) || (previous != -1 && objnum == parent.attached_obj))
+            return false;
+        previous = std::exchange(objnum, links.next_attach);
+    }
+    return true;
+}
+
+bool side_is_sound(const side& s) {
+    return none_or_in_range(s.wall_num, Num_walls) && index_in_range(s.tmap_num, NumTextures) && s.overlay_texture() < NumTextures;
+}
+
+}  // namespace
+
+void saved_objects_write(ByteWriter& out) {
+    morph_finish_all();
+    saved_table_write(out, Objects, Highest_object_index + 1, object_write_saved);
+}
+
+void saved_objects_read(ByteReader& in) {
+    Player_appear_pending = false;
+    for (segment& seg : std::span(Segments).first(Highest_segment_index + 1))
+        seg.objects = -1;
+    object_array_truncate(1);
+    int count = 0;
+    saved_table_read(in, Objects, count, "objects", object_read_saved);
+    if (count == 0 || Objects[0].type == OBJ_NONE)
+        in.fail();
+    if (!in.ok())
+        return;
+
+    object_free_list_rebuild();
+    Object_next_signature = 0;
+    for (object& obj : object_slots()) {
+        Object_next_signature = std::max(Object_next_signature, obj.signature);
+        if (obj.type == OBJ_NONE)
+            continue;
+        object_link_to_segment(object_number(obj), obj.segnum);
+        Debris_count += obj.type == OBJ_DEBRIS;
+        if (!explosion_chain_is_sound(obj))
+            obj.attached_obj = -1;
+    }
+    ++Object_next_signature;
+}
+
+void saved_sides_fields(ByteStream& io) {
+    for (segment& seg : std::span(Segments).first(Highest_segment_index + 1)) {
+        for (side& s : seg.sides) {
+            io.i16(s.wall_num);
+            io.i16(s.tmap_num);
+            io.u16(s.tmap_num2);
+            if (io.reading() && !side_is_sound(s))
+                io.fail();
+        }
+    }
+}
+
+void saved_reactor_fields(ByteStream& io) {
+    io.i32(Reactor_been_hit);
+    io.i32(Reactor_player_seen);
+    io.i32(Reactor_next_fire_time);
+    io.i32(Reactor_present);
+    io.i32(Dead_reactor_objnum);
+    if (!none_or_in_range(Dead_reactor_objnum, MAX_OBJECTS))
+        io.fail();
+}
+
+void saved_game_rearm() {
+    Fusion_sound_time = Next_primary_fire_time = Next_secondary_fire_time = Game_clock;
+    Primary_fire_last_clock = Game_clock;
+    Fusion_release_time = 0;
+}

@@ -1,0 +1,39 @@
+// The sections of a saved game that both games lay out alike.
+#pragma once
+
+#include "misc/bytes.h"
+#include "misc/error.h"
+
+// A count, then that many records.
+template <typename Table>
+void saved_table_write(ByteWriter& out, const Table& table, int count, auto write_record) {
+    stream_write_s32(out, count);
+    for (int i = 0; i < count; ++i)
+        write_record(table[i], out);
+}
+
+// The count is set before the records are read, since they may refer to each other. One beyond the
+// table is fatal; other damage fails the stream.
+template <typename Table>
+void saved_table_read(ByteReader& in, Table& table, int& count, const char* what, auto read_record) {
+    const int stored = stream_read_s32(in);
+    if (!index_in_range(stored, std::ssize(table) + 1))
+        fatal_error("state_restore_all_sub: Too many %s in save file.\n", what);
+    count = stored;
+    for (int i = 0; i < count && in.ok(); ++i)
+        read_record(table[i], in);
+}
+
+// Morphing robots are saved whole.
+void saved_objects_write(ByteWriter& out);
+
+// Replaces the level's objects, and links them into their segments.
+void saved_objects_read(ByteReader& in);
+
+// The wall number and both textures of every side.
+void saved_sides_fields(ByteStream& io);
+
+void saved_reactor_fields(ByteStream& io);
+
+// The weapons' timers are not saved.
+void saved_game_rearm();
