@@ -13,6 +13,7 @@
 #include "flow/levels.h"
 #include "flow/saved_file.h"
 #include "hud/messages.h"
+#include "menus/layout.h"
 #include "menus/newmenu.h"
 #include "misc/scoped_value.h"
 #include "multi/multi_save.h"
@@ -30,6 +31,7 @@ constexpr size_t DESCRIPTION_OFFSET = 8;
 constexpr int MAX_DESCRIPTION_LENGTH = 19;
 
 constexpr int RESTORE_MENU_WIDTH = 190;
+constexpr int THUMBNAIL_RAISE = 5;
 constexpr int SCREEN_ROW_640x400 = 3;
 
 int Last_slot_saved = 1;
@@ -50,7 +52,8 @@ void file_copy(std::string_view source, std::string_view destination) {
     if (!contents)
         os_remove_file(destination);
     else if (!os_write_file(destination, *contents))
-        newmenu_message_box(nullptr, {game_text(TXT_OK)}, "Cannot write to file <%s>", std::string(destination).c_str());
+        newmenu_message_box(nullptr, {game_text(TXT_OK)}, "Cannot write to file <%s>",
+                            std::string(destination).c_str());
 }
 
 void keep_as_backup(int slot, std::vector<uint8_t>& older_save) {
@@ -83,7 +86,8 @@ void back_up_running_game() {
 // Nothing when the player thinks better of it.
 std::optional<save_slot> prepare_restore(bool in_game, restore_kind kind, const char* file_name) {
     const ClockPause pause;
-    const auto slot = file_name ? save_slot{BACKUP_SLOT, file_name, {}} : state_choose_restore_slot(false);
+    const auto slot =
+        file_name ? save_slot{BACKUP_SLOT, file_name, {}} : state_choose_restore_slot(false);
     if (!slot || kind != RESTORE_ORDINARY)
         return slot;
     if (in_game && newmenu_message_box(nullptr, {"Yes", "No"}, "Restore Game?") != 0)
@@ -93,21 +97,19 @@ std::optional<save_slot> prepare_restore(bool in_game, restore_kind kind, const 
     return slot;
 }
 
-OwnedBitmap make_thumbnail(saved_preview preview) {
-    gr_bitmap stored = gr_create_bitmap_over(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, preview.thumbnail.data());
-    gr_remap_bitmap(stored, preview.palette);
-    OwnedBitmap shown = Screen_hires ? gr_create_bitmap(200, 120) : gr_create_bitmap(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT);
-    for (int y = 0; y < shown.bm_h; ++y) {
-        for (int x = 0; x < shown.bm_w; ++x)
-            *shown.pixel_at(x, y) = *stored.pixel_at(x * stored.bm_w / shown.bm_w, y * stored.bm_h / shown.bm_h);
-    }
-    return shown;
-}
-
 // In the room that the menu's first item leaves.
-void state_thumbnail_idle(const saved_preview& preview, const newmenu_item& room) {
-    const OwnedBitmap thumbnail = make_thumbnail(preview);
-    gr_draw_bitmap((gr_current_canvas->width() - thumbnail.bm_w) / 2, room.y - (Screen_hires ? 10 : 5), thumbnail);
+void state_thumbnail_idle(saved_preview preview, const newmenu_item& room) {
+    gr_bitmap thumbnail =
+        gr_create_bitmap_over(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, preview.thumbnail.data());
+    gr_remap_bitmap(thumbnail, preview.palette);
+    const int width = scaled_x(THUMBNAIL_WIDTH);
+    const int x = (gr_current_canvas->width() - width) / 2;
+    const int y = room.y - scaled_x(THUMBNAIL_RAISE);
+    if (Screen_hires)
+        scale_bitmap(thumbnail, {fix_from_int(x), fix_from_int(y), fix_from_int(x + width),
+                                 fix_from_int(y + scaled_y(THUMBNAIL_HEIGHT))});
+    else
+        gr_draw_bitmap(x, y, thumbnail);
 }
 
 }  // namespace
@@ -130,7 +132,8 @@ bool state_save_game(bool between_levels, save_kind kind, const char* file_name)
 
     const ClockPause pause;
     if (kind != SAVE_ORDINARY)
-        return state_save_to_file(kind == SAVE_BASE_LEVEL ? BASE_LEVEL_FILE : SECRET_LEVEL_FILE, {}, between_levels);
+        return state_save_to_file(kind == SAVE_BASE_LEVEL ? BASE_LEVEL_FILE : SECRET_LEVEL_FILE, {},
+                                  between_levels);
     if (file_name)
         return state_save_to_file(file_name, BACKUP_DESCRIPTION, between_levels);
     return save_to_chosen_slot(between_levels);
@@ -162,13 +165,16 @@ std::optional<save_slot> state_choose_save_slot(bool multiplayer) {
     std::vector<newmenu_item> items;
     for (int slot = 1; slot < BACKUP_SLOT; ++slot) {
         const auto preview = saved_preview_read(slot_file(slot, multiplayer));
-        items.push_back(menu_input_choice(preview ? preview->description.c_str() : game_text(TXT_EMPTY_SLOT), MAX_DESCRIPTION_LENGTH));
+        items.push_back(
+            menu_input_choice(preview ? preview->description.c_str() : game_text(TXT_EMPTY_SLOT),
+                              MAX_DESCRIPTION_LENGTH));
     }
     const int choice = newmenu_run_at(nullptr, "Save Game", items, {}, Last_slot_saved - 1);
     if (choice < 0)
         return std::nullopt;
     Last_slot_saved = choice + 1;
-    return save_slot{Last_slot_saved, slot_file(Last_slot_saved, multiplayer), {items[choice].text}};
+    return save_slot{
+        Last_slot_saved, slot_file(Last_slot_saved, multiplayer), {items[choice].text}};
 }
 
 std::optional<save_slot> state_choose_restore_slot(bool multiplayer) {
@@ -176,8 +182,10 @@ std::optional<save_slot> state_choose_restore_slot(bool multiplayer) {
     std::vector<newmenu_item> items{menu_label("\n\n\n\n")};
     bool any_found = false;
     for (int slot = 1; slot <= BACKUP_SLOT; ++slot) {
-        const auto& preview = previews.emplace_back(saved_preview_read(slot_file(slot, multiplayer)));
-        items.push_back(preview ? menu_choice(preview->description) : menu_label(game_text(TXT_EMPTY_SLOT)));
+        const auto& preview =
+            previews.emplace_back(saved_preview_read(slot_file(slot, multiplayer)));
+        items.push_back(preview ? menu_choice(preview->description)
+                                : menu_label(game_text(TXT_EMPTY_SLOT)));
         any_found = any_found || preview;
     }
     if (!any_found) {
@@ -186,12 +194,15 @@ std::optional<save_slot> state_choose_restore_slot(bool multiplayer) {
     }
 
     const ScopedValue flush_left(Newmenu_flush_left, true);
-    const ScopedValue screen_flags(Game_screen_flags, Screen_mode_row == SCREEN_ROW_640x400 ? Game_screen_flags & ~SCREEN_HOLDS_MENUS : Game_screen_flags);
+    const ScopedValue screen_flags(Game_screen_flags, Screen_mode_row == SCREEN_ROW_640x400
+                                                          ? Game_screen_flags & ~SCREEN_HOLDS_MENUS
+                                                          : Game_screen_flags);
     const auto show_thumbnail = [&](std::span<newmenu_item> shown, int&, int current) {
         if (current > 0 && previews[current])
             state_thumbnail_idle(*previews[current], shown.front());
     };
-    const int slot = newmenu_run_sized(nullptr, "Select Game to Restore", items, show_thumbnail, Last_slot_restored, nullptr, RESTORE_MENU_WIDTH, MENU_FIT);
+    const int slot = newmenu_run_sized(nullptr, "Select Game to Restore", items, show_thumbnail,
+                                       Last_slot_restored, nullptr, RESTORE_MENU_WIDTH, MENU_FIT);
     if (slot <= 0 || !previews[slot])
         return std::nullopt;
     if (slot != BACKUP_SLOT)
