@@ -1,0 +1,258 @@
+#include "data/level_file.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "data/ham_file.h"
+#include "data/piggy.h"
+#include "data/tables.h"
+#include "flow/game.h"
+#include "flow/mission.h"
+#include "game/k2/loaded_data.h"
+#include "misc/rand.h"
+#include "multi/items.h"
+#include "platform/os/files.h"
+#include "sample_data/mines/level_file.h"
+#include "sample_data/mines/lighting.h"
+#include "world/flickering_lights.h"
+#include "world/reactor.h"
+#include "world/side_lights.h"
+#include "world/station.h"
+#include "world/trigger.h"
+#include "world/wall.h"
+
+namespace {
+
+using sample::Bytes;
+using sample::Mine;
+using testing::HasSubstr;
+
+using LevelFile = LoadedData;
+
+// A little of everything.
+Mine furnished_mine() {
+    Mine mine = sample::corridor(9);
+    mine.name = "Furnished";
+    mine.palette = "other.256";
+    mine.countdown = 45;
+    mine.reactor_strength = 300;
+    mine.secret_return_segment = 2;
+    mine.flickering_lights.push_back({{1, Mine::TOP}, 0xF0F0F0F0, 0.25});
+    mine.side({1, Mine::TOP}).overlay = sample::TEX_LAMP_WHITE;
+    mine.side({0, Mine::BOTTOM}).texture = sample::TEX_LAVA;
+    mine.door({6, Mine::FRONT});
+    mine.station(1, Mine::Station::energy);
+    mine.robot_maker(3, {sample::BOT_CLAW, sample::BOT_LEECH});
+    mine.trigger({0, Mine::FRONT}, Mine::Action::open_door, {{6, Mine::FRONT}});
+    mine.trigger({1, Mine::FRONT}, Mine::Action::robot_maker, {{3, Mine::FRONT}});
+    mine.reactor_links = {{6, Mine::FRONT}};
+    mine.robot(sample::BOT_DRONE, 2);
+    mine.powerup(POW_VULCAN, 3);
+    mine.powerup(POW_HOMING_4, 3).count = 7;
+    mine.placed_mine(4);
+    mine.hostage(5);
+    mine.reactor(8);
+    sample::bake_light(mine, 0.25);
+    return mine;
+}
+
+// Where a number of the game data's directory is stored.
+size_t header_field(const Bytes& file, size_t field) {
+    return test::peek(file, 12) + field;
+}
+
+enum Section { OBJECTS = 35, WALLS = 47, DOORS = 59, TRIGGERS = 71, REACTOR = 95, MAKERS = 107, LAMPS = 119, GLOWS = 131 };
+
+size_t start_of(const Bytes& file, Section section) {
+    return test::peek(file, header_field(file, section));
+}
+
+TEST_F(LevelFile, EveryVersionLoads) {
+    test::replace_file("hoard.ham", {});
+    const Mine mine = furnished_mine();
+    for (int version = 1; version <= 8; ++version) {
+        for (int data_version = 22; data_version <= 32; ++data_version) {
+            SCOPED_TRACE(testing::Message() << version << "/" << data_version);
+            ASSERT_EQ(load(sample::level_file_k2(mine, version, data_version)), 0);
+
+            EXPECT_EQ(Current_level_name, "Furnished");
+            EXPECT_EQ(Level_palette_name, version >= 2 ? "other.256" : "groupa.256");
+            EXPECT_EQ(Level_reactor_countdown, version >= 3 ? 45 : 30);
+            EXPECT_EQ(Level_reactor_strength, version >= 4 ? 300 : -1);
+            EXPECT_EQ(Secret_return_segment, version >= 6 ? 2 : 0);
+            EXPECT_EQ(Secret_return_orient.fvec.z, version >= 6 ? F1_0 : 0);
+            EXPECT_EQ(Num_flickering_lights, version >= 7);
+            EXPECT_EQ(Num_delta_light_indices, data_version >= 29);
+
+            ASSERT_EQ(num_objects, 7);
+            EXPECT_EQ(Objects[1].size, Polygon_models[Robot_info[sample::BOT_DRONE].model_num].rad);
+            EXPECT_EQ(Objects[2].ctype.powerup_info.count, 196);
+            EXPECT_EQ(Objects[3].ctype.powerup_info.count, data_version >= 25 ? 7 : 1);
+            EXPECT_TRUE(Objects[4].mtype.phys_info.flags & PF_FREE_SPINNING);
+            EXPECT_EQ(Segments[8].objects, 6);
+
+            ASSERT_EQ(Num_triggers, 2);
+            EXPECT_EQ(Triggers[0].type, TT_OPEN_DOOR);
+            EXPECT_EQ(Triggers[1].type, TT_MATCEN);
+            EXPECT_EQ(wall_of(6, Mine::FRONT)->controlling_trigger, 0);
+            EXPECT_EQ(Reactor_triggers.seg[0], 6);
+            EXPECT_EQ(Stations[Robot_makers[0].fuelcen_num].segnum, 3);
+            EXPECT_EQ(Robot_makers[0].robot_flags[1], data_version >= 27 ? 1u : 0u);
+            EXPECT_EQ(segment_data(5).flags, SEGMENT_NEAR_LAVA);
+            EXPECT_EQ(segment_data(6).flags, 0);
+        }
+    }
+}
+
+TEST_F(LevelFile, TheExpansionsLevelsNeedItsData) {
+    os_remove_file("hoard.ham");
+    const Bytes file = sample::level_file_k2(sample::corridor(2), 8);
+    EXPECT_THAT(test::fatal_message([&] { load(file); }), HasSubstr("Tarvosk Enhanced"));
+}
+
+TEST_F(LevelFile, EverySampleLevelLoadsAndPagesInWithoutAFlush) {
+    const int missions = mission_list_build(true);
+    ASSERT_GT(missions, 0);
+    for (int mission = 0; mission < missions; ++mission) {
+        ASSERT_TRUE(mission_load(mission));
+        for (int level = Last_secret_level; level <= Last_level; ++level) {
+            if (level == 0)
+                continue;
+            const std::string_view name = mission_level_file(level);
+            ASSERT_EQ(load_level(name), 0) << name;
+            const int flushes = piggy_page_flushed;
+            piggy_level_page_in();
+            level_read_hxm(name);
+            EXPECT_EQ(piggy_page_flushed, flushes + 1) << name;
+            EXPECT_FALSE(Game_bitmaps[Gauge_bitmaps[0]].bm_flags & BM_FLAG_PAGED_OUT);
+        }
+    }
+}
+
+TEST_F(LevelFile, RepairsWhatItCanAndKeepsNothingOfTheLevelBefore) {
+    Game_mode = GM_NETWORK;
+    ASSERT_EQ(load(furnished_mine()), 0);
+    EXPECT_EQ(multi_powerup_limits[POW_HOMING_4], 1);
+    EXPECT_EQ(multi_powerups_in_mine[POW_HOMING_1], 4);
+
+    Mine mine = sample::corridor(3);
+    mine.powerup(POW_SHIELD, 1).segment = 3;  // beyond the mine
+    mine.powerup(POW_SHIELD, 1).segment = 2;  // recorded in the wrong segment
+    mine.robot(sample::BOT_CLAW, 2).id += N_robot_types;
+    mine.walls[mine.door({1, Mine::FRONT})].trigger = 5;
+    Bytes file = test::level_file(mine);
+    test::poke(file, header_field(file, REACTOR), -1);
+    ASSERT_EQ(load(file), 0);
+
+    EXPECT_EQ(Objects[2].segnum, 1);
+    EXPECT_EQ(Objects[3].id, sample::BOT_CLAW);
+    EXPECT_EQ(Walls[0].trigger, NO_TRIGGER);
+    EXPECT_EQ(object_take_free_number(), 1);
+    EXPECT_EQ(Reactor_triggers.num_links + Num_triggers + Num_robot_centers, 0);
+    EXPECT_EQ(multi_powerups_in_mine[POW_HOMING_1], 0);
+}
+
+TEST_F(LevelFile, NumbersOutsideTheirTablesAreRefused) {
+    const struct {
+        const char* what;
+        std::function<void(Mine&)> spoil;
+        int result;
+    } cases[] = {
+        {"palette", [](Mine& m) { m.palette = "../x.256"; }, 2},
+        {"return", [](Mine& m) { m.secret_return_segment = 9; }, 2},
+        {"flicker", [](Mine& m) { m.flickering_lights[0].place.side = 6; }, 2},
+        {"flickers", [](Mine& m) { m.flickering_lights.resize(101); }, 2},
+        {"vertex", [](Mine& m) { m.segments[1].vertices[7] = 40; }, 2},
+        {"child", [](Mine& m) { m.side({8, Mine::FRONT}).neighbour = 9; }, 2},
+        {"texture", [](Mine& m) { m.side({2, Mine::TOP}).texture = MAX_TEXTURES; }, 2},
+        {"overlay", [](Mine& m) { m.side({2, Mine::TOP}).overlay = MAX_TEXTURES; }, 2},
+        {"special", [](Mine& m) { m.segments[0].station = Mine::Station{7}; }, 2},
+        {"stations", [](Mine& m) {
+             m = sample::corridor(71);
+             for (Mine::Segment& segment : m.segments)
+                 segment.station = Mine::Station::energy;
+         }, 2},
+        {"wall number", [](Mine& m) { m.side({2, Mine::TOP}).wall = 100; }, 3},
+        {"wall place", [](Mine& m) { m.walls[0].place.segment = -1; }, 3},
+        {"linked wall", [](Mine& m) { m.walls[0].linked_wall = 100; }, 3},
+        {"empty clip", [](Mine& m) { m.walls[0].clip = MAX_WALL_ANIMS - 1; }, 3},
+        {"trigger link", [](Mine& m) { m.triggers[0].links[0].segment = 9; }, 3},
+        {"links", [](Mine& m) { m.triggers[0].links.resize(11); }, 3},
+        {"reactor link", [](Mine& m) { m.reactor_links[0].side = -1; }, 3},
+        {"glow", [](Mine& m) { m.lamps[0].glows[0].place.segment = 9; }, 3},
+        {"object type", [](Mine& m) { m.objects[1].kind = Mine::Thing{16}; }, 3},
+        {"object segment", [](Mine& m) { m.objects[1].segment = -2; }, 3},
+        {"cargo", [](Mine& m) { m.objects[1].cargo = {Mine::Thing::robot, 99, 1}; }, 3},
+        {"vclip", [](Mine& m) { m.objects[2].id = 120; }, 3},
+        {"reactor id", [](Mine& m) { m.objects[6].id = MAX_REACTORS; }, 3},
+    };
+    for (const auto& [what, spoil, result] : cases) {
+        Mine mine = furnished_mine();
+        spoil(mine);
+        EXPECT_EQ(load(mine), result) << what;
+    }
+
+    Bytes old = sample::level_file_k2(furnished_mine(), 7, 30);
+    test::poke(old, header_field(old, TRIGGERS + 8), 53);
+    EXPECT_EQ(load(old), 3);
+    EXPECT_EQ(load(sample::level_file_k2(furnished_mine(), 7, 21)), 3);
+
+    N_robot_types = 0;
+    EXPECT_EQ(load(furnished_mine()), 3);
+}
+
+TEST_F(LevelFile, SectionsHaveTheirLimits) {
+    const struct {
+        Section section;
+        int too_many;
+        const char* message;
+    } cases[] = {
+        {OBJECTS, 350, "over MAX_OBJECTS(350)"},        {WALLS, 254, "over MAX_WALLS(254)"},
+        {DOORS, 90, "over MAX_DOORS(90)"},              {TRIGGERS, 100, "than MAX_TRIGGERS(100)"},
+        {MAKERS, 20, "over MAX_ROBOT_CENTERS(20)"},     {LAMPS, 501, "than MAX_DL_INDICIES(500)"},
+        {GLOWS, 10001, "than MAX_DELTA_LIGHTS(10000)"},
+    };
+    for (const auto& [section, too_many, message] : cases) {
+        Bytes file = test::level_file(furnished_mine());
+        test::poke(file, header_field(file, DOORS), start_of(file, WALLS));
+        test::poke(file, header_field(file, section + 4), too_many);
+        EXPECT_THAT(test::fatal_message([&] { load(file); }), HasSubstr(message));
+        test::poke(file, header_field(file, section + 4), -1);
+        EXPECT_EQ(load(file), 3) << message;
+    }
+}
+
+TEST_F(LevelFile, EveryTruncationIsRefusedAndNoDamageIsHarmful) {
+    const Bytes whole = test::level_file(furnished_mine());
+    for (size_t size = 0; size < whole.size(); size += 7)
+        EXPECT_NE(load(Bytes(whole.begin(), whole.begin() + size)), 0) << size;
+
+    RandomGenerator random;
+    for (int i = 0; i < 1500; ++i) {
+        Bytes file = whole;
+        const int at = random.next();
+        file[at % file.size()] = static_cast<uint8_t>(random.next());
+        test::fatal_message([&] {
+            if (load(file) == 0)
+                piggy_level_page_in();
+        });
+    }
+}
+
+TEST_F(GameTest, ADamagedLevelEndsTheGameWithItsName) {
+    Mine mine = sample::corridor(2);
+    mine.secret_return_segment = 2;
+    const std::string message = test::fatal_message([&] { play(mine, [] {}); });
+    EXPECT_THAT(message, HasSubstr("<" + std::string(Level_names[0].view()) + ">, error = 2"));
+}
+
+TEST(FileNames, ExtensionsAreReplaced) {
+    EXPECT_EQ(filename_set_extension("deep.rl2", ".HXM"), "deep.HXM");
+    EXPECT_EQ(filename_set_extension(".my level.rl2", "HXMS"), ".my.HXM");
+    EXPECT_EQ(filename_set_extension(std::string(123, 'a'), "HXM"), std::string(123, 'a'));
+    EXPECT_EQ(filename_change_extension("a.b.256", ".PIG"), "a.PIG");
+    EXPECT_EQ(filename_change_extension("ice", "PIG"), "ice.PIG");
+}
+
+}  // namespace
