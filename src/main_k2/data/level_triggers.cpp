@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "misc/error.h"
+#include "world/saved_record.h"
 #include "world/trigger.h"
 #include "world/wall.h"
 
@@ -52,10 +53,7 @@ trigger convert_old_trigger(std::span<const uint8_t> stored, bool is_short) {
         in.pad(2);
         in.i16(t.num_links);
     }
-    for (int16_t& segnum : t.seg)
-        in.i16(segnum);
-    for (int16_t& sidenum : t.side)
-        in.i16(sidenum);
+    link_fields(in, t);
     return t;
 }
 
@@ -68,16 +66,6 @@ void read_old_trigger(ByteReader& in, const game_fileinfo& info, int index) {
     if (stored.empty())
         fatal_error("Error reading Triggers[%d] in gamesave", index);
     Triggers[index] = convert_old_trigger(stored, is_short);
-}
-
-bool links_are_sound(const trigger& t) {
-    if (t.num_links > MAX_TRIGGER_LINKS)
-        return false;
-    for (int link = 0; link < t.num_links; ++link) {
-        if (!side_exists(t.seg[link], t.side[link]))
-            return false;
-    }
-    return true;
 }
 
 bool controls_walls(const trigger& t) {
@@ -93,7 +81,7 @@ void level_read_triggers(ByteReader& in, const game_fileinfo& info) {
             trigger_fields(in, Triggers[index]);
         else
             read_old_trigger(in, info, index);
-        if (!links_are_sound(Triggers[index]))
+        if (!links_fit_level(Triggers[index]))
             in.fail();
     }
 }

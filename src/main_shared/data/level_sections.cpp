@@ -24,47 +24,24 @@ std::span<segment> all_segments() {
     return std::span(Segments).first(Num_segments);
 }
 
-bool clip_is_sound(const wall& w) {
-    if (w.clip_num == -1)
-        return true;
-    if (!index_in_range(w.clip_num, MAX_WALL_ANIMS))
-        return false;
+bool clip_is_playable(const wall& w) {
     const wall_clip& clip = Wall_anims[w.clip_num];
     if (w.type == WALL_DOOR)
         return clip.num_frames > 0 && clip.play_time >= clip.num_frames;
     return clip.num_frames > 0 || (w.type != WALL_BLASTABLE && !(clip.flags & WCF_TMAP1));
 }
 
-bool level_wall_is_sound(const wall& w) {
-    return side_exists(w.segnum, w.sidenum) && none_or_in_range(w.linked_wall, Num_walls) &&
-           clip_is_sound(w);
+// Its triggers are seen to once they have been read.
+bool level_wall_is_sound(wall w) {
+    w.trigger = NO_TRIGGER;
+    w.controlling_trigger = -1;
+    return wall_fits_level(w) && (w.clip_num == -1 || clip_is_playable(w));
 }
 
 bool sides_name_known_walls() {
     return std::ranges::all_of(all_segments(), [](const segment& seg) {
         return std::ranges::all_of(seg.sides, [](const side& s) { return s.wall_num < Num_walls; });
     });
-}
-
-bool level_door_is_sound(const active_door& door) {
-    if (door.n_parts != 1 && door.n_parts != 2)
-        return false;
-    for (int part = 0; part < door.n_parts; ++part) {
-        if (!index_in_range(door.front_wallnum[part], Num_walls) ||
-            !none_or_in_range(door.back_wallnum[part], Num_walls))
-            return false;
-    }
-    return true;
-}
-
-bool reactor_links_are_sound(const reactor_triggers& links) {
-    if (!index_in_range(links.num_links, MAX_REACTOR_LINKS + 1))
-        return false;
-    for (int link = 0; link < links.num_links; ++link) {
-        if (!side_exists(links.seg[link], links.side[link]))
-            return false;
-    }
-    return true;
 }
 
 // Stations are numbered as the mine is read, which may not be as they were when it was saved.
@@ -81,7 +58,7 @@ bool level_maker_is_sound(const robot_maker& maker) {
         if (maker.robot_flags[type / BITS_PER_WORD] >> type % BITS_PER_WORD & 1)
             return false;
     }
-    return segment_exists(maker.segnum) && index_in_range(maker.fuelcen_num, MAX_NUM_FUELCENS);
+    return segment_exists(maker.segnum) && index_in_range(maker.fuelcen_num, Num_fuelcenters);
 }
 
 void show_first_frame(side& s) {
@@ -150,11 +127,8 @@ void level_read_doors(ByteReader& in, const level_section& section) {
     if (count >= MAX_DOORS)
         fatal_error("Level contains over MAX_DOORS(%d) active doors.", MAX_DOORS);
     Num_open_doors = count;
-    for (active_door& door : std::span(Active_doors).first(count)) {
-        active_door_fields(in, door);
-        if (!level_door_is_sound(door))
-            in.fail();
-    }
+    for (active_door& door : std::span(Active_doors).first(count))
+        active_door_read_saved(door, in);
 }
 
 int level_enter_triggers(ByteReader& in, const level_section& section) {
@@ -168,9 +142,7 @@ int level_enter_triggers(ByteReader& in, const level_section& section) {
 void level_read_reactor_triggers(ByteReader& in, const level_section& section) {
     Reactor_triggers = {};
     for (int left = level_enter_section(in, section); left > 0 && in.ok(); --left)
-        reactor_triggers_fields(in, Reactor_triggers);
-    if (!reactor_links_are_sound(Reactor_triggers))
-        in.fail();
+        reactor_triggers_read_saved(Reactor_triggers, in);
 }
 
 void level_read_robot_makers(ByteReader& in, const game_fileinfo& info) {

@@ -75,18 +75,6 @@ bool door_is_locked(int segnum, int sidenum) {
     return wall_of(segnum, sidenum)->flags & WALL_DOOR_LOCKED;
 }
 
-bool wall_fits_level(const wall& w) {
-    if constexpr (WALLS_KNOW_THEIR_TRIGGER)
-        if (w.controlling_trigger != -1 && !index_in_range(w.controlling_trigger, MAX_TRIGGERS))
-            return false;
-    return side_exists(w.segnum, w.sidenum) && w.type <= WALL_CLOAKED &&
-           w.state <= WALL_DOOR_DECLOAKING &&
-           (w.linked_wall == -1 || index_in_range(w.linked_wall, Num_walls)) &&
-           (w.trigger == NO_TRIGGER || w.trigger < Num_triggers) &&
-           (w.clip_num == -1 || index_in_range(w.clip_num, MAX_WALL_ANIMS)) &&
-           (w.type != WALL_CLOAKED || w.cloak_value <= MAX_CLOAK_VALUE);
-}
-
 }  // namespace
 
 bool side_texture_see_through(int segnum, int sidenum) {
@@ -240,6 +228,18 @@ void wall_fields(ByteStream& io, wall& w) {
     io.u8(w.keys);
     io.i8(w.controlling_trigger);
     io.u8(w.cloak_value);
+}
+
+bool wall_fits_level(const wall& w) {
+    if constexpr (WALLS_KNOW_THEIR_TRIGGER)
+        if (w.controlling_trigger != -1 && !index_in_range(w.controlling_trigger, MAX_TRIGGERS))
+            return false;
+    return side_exists(w.segnum, w.sidenum) && w.type <= WALL_CLOAKED &&
+           w.state <= WALL_DOOR_DECLOAKING &&
+           (w.linked_wall == -1 || index_in_range(w.linked_wall, Num_walls)) &&
+           (w.trigger == NO_TRIGGER || w.trigger < Num_triggers) &&
+           (w.clip_num == -1 || index_in_range(w.clip_num, MAX_WALL_ANIMS)) &&
+           (w.type != WALL_CLOAKED || w.cloak_value <= MAX_CLOAK_VALUE);
 }
 
 void wall_read_saved(wall& w, ByteReader& in) {

@@ -110,6 +110,8 @@ void walls_frame_update();
 // The 24-byte record of levels and saved games.
 void wall_fields(ByteStream& io, wall& w);
 
+bool wall_fits_level(const wall& w);
+
 // Like every *_read_saved, it fails the stream when the record does not fit the loaded level.
 void wall_read_saved(wall& w, ByteReader& in);
 void wall_write_saved(const wall& w, ByteWriter& out);
