@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "cfile/cfile.h"
 #include "data/ham_file.h"
 #include "data/piggy.h"
 #include "data/tables.h"
@@ -12,7 +13,7 @@
 #include "game/k2/loaded_data.h"
 #include "misc/rand.h"
 #include "multi/items.h"
-#include "platform/os/files.h"
+#include "sample_data/data_set.h"
 #include "sample_data/mines/level_file.h"
 #include "sample_data/mines/lighting.h"
 #include "world/flickering_lights.h"
@@ -62,14 +63,22 @@ size_t header_field(const Bytes& file, size_t field) {
     return test::peek(file, 12) + field;
 }
 
-enum Section { OBJECTS = 35, WALLS = 47, DOORS = 59, TRIGGERS = 71, REACTOR = 95, MAKERS = 107, LAMPS = 119, GLOWS = 131 };
+enum Section {
+    OBJECTS = 35,
+    WALLS = 47,
+    DOORS = 59,
+    TRIGGERS = 71,
+    REACTOR = 95,
+    MAKERS = 107,
+    LAMPS = 119,
+    GLOWS = 131
+};
 
 size_t start_of(const Bytes& file, Section section) {
     return test::peek(file, header_field(file, section));
 }
 
 TEST_F(LevelFile, EveryVersionLoads) {
-    test::replace_file("hoard.ham", {});
     const Mine mine = furnished_mine();
     for (int version = 1; version <= 8; ++version) {
         for (int data_version = 22; data_version <= 32; ++data_version) {
@@ -106,7 +115,8 @@ TEST_F(LevelFile, EveryVersionLoads) {
 }
 
 TEST_F(LevelFile, TheExpansionsLevelsNeedItsData) {
-    os_remove_file("hoard.ham");
+    test::replace_file("bare.hog", sample::hog_archive(std::vector<sample::File>{{"a.txt", {}}}));
+    ASSERT_TRUE(cfile_init("bare.hog"));
     const Bytes file = sample::level_file_k2(sample::corridor(2), 8);
     EXPECT_THAT(test::fatal_message([&] { load(file); }), HasSubstr("Tarvosk Enhanced"));
 }
@@ -164,16 +174,34 @@ TEST_F(LevelFile, NumbersOutsideTheirTablesAreRefused) {
         {"flicker", [](Mine& m) { m.flickering_lights[0].place.side = 6; }, 2},
         {"flickers", [](Mine& m) { m.flickering_lights.resize(101); }, 2},
         {"vertex", [](Mine& m) { m.segments[1].vertices[7] = 40; }, 2},
-        {"child", [](Mine& m) { m.side({8, Mine::FRONT}).neighbour = 9; }, 2},
-        {"texture", [](Mine& m) { m.side({2, Mine::TOP}).texture = MAX_TEXTURES; }, 2},
-        {"overlay", [](Mine& m) { m.side({2, Mine::TOP}).overlay = MAX_TEXTURES; }, 2},
+        {"child",
+         [](Mine& m) {
+             m.side({8, Mine::FRONT}).neighbour = 9;
+         },
+         2},
+        {"texture",
+         [](Mine& m) {
+             m.side({2, Mine::TOP}).texture = MAX_TEXTURES;
+         },
+         2},
+        {"overlay",
+         [](Mine& m) {
+             m.side({2, Mine::TOP}).overlay = MAX_TEXTURES;
+         },
+         2},
         {"special", [](Mine& m) { m.segments[0].station = Mine::Station{7}; }, 2},
-        {"stations", [](Mine& m) {
+        {"stations",
+         [](Mine& m) {
              m = sample::corridor(71);
              for (Mine::Segment& segment : m.segments)
                  segment.station = Mine::Station::energy;
-         }, 2},
-        {"wall number", [](Mine& m) { m.side({2, Mine::TOP}).wall = 100; }, 3},
+         },
+         2},
+        {"wall number",
+         [](Mine& m) {
+             m.side({2, Mine::TOP}).wall = 100;
+         },
+         3},
         {"wall place", [](Mine& m) { m.walls[0].place.segment = -1; }, 3},
         {"linked wall", [](Mine& m) { m.walls[0].linked_wall = 100; }, 3},
         {"empty clip", [](Mine& m) { m.walls[0].clip = MAX_WALL_ANIMS - 1; }, 3},
@@ -183,7 +211,11 @@ TEST_F(LevelFile, NumbersOutsideTheirTablesAreRefused) {
         {"glow", [](Mine& m) { m.lamps[0].glows[0].place.segment = 9; }, 3},
         {"object type", [](Mine& m) { m.objects[1].kind = Mine::Thing{16}; }, 3},
         {"object segment", [](Mine& m) { m.objects[1].segment = -2; }, 3},
-        {"cargo", [](Mine& m) { m.objects[1].cargo = {Mine::Thing::robot, 99, 1}; }, 3},
+        {"cargo",
+         [](Mine& m) {
+             m.objects[1].cargo = {Mine::Thing::robot, 99, 1};
+         },
+         3},
         {"vclip", [](Mine& m) { m.objects[2].id = 120; }, 3},
         {"reactor id", [](Mine& m) { m.objects[6].id = MAX_REACTORS; }, 3},
     };
@@ -208,9 +240,12 @@ TEST_F(LevelFile, SectionsHaveTheirLimits) {
         int too_many;
         const char* message;
     } cases[] = {
-        {OBJECTS, 350, "over MAX_OBJECTS(350)"},        {WALLS, 254, "over MAX_WALLS(254)"},
-        {DOORS, 90, "over MAX_DOORS(90)"},              {TRIGGERS, 100, "than MAX_TRIGGERS(100)"},
-        {MAKERS, 20, "over MAX_ROBOT_CENTERS(20)"},     {LAMPS, 501, "than MAX_DL_INDICIES(500)"},
+        {OBJECTS, 350, "over MAX_OBJECTS(350)"},
+        {WALLS, 254, "over MAX_WALLS(254)"},
+        {DOORS, 90, "over MAX_DOORS(90)"},
+        {TRIGGERS, 100, "than MAX_TRIGGERS(100)"},
+        {MAKERS, 20, "over MAX_ROBOT_CENTERS(20)"},
+        {LAMPS, 501, "than MAX_DL_INDICIES(500)"},
         {GLOWS, 10001, "than MAX_DELTA_LIGHTS(10000)"},
     };
     for (const auto& [section, too_many, message] : cases) {
