@@ -1,7 +1,7 @@
 #include "menus/background.h"
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 
 #include "2d/blit.h"
 #include "2d/draw.h"
@@ -21,11 +21,12 @@ struct box_picture {
     OwnedBitmap remapped;
 };
 
-std::optional<box_picture> Box_picture;
+std::unique_ptr<box_picture> Box_picture;
 
 void load_box_picture() {
     newmenu_free_background();
-    box_picture& picture = Box_picture.emplace();
+    Box_picture = std::make_unique<box_picture>();
+    box_picture& picture = *Box_picture;
     picture.hires = layout_is_hires();
     const char* name = picture.hires ? "scoresb.pcx" : "scores.pcx";
     if (pcx_read_bitmap(name, picture.as_read, &picture.palette) != PCX_ERROR_NONE) {
