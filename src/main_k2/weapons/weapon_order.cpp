@@ -9,10 +9,10 @@
 
 namespace {
 
-int place_in(const autoselect_order& order, int value, const char* kind_name) {
+int place_in(const autoselect_order& order, int value, const char* missing) {
     const auto found = std::ranges::find(order, value);
     if (found == order.end())
-        fatal_error("%s Weapon is not in order list!!!", kind_name);
+        fatal_error("%s", missing);
     return static_cast<int>(found - order.begin());
 }
 
@@ -40,11 +40,11 @@ void reorder(const char* title, autoselect_order& order, weapon_class kind) {
 }  // namespace
 
 int primary_order_index(int value) {
-    return place_in(Primary_autoselect_order, value, "Primary");
+    return place_in(Primary_autoselect_order, value, "Primary Weapon is not in order list!!!");
 }
 
 int secondary_order_index(int value) {
-    return place_in(Secondary_autoselect_order, value, "Secondary");
+    return place_in(Secondary_autoselect_order, value, "Secondary Weapon is not in order list!!!");
 }
 
 bool autoselect_order_is_sound(const autoselect_order& order) {
