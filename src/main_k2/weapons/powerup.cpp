@@ -33,7 +33,6 @@ constexpr fix THROWN_OUT_OF_REACH_TIME = 2.0_fix;
 constexpr fix THROW_SPEED = 20.0_fix;
 constexpr int THROW_SCATTER = 40;
 constexpr int VULCAN_AMMO_PACK = 98;
-constexpr int MAX_ORBS_CARRIED = 12;
 constexpr int BLUE_TEAM = 0;
 constexpr int RED_TEAM = 1;
 
@@ -67,7 +66,7 @@ bool take_key(int powerup_id) {
 
 bool take_orb() {
     uint16_t& orbs = local_player().secondary_ammo[PROXIMITY_INDEX];
-    if (!game_is(GM_HOARD) || orbs >= MAX_ORBS_CARRIED)
+    if (!game_is(GM_HOARD) || orbs >= MAX_ORBS)
         return false;
     powerup_announce(15, 0, 15, 0, "Orb!!!");
     ++orbs;

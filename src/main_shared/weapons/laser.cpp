@@ -38,7 +38,7 @@ weapon_shape shape_of(const weapon_info& info) {
     case WEAPON_RENDER_BLOB:
         return {RT_WEAPON_BITMAP, info.blob_size};
     case WEAPON_RENDER_POLYMODEL:
-        return {RT_POLYOBJ, fix_muldiv_guarded(Polygon_models[info.model_num].rad, F1_0, info.po_len_to_width_ratio)};
+        return {RT_POLYOBJ, fix_div_guarded(Polygon_models[info.model_num].rad, info.po_len_to_width_ratio)};
     case WEAPON_RENDER_VCLIP:
         return {RT_WEAPON_VCLIP, info.blob_size};
     default:
@@ -119,7 +119,7 @@ void set_in_motion(object& weapon, const vm_vector& direction, const object& par
     phys_info& motion = weapon.mtype.phys_info;
     motion.velocity = vm_vec_copy_scale(direction, speed);
     if (info.thrust != 0)
-        motion.thrust = vm_vec_copy_scale(motion.velocity, fix_muldiv_guarded(info.thrust, F1_0, speed));
+        motion.thrust = vm_vec_copy_scale(motion.velocity, fix_div_guarded(info.thrust, speed));
 }
 
 void launch(object& weapon, const vm_vector& direction, const object& parent, bool make_sound) {
