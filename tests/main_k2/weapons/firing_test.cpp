@@ -226,7 +226,7 @@ TEST_F(FiringTest, AnEarthshakerShakesTheShipForTwoSeconds) {
         wait_until_gone(fire_secondary(EARTHSHAKER_INDEX));
         test::place_ship(segment_at(0));
         test::wait_seconds(1);
-        EXPECT_NEAR(Shake_intensity, 8, 1);
+        EXPECT_NEAR(Shake_intensity, 2 * 8, 2) << "the wall and the blast each start a quake";
         EXPECT_NE(ConsoleObject->mtype.phys_info.rot_velocity.x, 0);
         test::wait_seconds(1.1);
         EXPECT_EQ(Shake_intensity, 0);
