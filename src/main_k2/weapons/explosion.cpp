@@ -95,7 +95,8 @@ void blast_blind_local_player(const blast_hit& hit) {
 }
 
 fix blast_damage_to_robot(const object& robot, fix damage) {
-    return boss_traits_of(Robot_info[robot.id].boss_flag).immune_to_matter ? damage / 4 : damage;
+    const int boss_flag = Robot_info[robot.id].boss_flag;
+    return boss_flag != 0 && boss_traits_of(boss_flag).immune_to_matter ? damage / 4 : damage;
 }
 
 void blast_robot_complains(const object& robot, const blast_hit& hit) {

@@ -153,6 +153,7 @@ TEST_F(FiringTest, EachSecondaryCostsOneAndHurtsWhatItHits) {
             EXPECT_EQ(ConsoleObject->mtype.phys_info.velocity.z < 0, index == MEGA_INDEX || index == EARTHSHAKER_INDEX);
             if (index == PROXIMITY_INDEX || index == SMART_MINE_INDEX) {
                 test::place_ship(segment_at(7));
+                target.control_type = CT_NONE;  // it drifts into the mine
                 target.mtype.phys_info.drag = 0;
                 target.mtype.phys_info.velocity = shot.pos - target.pos;
             }
@@ -230,6 +231,16 @@ TEST_F(FiringTest, AnEarthshakerShakesTheShipForTwoSeconds) {
         EXPECT_NE(ConsoleObject->mtype.phys_info.rot_velocity.x, 0);
         test::wait_seconds(1.1);
         EXPECT_EQ(Shake_intensity, 0);
+    });
+}
+
+TEST_F(FiringTest, ALevelsTremorLastsItsTime) {
+    on_range([] {
+        Level_tremor_frequency = Level_tremor_duration = F1_0;
+        test::wait_until([] { return Shake_intensity != 0; }, 10);
+        Level_tremor_duration = 0;  // no further ones
+        test::wait_until([] { return Shake_intensity == 0; }, 2);
+        EXPECT_NEAR(Game_clock, Tremor_start_time + F1_0, 2 * FrameTime);
     });
 }
 

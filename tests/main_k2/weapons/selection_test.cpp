@@ -70,6 +70,18 @@ TEST_F(SelectionTest, RunningDrySelectsTheNextWeaponBeforeTheCutoff) {
     });
 }
 
+TEST_F(SelectionTest, TheReorderMenuMovesAWeaponDown) {
+    on_range([] {
+        test::start_in_program(weapon_reorder_secondary);
+        test::wait_seconds(1);
+        test::hit_key(KEY_SHIFTED | KEY_DOWN);
+        test::hit_key(KEY_SHIFTED | KEY_DOWN);
+        test::hit_key(KEY_ESC);
+        test::wait_game_frames(1);
+        EXPECT_EQ(Secondary_autoselect_order, (autoselect_order{8, 4, 9, 3, 1, 5, 0, AUTOSELECT_CUTOFF, 7, 6, 2}));
+    });
+}
+
 TEST(AutoselectOrder, IsSoundOnlyWithEveryEntryOnce) {
     EXPECT_TRUE(autoselect_order_is_sound(Default_secondary_order));
     EXPECT_FALSE(autoselect_order_is_sound({9, 9, 7, 6, 5, 4, 3, 2, 1, 0, AUTOSELECT_CUTOFF}));
