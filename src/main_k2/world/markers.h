@@ -21,6 +21,14 @@ inline FixedText<39> Marker_input_text;
 // The object's number, or -1.
 int marker_object_create(const vm_vector& pos, int segnum, const vm_matrix& orient, int id);
 
+// Replaces the slot's marker, if it has one.
+void marker_place(int slot, const vm_vector& pos, int segnum, const vm_matrix& orient);
+void marker_remove(int slot);
+
+// The local player numbers his markers from 0.
+int local_marker_count();
+int local_marker_slot(int number);
+
 void automap_begin_marker();
 void automap_marker_key(int key);
 void automap_drop_guidebot_marker(const object& guide);

@@ -59,6 +59,8 @@ public:
     // Gives a running game its frame. False when the screen has to close.
     bool keep_alive() const;
 
+    bool is_stopped() const { return pause_.has_value(); }
+
 private:
     std::optional<ClockPause> pause_;
 };
