@@ -28,7 +28,8 @@
 namespace {
 
 constexpr int LEVELS_PER_GROUP = 4;
-constexpr std::array Level_group_names = {"Duvu Rezerad", "Dederozo System", "Zoderider System", "Zavedadud Spiral", "Zuvovez Prime", "Omega System"};
+constexpr std::array Level_group_names = {"Duvu Rezerad",     "Dederozo System", "Zoderider System",
+                                          "Zavedadud Spiral", "Zuvovez Prime",   "Omega System"};
 
 constexpr plat_rect HIRES_VIEW = {27, 80, 582, 334};
 constexpr int ROW_320x200 = 0;
@@ -36,7 +37,8 @@ constexpr int ROW_320x400 = 2;
 
 struct hires_page {
     OwnedCanvas page = gr_create_canvas(640, 480);
-    gr_canvas view = gr_create_sub_canvas(page, HIRES_VIEW.x, HIRES_VIEW.y, HIRES_VIEW.w, HIRES_VIEW.h);
+    gr_canvas view =
+        gr_create_sub_canvas(page, HIRES_VIEW.x, HIRES_VIEW.y, HIRES_VIEW.w, HIRES_VIEW.h);
 };
 
 bool Automap_hires;
@@ -54,13 +56,16 @@ std::string level_number_title() {
 
 std::string level_name_title() {
     const int index = Current_level_num - 1;
-    if (Current_mission_num != 0 || !index_in_range(index, std::ssize(Level_group_names) * LEVELS_PER_GROUP))
+    if (Current_mission_num != 0 ||
+        !index_in_range(index, std::ssize(Level_group_names) * LEVELS_PER_GROUP))
         return text_format(" %s", Current_level_name.c_str());
-    return text_format("%s %d: %s", Level_group_names[index / LEVELS_PER_GROUP], index % LEVELS_PER_GROUP + 1, Current_level_name.c_str());
+    return text_format("%s %d: %s", Level_group_names[index / LEVELS_PER_GROUP],
+                       index % LEVELS_PER_GROUP + 1, Current_level_name.c_str());
 }
 
 OwnedCanvas make_title(const std::string& text) {
-    return make_text_bitmap(text, game_font(GAME_FONT), AUTOMAP_TITLE_COLOR.nearest(), TRANSPARENT_BACKGROUND, !Automap_hires);
+    return make_text_bitmap(text, game_font(GAME_FONT), AUTOMAP_TITLE_COLOR.nearest(),
+                            TRANSPARENT_BACKGROUND, !Automap_hires);
 }
 
 void open_hires_page() {
@@ -71,7 +76,7 @@ void open_hires_page() {
     menu_set_pen(GAME_FONT, AUTOMAP_HELP_COLOR);
     gr_draw_string(60, 426, game_text(TXT_AUTOMAP_HELP_TURN));
     gr_draw_string(60, 443, game_text(TXT_AUTOMAP_HELP_SLIDE));
-    gr_draw_string(60, 460, game_text(TXT_AUTOMAP_HELP_DEPTH));
+    gr_draw_string(60, 460, game_text(TXT_AUTOMAP_HELP_ZOOM));
 }
 
 // The question is drawn on the screen, which is the first page.
@@ -130,7 +135,8 @@ void automap_begin_view() {
 void automap_show_view() {
     const int margin = Automap_hires ? 10 : 5;
     gr_draw_bitmap_masked(margin, 5, Number_title.bitmap);
-    gr_draw_bitmap_masked(gr_current_canvas->width() - Name_title.width() - margin, margin, Name_title.bitmap);
+    gr_draw_bitmap_masked(gr_current_canvas->width() - Name_title.width() - margin, margin,
+                          Name_title.bitmap);
     if (Low_pages)
         return Low_pages->show();
     const gr_bitmap& page = High_page->page.bitmap;
@@ -147,5 +153,6 @@ void automap_close_screen() {
 }
 
 void draw_text_bitmap_at(int x, int y, std::string_view text, const gr_font& font, int color) {
-    gr_draw_bitmap_masked(x, y, make_text_bitmap(text, font, color, TRANSPARENT_BACKGROUND, !Automap_hires).bitmap);
+    gr_draw_bitmap_masked(
+        x, y, make_text_bitmap(text, font, color, TRANSPARENT_BACKGROUND, !Automap_hires).bitmap);
 }

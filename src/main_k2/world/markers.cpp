@@ -83,7 +83,7 @@ void automap_marker_key(int key) {
     case KEY_F8:
         return end_input();
     case KEY_BACKSPACE:
-    case KEY_PAD4:
+    case KEY_PAD_4:
     case KEY_LEFT:
         Marker_input_text = text.substr(0, text.size() - 1);
         return;

@@ -19,7 +19,8 @@ constexpr plat_rect VIEW = {16, 69, 288, 272};
 
 }  // namespace
 
-OwnedCanvas make_text_bitmap(std::string_view text, const gr_font& font, int foreground, int background, bool double_rows) {
+OwnedCanvas make_text_bitmap(std::string_view text, const gr_font& font, int foreground,
+                             int background, bool double_rows) {
     gr_canvas ruler;
     ruler.font = &font;
     const CanvasScope scope(ruler);
@@ -46,7 +47,8 @@ OwnedBitmap automap_load_background(const char* name) {
 // The second page lies below the screen, inside the framebuffer.
 AutomapPages::AutomapPages(const gr_bitmap& background) {
     for (int i = 0; i < 2; ++i) {
-        pages_[i] = gr_create_sub_canvas(gr_current_screen.canvas, 0, i * (PAGE.h + 1), PAGE.w, PAGE.h);
+        pages_[i] =
+            gr_create_sub_canvas(gr_current_screen.canvas, 0, i * (PAGE.h + 1), PAGE.w, PAGE.h);
         views_[i] = gr_create_sub_canvas(pages_[i], VIEW.x, VIEW.y, VIEW.w, VIEW.h);
         const CanvasScope scope(pages_[i]);
         gr_draw_bitmap(0, 0, background);
@@ -55,11 +57,13 @@ AutomapPages::AutomapPages(const gr_bitmap& background) {
     automap_print_on_pages(40, 22, game_text(TXT_AUTOMAP), game_font(TITLE_FONT));
     automap_print_on_pages(AUTOMAP_HELP_X, 353, game_text(TXT_AUTOMAP_HELP_TURN), small);
     automap_print_on_pages(AUTOMAP_HELP_X, 369, game_text(TXT_AUTOMAP_HELP_SLIDE), small);
-    automap_print_on_pages(AUTOMAP_HELP_X, 385, game_text(TXT_AUTOMAP_HELP_DEPTH), small);
+    automap_print_on_pages(AUTOMAP_HELP_X, 385, game_text(TXT_AUTOMAP_HELP_ZOOM), small);
 }
 
-void AutomapPages::automap_print_on_pages(int x, int y, std::string_view text, const gr_font& font) {
-    const OwnedCanvas label = make_text_bitmap(text, font, AUTOMAP_HELP_COLOR.nearest(), TRANSPARENT_BACKGROUND, true);
+void AutomapPages::automap_print_on_pages(int x, int y, std::string_view text,
+                                          const gr_font& font) {
+    const OwnedCanvas label =
+        make_text_bitmap(text, font, AUTOMAP_HELP_COLOR.nearest(), TRANSPARENT_BACKGROUND, true);
     for (gr_canvas& page : pages_) {
         const CanvasScope scope(page);
         gr_draw_bitmap_masked(x, y, label.bitmap);
