@@ -7,6 +7,7 @@
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/levels.h"
+#include "flow/saved_game.h"
 #include "misc/rand.h"
 #include "platform/os/files.h"
 #include "sound/digi.h"
@@ -127,7 +128,7 @@ void reactor_destroyed(object* core) {
         return;
     reactor_open_escape_route(core);
     if (Current_level_num < 0)
-        os_remove_file("secret.sgc");
+        os_remove_file(SECRET_LEVEL_FILE);
     Reactor_total_countdown = Level_reactor_countdown == DEFAULT_COUNTDOWN
                                   ? Reactor_countdown_by_difficulty[Difficulty_level]
                                   : eased_countdown(2);

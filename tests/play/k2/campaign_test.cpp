@@ -144,6 +144,9 @@ TEST_F(Campaign, ASecretLevelIsAsItWasLeftAndADeathThereCostsOneShip) {
 }
 
 TEST_F(Campaign, ADestroyedBaseIsSkippedAndEndsTheGameWhenItWasTheLast) {
+    test::write_file("k2.mn2",
+                     "name = Short\nnum_levels = 3\nk2lev01.rl2\nk2lev02.rl2\nk2lev03.rl2\n"
+                     "num_secrets = 1\nk2levs1.rl2,2\n");
     play([] {
         win_level();
         destroy_reactor_or_boss();
@@ -151,7 +154,6 @@ TEST_F(Campaign, ADestroyedBaseIsSkippedAndEndsTheGameWhenItWasTheLast) {
         fly_into(TT_EXIT);
         arrive_in(SECRET_PARENT + 1);
 
-        Last_level = Current_level_num;
         reactor_destroyed(nullptr);
         test::start_in_program(secret_level_enter);
         arrive_in(-1);
