@@ -6,9 +6,6 @@
 
 #include "main_shared/data/tables.h"
 
-constexpr int ROBOT_ATTACK_MELEE = 1;
-constexpr int ROBOT_CLOAKED_ALWAYS = 1;
-
 struct robot_info {
     int model_num;
     std::array<vm_vector, MAX_GUNS> gun_points;  // in the frame of the gun's submodel
@@ -49,16 +46,8 @@ struct robot_info {
     uint8_t glow;
     uint8_t behavior;
     uint8_t aim;
-    std::array<std::array<joint_list, N_ANIM_STATES>, MAX_GUNS + 1> anim_states;  // guns, then body
+    robot_animations anim_states;
     int always_0xabcd;
-};
-
-enum weapon_render_type : int8_t {
-    WEAPON_RENDER_NONE = -1,
-    WEAPON_RENDER_LASER,
-    WEAPON_RENDER_BLOB,
-    WEAPON_RENDER_POLYMODEL,
-    WEAPON_RENDER_VCLIP,
 };
 
 constexpr int WIF_PLACEABLE = 1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "flow/player.h"
+#include "main_shared/multi/netgame.h"
 #include "misc/bytes.h"
 
 struct netplayer_info {
@@ -20,16 +21,6 @@ struct netplayer_list {
     uint8_t packet_type;
     int security_id;
     std::array<netplayer_info, MAX_PLAYERS + 4> players;
-};
-
-enum netgame_mode : uint8_t {
-    NETGAME_ANARCHY,
-    NETGAME_TEAM_ANARCHY,
-    NETGAME_ROBOT_ANARCHY,
-    NETGAME_COOPERATIVE,
-    NETGAME_CAPTURE_FLAG,
-    NETGAME_HOARD,
-    NETGAME_TEAM_HOARD,
 };
 
 // Bit numbers of allowed_objects.
@@ -67,9 +58,7 @@ enum netgame_allowance {
     ALLOW_INVULNERABLE_RESPAWN,
 };
 
-// Bits of option_flags.
-constexpr int NETGAME_FLAG_CLOSED = 0x01;
-constexpr int NETGAME_FLAG_SHOW_MAP = 0x04;
+// More bits of option_flags.
 constexpr int NETGAME_FLAG_HOARD = 0x08;
 constexpr int NETGAME_FLAG_TEAM_HOARD = 0x10;
 

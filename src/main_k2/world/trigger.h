@@ -4,8 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "misc/bytes.h"
-#include "rules.h"
+#include "main_shared/world/trigger.h"
 
 enum trigger_type : uint8_t {
     TT_OPEN_DOOR,
@@ -29,8 +28,6 @@ constexpr int TF_NO_MESSAGE = 1;
 constexpr int TF_ONE_SHOT = 2;
 constexpr int TF_DISABLED = 4;
 
-constexpr int MAX_TRIGGER_LINKS = 10;
-
 struct trigger {
     trigger_type type;
     uint8_t flags;
@@ -41,15 +38,8 @@ struct trigger {
 };
 
 inline std::array<trigger, MAX_TRIGGERS> Triggers;
-inline int Num_triggers;
 
-void trigger_side_crossed(int segnum, int sidenum, int objnum, bool shot);
+void trigger_side_crossed(int segnum, int sidenum, int objnum, bool shot = false);
 
 // True when the trigger is disabled, or ended the level.
 bool trigger_activate(int trigger_num, int player_num, bool shot);
-
-void trigger_timers_update();
-
-void trigger_fields(ByteStream& io, trigger& t);
-void trigger_read_saved(trigger& t, ByteReader& in);
-void trigger_write_saved(const trigger& t, ByteWriter& out);

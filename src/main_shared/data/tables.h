@@ -113,6 +113,20 @@ struct joint_list {
 enum animation_state { AS_REST, AS_ALERT, AS_FIRE, AS_RECOIL, AS_FLINCH };
 constexpr int N_ANIM_STATES = 5;
 
+// For each gun, then for the body.
+using robot_animations = std::array<std::array<joint_list, N_ANIM_STATES>, MAX_GUNS + 1>;
+
+constexpr int ROBOT_ATTACK_MELEE = 1;
+constexpr int ROBOT_CLOAKED_ALWAYS = 1;
+
+enum weapon_render_type : int8_t {
+    WEAPON_RENDER_NONE = -1,
+    WEAPON_RENDER_LASER,
+    WEAPON_RENDER_BLOB,
+    WEAPON_RENDER_POLYMODEL,
+    WEAPON_RENDER_VCLIP,
+};
+
 inline int NumTextures;
 inline std::array<uint16_t, MAX_TEXTURES> Textures;
 inline std::array<tmap_info, MAX_TEXTURES> Tmap_info;

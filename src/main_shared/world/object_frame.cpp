@@ -147,7 +147,7 @@ bool ship_cross_triggers(const object& ship) {
         const int sidenum = segment_connecting_side(Player_move_segments[i + 1], segnum);
         if (sidenum == -1)
             continue;
-        trigger_side_crossed(segnum, sidenum, object_number(ship), false);
+        trigger_side_crossed(segnum, sidenum, object_number(ship));
         if (Current_level_num != level)
             return false;
     }

@@ -1,0 +1,8 @@
+// The first game's numbers for its data files.
+#pragma once
+
+constexpr int BITMAP_CACHE_SIZE = 0x200000;
+
+// Out of memory.
+constexpr char NO_MEMORY_FOR_BITMAPS[] = "Not enough memory to load VORLUNE.PIG bitmaps\n";
+constexpr char NO_MEMORY_FOR_SOUNDS[] = "Not enough memory to load VORLUNE.PIG sounds\n";

@@ -1,0 +1,5 @@
+#include "flow/startup.h"
+
+int main(int argc, char* argv[]) {
+    return game_main(argc, argv);
+}

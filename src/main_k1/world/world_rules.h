@@ -1,0 +1,13 @@
+// The first game's numbers and rules for objects and the mine.
+#pragma once
+
+#include "data/ids.h"
+#include "vecmat/fix.h"
+#include "world/segment.h"
+
+// A nearly full object table makes room just once a frame, not when an object is created.
+constexpr bool CREATION_RECLAIMS_SLOTS = false;
+
+// A spark's size is the base plus a random draw times the factor.
+constexpr fix SPARK_BASE_SIZE = 1.0_fix;
+constexpr int SPARK_SIZE_FACTOR = 4;
