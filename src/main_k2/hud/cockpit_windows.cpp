@@ -22,8 +22,10 @@ namespace {
 
 constexpr auto PRIMARY_BOX_SHAPE =
     std::to_array<shape_rows>({{8, 51}, {6, 53}, {5, 54}, {3, 55, 37}, {2, 52}, {3, 50}, {5, 48}});
-constexpr auto HIGH_BOX_SHAPE =
+constexpr auto HIGH_PRIMARY_BOX_SHAPE =
     std::to_array<shape_rows>({{20, 110}, {18, 113}, {16, 114}, {15, 116, 104}});
+// The same, mirrored.
+constexpr auto HIGH_SECONDARY_BOX_SHAPE = std::to_array<shape_rows>({{15, 105}, {12, 107}, {11, 109}, {9, 110, 104}});
 
 struct box_layout {
     gauge_box box;
@@ -33,9 +35,9 @@ struct box_layout {
 // By weapon class.
 constexpr std::array<per_layout<box_layout>, 2> COCKPIT_BOXES{{
     {{{63, 151, 121, 193, PRIMARY_BOX_SHAPE}, {64, 154}, {87, 157}, {93, 171}},
-     {{121, 364, 242, 470, HIGH_BOX_SHAPE}, {125, 370}, {182, 400}, {186, 420}}},
+     {{121, 364, 242, 470, HIGH_PRIMARY_BOX_SHAPE}, {125, 370}, {182, 400}, {186, 420}}},
     {{{202, 151, 263, 193, SECONDARY_BOX_SHAPE}, {234, 154}, {207, 157}, {213, 171}},
-     {{404, 363, 529, 469, HIGH_BOX_SHAPE}, {466, 374}, {413, 378}, {428, 407}}},
+     {{404, 363, 529, 469, HIGH_SECONDARY_BOX_SHAPE}, {466, 374}, {413, 378}, {428, 407}}},
 }};
 constexpr std::array<per_layout<box_layout>, 2> STATUS_BAR_BOXES{{
     {{{34, 153, 89, 196}, {35, 154}, {58, 157}, {64, 171}},

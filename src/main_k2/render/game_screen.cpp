@@ -31,7 +31,7 @@ int cockpit_bitmap_index(cockpit_mode mode) {
 
 int height_above_status_bar() {
     const int bar_height = Game_bitmaps[cockpit_bitmap_index(CM_STATUS_BAR)].bm_h;
-    return std::max(gr_current_screen.h - bar_height, 1);
+    return std::max(Game_render_buffer.height() - bar_height, 1);
 }
 
 void cover_screen() {
@@ -112,7 +112,7 @@ bool place_window_behind_cockpit() {
 }
 
 void place_full_screen_window() {
-    Game_window_max_h = gr_current_screen.h;
+    Game_window_max_h = Game_render_buffer.height();
     if (screen_has_cockpit())
         maximise_window();
     place_centered_window();
@@ -153,8 +153,9 @@ void game_render_buffer_set(int mode, int w, int h, int render_mode, int flags) 
     Game_screen_mode = mode;
     Game_screen_flags = flags;
     Game_render_mode = render_mode;
-    Game_window_w = w;
-    Game_window_h = h;
+    // The cockpit may be set up before the screen has taken the new size.
+    Game_window_w = Game_window_max_w = w;
+    Game_window_h = Game_window_max_h = h;
 
     const int rows = render_mode == 0 ? h : 2 * h;
     Game_render_canvas = gr_create_canvas(w, std::max(rows, MIN_RENDER_CANVAS_HEIGHT));

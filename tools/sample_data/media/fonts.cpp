@@ -134,7 +134,7 @@ Font small_font_low() {
 }
 
 Font small_font_high() {
-    Font font{false, rows_down_to(GRID_BASELINE, SMALL_HIGH) - 1, 12};
+    Font font{false, rows_down_to(GRID_BASELINE, SMALL_HIGH) - 1, 14};
     for (int code = FIRST_CODE; code <= LAST_SMALL_CODE; code++) {
         const PixelLetter letter(code, Symbols::keys, SMALL_HIGH);
         font.glyphs.push_back(

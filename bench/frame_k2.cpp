@@ -1,0 +1,105 @@
+// Whole frames of the second game, on the sample data.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "flow/clock.h"
+#include "flow/detail.h"
+#include "flow/game.h"
+#include "flow/levels.h"
+#include "flow/mission.h"
+#include "flow/startup.h"
+#include "hud/messages.h"
+#include "ratio.h"
+#include "render/game_screen.h"
+#include "render/game_view.h"
+#include "render/render.h"
+#include "sample_data/data_set.h"
+#include "sample_data/mines/largest_mine.h"
+#include "sample_data/mines/level_file.h"
+#include "support/platform.h"
+#include "world/geometry.h"
+
+namespace {
+
+constexpr int ROW_640 = 1;
+constexpr int ROW_1280 = 6;
+constexpr int HIGHEST_DETAIL = 4;
+constexpr int FIRST_LEVEL = 1;
+constexpr int LARGEST_LEVEL = 2;  // the largest mine takes this level's place
+
+// Runs the program up to its question for a pilot, and leaves it there with its data loaded.
+void start_program() {
+    static const test::TempDir folder;
+    sample::make_data_set(sample::Game::SECOND).write(".");
+    for (const std::string library : {"intro-h.mvl", "other-h.mvl"})
+        test::write_file(library, std::string_view("KMVL\0\0\0\0", 8));
+
+    std::string words[] = {"vorlune", "-superhires", "-nonetwork", "-nofade"};
+    char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data()};
+    test::drive([&] { return game_main(std::ssize(argv), argv); },
+                [] { test::wait_until([] { return !Mission_list.empty(); }); });
+    test::write_file(Level_names[LARGEST_LEVEL - 1].c_str(),
+                     sample::level_file_k2(sample::largest_mine()));
+}
+
+// The shortest way from the ship to the reactor, doors or no doors.
+std::vector<int> way_to_reactor() {
+    const int start = ConsoleObject->segnum;
+    std::vector<int> next(Num_segments, -1);
+    std::vector<int> queue{object_first_of_type(OBJ_CNTRLCEN)->segnum};
+    for (size_t i = 0; i < queue.size(); i++) {
+        for (const int child : Segments[queue[i]].children) {
+            if (child >= 0 && child != queue.front() && next[child] < 0) {
+                next[child] = queue[i];
+                queue.push_back(child);
+            }
+        }
+    }
+    std::vector<int> way;
+    for (int segnum = start; segnum >= 0; segnum = next[segnum])
+        way.push_back(segnum);
+    return way;
+}
+
+void enter_level(int level, int screen_row) {
+    [[maybe_unused]] static const bool started = (start_program(), true);
+    if (Current_level_num != level) {
+        Game_mode = 0;
+        level_setup(level, true, false);
+    }
+    detail_level_set(HIGHEST_DETAIL);
+    screen_mode_set(screen_row);
+    Cockpit_mode = CM_FULL_SCREEN;
+    FrameTime = F1_0 / 30;
+    hud_reset_messages();
+    draw_game_frame();
+}
+
+// An iteration is a frame; a whole flight is timed at a time.
+template <int Level, int ScreenRow>
+void fly(benchmark::State& state) {
+    enter_level(Level, ScreenRow);
+    object& ship = *ConsoleObject;
+    const std::vector<int> way = way_to_reactor();
+    const size_t frames = way.size() - 1;
+    double robots_seen = 0;
+    while (state.KeepRunningBatch(frames)) {
+        for (size_t i = 0; i < frames; i++) {
+            ship.pos = segment_center(way[i]);
+            ship.orient = vm_vector_to_matrix(segment_center(way[std::min(i + 2, frames)]) - ship.pos);
+            object_move_to_segment(object_number(ship), way[i]);
+            draw_game_frame();
+            robots_seen += Rendered_windows[0].num_objects - 1;
+        }
+    }
+    object_move_to_segment(object_number(ship), way.front());
+    state.counters["robots"] = {robots_seen, benchmark::Counter::kAvgIterations};
+}
+
+const Ratio k2_frame_640("k2_frame_640", SCREEN_640, fly<FIRST_LEVEL, ROW_640>);      // at most 3.0
+const Ratio k2_frame_1280("k2_frame_1280", SCREEN_1280, fly<FIRST_LEVEL, ROW_1280>);  // at most 3.0
+const Ratio k2_frame_full_mine("k2_frame_full_mine", SCREEN_640,
+                               fly<LARGEST_LEVEL, ROW_640>);  // at most 4.0
+
+}  // namespace

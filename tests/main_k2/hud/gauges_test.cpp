@@ -1,0 +1,256 @@
+#include "hud/gauges.h"
+
+#include <functional>
+
+#include "data/game_text.h"
+#include "demo/demo.h"
+#include "flow/cheats.h"
+#include "flow/clock.h"
+#include "flow/game.h"
+#include "flow/player.h"
+#include "game/k2/pictures.h"
+#include "hud/messages.h"
+#include "hud/score.h"
+#include "misc/scoped_value.h"
+#include "multi/kills.h"
+#include "multi/netgame.h"
+#include "render/game_view.h"
+#include "sound/digi.h"
+#include "support/audio.h"
+#include "weapons/omega.h"
+#include "weapons/powerup.h"
+#include "weapons/selection.h"
+#include "world/geometry.h"
+#include "world/hostage.h"
+
+using namespace sample;
+using namespace test;
+
+namespace {
+
+using Hud = GameTest;
+
+void draw_for(fix seconds) {
+    FrameTime = F1_0 / 32;
+    for (fix time = 0; time < seconds; time += FrameTime)
+        draw_game_frame();
+}
+
+std::vector<std::string> messages() {
+    std::vector<std::string> texts;
+    for (int i = 0; i < Hud_messages.count; i++)
+        texts.emplace_back(Hud_messages[i].view());
+    return texts;
+}
+
+using Texts = std::vector<std::string>;
+
+// Each change must show, and leave what drawing everything afresh would.
+TEST_F(Hud, GaugesFollowTheShipInEveryLayout) {
+    play(corridor(3), [] {
+        player& pilot = local_player();
+        pilot.flags |= PLAYER_FLAGS_AFTERBURNER;
+        pilot.secondary_ammo[PROXIMITY_INDEX] = 12;
+        const player fresh = pilot;
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"energy", [&] { pilot.energy = 37.0_fix; }},
+            {"shields", [&] { pilot.shields = 8.0_fix; }},
+            {"more energy", [&] { pilot.energy = 188.0_fix; }},
+            {"more shields", [&] { pilot.shields = 64.0_fix; }},
+            {"afterburner", [] { Afterburner_fuel = 0.25_fix; }},
+            {"key", [&] { pilot.flags |= PLAYER_FLAGS_RED_KEY; }},
+            {"score", [&] { pilot.score = 1234567; }},
+            {"less score", [&] { pilot.score = 11; }},
+            {"last life", [&] { pilot.lives = 1; }},
+            {"missiles", [&] { pilot.secondary_ammo[CONCUSSION_INDEX] = 17; }},
+            {"bombs", [&] { pilot.secondary_ammo[PROXIMITY_INDEX] = 1; }},
+            {"super laser", [&] { pilot.laser_level = 4; }},
+            {"vulcan", [] { Primary_weapon = VULCAN_INDEX; }},
+            {"rounds", [&] { pilot.primary_ammo[VULCAN_INDEX] = 1500; }},
+            {"fewer rounds", [&] { pilot.primary_ammo[VULCAN_INDEX] = 9; }},
+            {"omega", [] { Primary_weapon = OMEGA_INDEX; }},
+            {"charge", [] { Omega_charge_level = 0.5_fix; }},
+            {"mega missile", [] { Secondary_weapon = MEGA_INDEX; }},
+        };
+        for (const int row : {LOW_RES, HIGH_RES}) {
+            for (const cockpit_mode mode : {CM_FULL_COCKPIT, CM_STATUS_BAR, CM_FULL_SCREEN}) {
+                pilot = fresh;
+                Primary_weapon = Secondary_weapon = 0;
+                use_screen(row, mode);
+                Afterburner_fuel = Omega_charge_level = F1_0;
+                hud_reset_messages();
+                Pixels before = draw_still_frame();
+                for (const auto& [name, change] : changes) {
+                    SCOPED_TRACE(testing::Message() << name << ", row " << row << ", mode " << mode);
+                    change();
+                    draw_for(1.125_fix);
+                    const Pixels updated = draw_still_frame();
+                    EXPECT_GT(count_differences(updated, before), 0);
+                    draw_cockpit_bitmap(true);
+                    before = draw_still_frame();
+                    EXPECT_EQ(count_differences(updated, before), 0);
+                }
+            }
+        }
+    });
+}
+
+TEST_F(Hud, PassingEffectsLeaveNothingBehind) {
+    play(corridor(3), [] {
+        player& pilot = local_player();
+        for (const cockpit_mode mode : {CM_FULL_COCKPIT, CM_STATUS_BAR, CM_FULL_SCREEN}) {
+            use_screen(HIGH_RES, mode);
+            hud_reset_messages();
+            Game_clock = pilot.cloak_start = pilot.invulnerability_start = 0.25_fix;
+            const player plain = pilot;
+            const Pixels quiet = draw_still_frame();
+            const std::function<void()> effects[] = {
+                [&] { pilot.flags |= PLAYER_FLAGS_CLOAKED; },
+                [&] { pilot.flags |= PLAYER_FLAGS_INVULNERABLE; },
+                [&] { pilot.homing_distance = 50.0_fix; },
+                [] { add_score_points(750); },
+                [] { Cockpit_window_view = {CV_REAR, CV_REAR}; },
+            };
+            for (const auto& effect : effects) {
+                SCOPED_TRACE(testing::Message() << "effect " << &effect - effects << ", mode " << mode);
+                effect();
+                draw_for(0.75_fix);
+                EXPECT_GT(count_differences(draw_still_frame(), quiet), 0);
+                pilot = plain;
+                Cockpit_window_view = {};
+                draw_for(1.5_fix);
+                EXPECT_EQ(count_differences(draw_still_frame(), quiet), 0);
+            }
+        }
+    });
+}
+
+TEST_F(Hud, ThreeMessagesShowAndAgeInTurn) {
+    play(corridor(3), [] {
+        hud_reset_messages();
+        for (const char* text : {"A", "B", "C", "D"})
+            EXPECT_TRUE(hud_post_message("%s", text));
+        EXPECT_EQ(messages(), (Texts{"B", "C", "D"}));
+        draw_for(2.0_fix);
+        EXPECT_FALSE(hud_post_message("D"));
+        draw_for(2.875_fix);
+        EXPECT_EQ(messages(), (Texts{"C", "D"}));
+        draw_for(0.25_fix);
+        EXPECT_EQ(messages(), (Texts{"D"}));
+        draw_for(2.0_fix);
+        EXPECT_EQ(messages(), Texts{});
+
+        Game_text[TXT_HOSTAGE_RESCUED] = "100%s%n";
+        rescue_hostage();
+        EXPECT_EQ(messages(), (Texts{"100%s%n"}));
+        EXPECT_EQ(local_player().hostages_on_board, 1);
+
+        EXPECT_TRUE(hud_post_message("%149s", ""));
+        EXPECT_NE(fatal_message([] { hud_post_message("%400s", ""); }).find("Limit is 150"),
+                  std::string::npos);
+    });
+}
+
+TEST_F(Hud, OptionsFilterMessagesOnlyInNetgames) {
+    options = {"-noredundancy", "-PlayerMessages"};
+    play(corridor(3), [] {
+        EXPECT_TRUE(hud_post_message("You already have one"));
+        const ScopedValue netgame(Game_mode, GM_NETWORK);
+        EXPECT_FALSE(hud_post_message("YOU ALREADY have two"));
+        EXPECT_TRUE(hud_post_message("Hello"));
+        Non_pickup_message = false;
+        EXPECT_FALSE(hud_post_message("Shields boosted"));
+    });
+}
+
+TEST_F(Hud, PointsEarnShipsOnlyInHonestSinglePlay) {
+    play(corridor(3), [] {
+        player& pilot = local_player();
+        pilot.score = 49990;
+        pilot.lives = 1;
+        add_score_points(20);
+        EXPECT_EQ(pilot.lives, 2);
+        EXPECT_EQ(Hud_messages.newest(), game_text(TXT_EXTRA_LIFE));
+        add_bonus_score(100000);
+        EXPECT_EQ(pilot.lives, 4);
+
+        {
+            const ScopedValue anarchy(Game_mode, GM_NETWORK);
+            add_score_points(50000);
+        }
+        Cheats_used = true;
+        add_score_points(50000);
+        add_bonus_score(50000);
+        EXPECT_EQ(pilot.score, 150010);
+        EXPECT_EQ(Score_added, 100020);
+        EXPECT_EQ(Score_added_time, 4.0_fix);
+    });
+}
+
+TEST_F(Hud, TheHomingWarningQuickensAsTheMissileNears) {
+    play(corridor(3), [] {
+        const auto beeps_in_a_second = [](fix distance) {
+            local_player().homing_distance = distance;
+            const size_t before = sounds_played().size();
+            for (int i = 0; i < 64; i++) {
+                Game_clock += F1_0 / 64;
+                digi_stop_effects();
+                gauges_homing_warning();
+            }
+            return sounds_played().size() - before;
+        };
+        Game_clock = 10.0_fix;
+        EXPECT_EQ(beeps_in_a_second(-1), 0u);
+        EXPECT_EQ(beeps_in_a_second(500.0_fix), 2u);
+        EXPECT_EQ(beeps_in_a_second(F1_0), 13u);
+    });
+}
+
+TEST_F(Hud, OtherPlayersAreListedAndNamedUnlessTheyHide) {
+    play(corridor(3), [] {
+        use_screen(HIGH_RES, CM_FULL_SCREEN);
+        const ScopedValue netgame(Game_mode, GM_NETWORK);
+        const ScopedValue two(N_players, 2);
+        player& other = Players[1];
+        other = {};
+        other.name = "Rival";
+        other.connect_state = CONNECT_PLAYING;
+        other.objnum = object_create(OBJ_PLAYER, 1, 2, segment_center(2), nullptr, SHIP_SIZE,
+                                     CT_NONE, MT_NONE, RT_NONE);
+        multi_sort_players();
+
+        // Kills and deaths that cancel out read like none at all.
+        multi_kill_list_mode = KILL_LIST_EFFICIENCY;
+        const Pixels unnamed = draw_still_frame();
+        other.net_kills = -1;
+        other.deaths_total = 1;
+        EXPECT_EQ(count_differences(draw_still_frame(), unnamed), 0);
+
+        Player_names_shown = true;
+        Netgame.allowed_objects = 1 << ALLOW_ENEMY_NAMES;
+        EXPECT_GT(count_differences(draw_still_frame(), unnamed), 0);
+        other.flags = PLAYER_FLAGS_CLOAKED;
+        EXPECT_EQ(count_differences(draw_still_frame(), unnamed), 0);
+        other.net_kills = 3;
+        EXPECT_GT(count_differences(draw_still_frame(), unnamed), 0);
+    });
+}
+
+TEST_F(Hud, WildValuesFromFilesDrawNothingWild) {
+    play(corridor(3), [] {
+        for (const cockpit_mode mode : {CM_FULL_COCKPIT, CM_STATUS_BAR, CM_FULL_SCREEN}) {
+            use_screen(LOW_RES, mode);
+            for (const int wild : {-100000, 200}) {
+                const ScopedValue primary(Primary_weapon, wild), secondary(Secondary_weapon, wild);
+                const ScopedValue fuel(Afterburner_fuel, wild * 1000);
+                const ScopedValue playing(Demo_state, DEMO_STATE_PLAYBACK);
+                const ScopedValue without_progress(Demo_vcr_state, VCR_SCREENSHOT);
+                Demo_extra_view_kind = {7, 15};
+                draw_for(1.25_fix);
+                EXPECT_EQ(Demo_extra_view_kind[1], 0);
+            }
+        }
+    });
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <algorithm>
+
+#include "2d/pcx.h"
+#include "2d/screen.h"
+#include "data/ids.h"
+#include "data/piggy.h"
+#include "data/tables.h"
+#include "flow/cheats.h"
+#include "flow/pilot.h"
+#include "flow/player.h"
+#include "game/allocations.h"
+#include "game/k2/pictures.h"
+#include "hud/boxed_note.h"
+#include "hud/cockpit_windows.h"
+#include "hud/fonts.h"
+#include "hud/messages.h"
+#include "hud/score.h"
+#include "render/game_view.h"
+#include "render/render.h"
+#include "render/screenshot.h"
+#include "weapons/laser.h"
+#include "weapons/selection.h"
+#include "world/geometry.h"
+
+using namespace sample;
+using namespace test;
+
+namespace {
+
+using GameScreen = GameTest;
+
+plat_rect view_rect() {
+    const gr_bitmap& view = Game_view_canvas.bitmap;
+    return {view.bm_x, view.bm_y, view.bm_w, view.bm_h};
+}
+
+Pixels screen_pixels() {
+    return pixels_of(gr_current_screen.canvas.bitmap);
+}
+
+object& launch_missile(int weapon) {
+    return Objects.at(object_create(OBJ_WEAPON, weapon, 1, segment_center(1), nullptr, F1_0,
+                                    CT_NONE, MT_NONE, RT_NONE));
+}
+
+TEST_F(GameScreen, EveryScreenModeFillsItsScreenAndOnlyTwoHaveCockpits) {
+    options = {"-superhires"};
+    play(corridor(3), [] {
+        const plat_size sizes[] = {{320, 200}, {640, 480},  {320, 400},  {640, 400},
+                                   {800, 600}, {1024, 768}, {1280, 1024}};
+        for (int row = LOW_RES; row <= RES_1280; row++) {
+            SCOPED_TRACE(row);
+            const auto [w, h] = sizes[row];
+            use_screen(row, CM_FULL_COCKPIT);
+            EXPECT_EQ(Cockpit_mode, row <= HIGH_RES ? CM_FULL_COCKPIT : CM_FULL_SCREEN);
+            EXPECT_EQ(Fonts_hires, w > 320);
+            EXPECT_EQ(Game_view_canvas.width(), w);
+            use_screen(row, CM_FULL_SCREEN);
+            EXPECT_EQ(last_frame().size, sizes[row]);
+            EXPECT_EQ(view_rect(), (plat_rect{0, 0, w, h}));
+            use_screen(row, CM_LETTERBOX);
+            EXPECT_EQ(view_rect(), (plat_rect{0, (h - h * 7 / 10) / 2, w, h * 7 / 10}));
+        }
+        EXPECT_NE(fatal_message([] { screen_mode_select(SCREEN_NONE); }).find("Invalid screen mode -1"),
+                  std::string::npos);
+    });
+}
+
+TEST_F(GameScreen, TheWindowKeysWalkFromTheSmallestViewToTheFullScreen) {
+    play(corridor(3), [] {
+        use_screen(LOW_RES, CM_FULL_COCKPIT);
+        reduce_game_window();
+        EXPECT_EQ(Cockpit_mode, CM_STATUS_BAR);
+        EXPECT_EQ(Hud_messages.newest(), "Press F3 to return to Cockpit mode");
+        const int full_height = Game_window_max_h;
+        EXPECT_EQ(view_rect(), (plat_rect{0, 0, 320, full_height}));
+
+        for (int i = 0; i < 12; i++) {
+            draw_still_frame();
+            reduce_game_window();
+        }
+        EXPECT_EQ(Game_window_w, 320 * 10 / 22);
+        EXPECT_LE(Game_window_h, full_height * 6 / 10);
+
+        // The message stands on the border, and leaves no trace there.
+        const Pixels quiet = draw_still_frame();
+        hud_post_message("On the border");
+        const Pixels with_message = draw_still_frame();
+        const auto changed = std::ranges::mismatch(quiet, with_message).in1 - quiet.begin();
+        EXPECT_LT(changed / 320, Game_window_y);
+        hud_reset_messages();
+        EXPECT_EQ(count_differences(draw_still_frame(), quiet), 0);
+
+        for (int i = 0; i < 12; i++)
+            enlarge_game_window();
+        EXPECT_EQ(Cockpit_mode, CM_FULL_SCREEN);
+        switch_cockpit_mode();
+        EXPECT_EQ(Cockpit_mode, CM_FULL_COCKPIT);
+        switch_cockpit_mode();
+        EXPECT_EQ(Cockpit_mode, CM_FULL_SCREEN);
+
+        Cockpit_mode_save = CM_STATUS_BAR;
+        cockpit_set_mode(CM_REAR_VIEW);
+        cockpit_leave_rear_view();
+        EXPECT_EQ(Cockpit_mode, CM_STATUS_BAR);
+    });
+}
+
+TEST_F(GameScreen, ACockpitWithoutAHoleGivesWayToTheFullScreen) {
+    play(corridor(3), [] {
+        const gr_bitmap& picture = resident_bitmap(Cockpit_bitmaps[CM_FULL_COCKPIT]);
+        std::fill_n(picture.bm_data, picture.bm_w * picture.bm_h, 1);
+        cockpit_setup();
+        EXPECT_EQ(Cockpit_mode, CM_FULL_SCREEN);
+        cockpit_set_mode(static_cast<cockpit_mode>(99));
+        EXPECT_EQ(Cockpit_mode, CM_FULL_SCREEN);
+    });
+}
+
+TEST_F(GameScreen, MissilesTakeTheRightWindowOrTheMainView) {
+    play(corridor(3), [] {
+        use_screen(HIGH_RES, CM_FULL_COCKPIT);
+        Missile_view_object = &launch_missile(WEAPON_CONCUSSION);
+        wait_game_frames(2);
+        EXPECT_EQ(Weapon_box_user[RIGHT_WINDOW], WBU_MISSILE);
+        object_delete(object_number(*Missile_view_object));
+        wait_game_frames(1);
+        EXPECT_EQ(Weapon_box_user[RIGHT_WINDOW], WBU_STATIC);
+        wait_until([] { return Weapon_box_user[RIGHT_WINDOW] == WBU_WEAPON; }, 5);
+
+        object& guided = launch_missile(WEAPON_GUIDED);
+        Guided_missile_objects[Player_num] = &guided;
+        Guided_missile_signatures[Player_num] = guided.signature;
+        wait_game_frames(2);
+        EXPECT_EQ(Weapon_box_user[RIGHT_WINDOW], WBU_GUIDED);
+        Guided_in_main_view = true;
+        wait_game_frames(3);
+        EXPECT_EQ(Cockpit_mode, CM_STATUS_BAR);
+        EXPECT_EQ(Rendered_windows[0].viewer, &guided);
+        EXPECT_EQ(Rendered_windows[2].viewer, ConsoleObject);
+        object_delete(object_number(guided));
+        wait_game_frames(3);
+        EXPECT_EQ(Cockpit_mode, CM_FULL_COCKPIT);
+
+        // There is no guide and no marker to look from.
+        Cockpit_window_view = {CV_GUIDE, CV_MARKER};
+        wait_game_frames(1);
+        EXPECT_EQ(Cockpit_window_view, (std::array{CV_NONE, CV_NONE}));
+    });
+}
+
+TEST_F(GameScreen, NotesAndScreenshotsLeaveTheScreenAsItWas) {
+    play(corridor(3), [] {
+        const Pixels before = screen_pixels();
+        show_boxed_note("A note");
+        EXPECT_GT(count_differences(screen_pixels(), before), 1000);
+        erase_boxed_note();
+        EXPECT_EQ(count_differences(screen_pixels(), before), 0);
+
+        screenshot_save(false);
+        EXPECT_GT(count_differences(last_frame().pixels, before), 100);
+        EXPECT_EQ(count_differences(screen_pixels(), before), 0);
+        screenshot_save(true);
+        OwnedBitmap saved;
+        ASSERT_EQ(pcx_read_bitmap("screen01.pcx", saved, nullptr), PCX_ERROR_NONE);
+        EXPECT_EQ(count_differences(pixels_of(saved), before), 0);
+    });
+}
+
+TEST_F(GameScreen, AFrameTakesNothingFromTheHeap) {
+    play([] {
+        Show_frame_rate = true;
+        local_player().flags |= PLAYER_FLAGS_INVULNERABLE | PLAYER_FLAGS_CLOAKED |
+                                PLAYER_FLAGS_HEADLIGHT_ON | PLAYER_FLAGS_ALL_KEYS;
+        Cockpit_window_view[LEFT_WINDOW] = CV_REAR;
+        const auto fly = [] {
+            for (int segnum = 0; segnum < Num_segments; segnum += 5) {
+                place_ship(segnum);
+                hud_post_message("A message too long for a string to hold in place: %d", segnum);
+                add_score_points(10);
+                local_player().energy = fix_from_int(segnum % 100);
+                Secondary_weapon = segnum / 50 % MAX_SECONDARY_WEAPONS;
+                draw_game_frame();
+            }
+        };
+        for (const cockpit_mode mode : {CM_FULL_COCKPIT, CM_STATUS_BAR, CM_FULL_SCREEN}) {
+            use_screen(LOW_RES, mode);
+            fly();  // pages everything in
+            EXPECT_EQ(allocations_during(fly), 0) << mode;
+        }
+    });
+}
+
+}  // namespace
