@@ -46,10 +46,6 @@ void set_the_scene() {
     put_robot(BOT_SPIDER, 4, {-6.0_fix, 0, 8.0_fix});
     put_robot(BOT_DRONE, 4, {0, -3.0_fix, 4.0_fix});
     put_robot(BOT_BRUTE, 9);
-    Objects.at(object_create(OBJ_FIREBALL, VCLIP_SMALL_EXPLOSION, 4,
-                             segment_center(4) + vm_vector{6.0_fix, 3.0_fix, 5.0_fix}, nullptr,
-                             4.0_fix, CT_NONE, MT_NONE, RT_FIREBALL))
-        .lifeleft = Vclips[VCLIP_SMALL_EXPLOSION].play_time / 2;
     local_player().energy = 63.0_fix;
     local_player().flags |= PLAYER_FLAGS_BLUE_KEY;
 }
@@ -60,6 +56,11 @@ void turn_back_time() {
     ConsoleObject->mtype.phys_info.thrust = {};
     for (object& obj : object_slots())
         obj.rtype.vclip_info.frame_num = 0;
+    object_clear_transients(true);
+    Objects.at(object_create(OBJ_FIREBALL, VCLIP_SMALL_EXPLOSION, 4,
+                             segment_center(4) + vm_vector{6.0_fix, 3.0_fix, 5.0_fix}, nullptr,
+                             4.0_fix, CT_NONE, MT_NONE, RT_FIREBALL))
+        .lifeleft = Vclips[VCLIP_SMALL_EXPLOSION].play_time / 2;
     Light_viewer = nullptr;
     hud_reset_messages();
     hud_post_message("Hold still");
