@@ -41,7 +41,11 @@ int for_each_run(RleRow row, int x1, int x2, auto paint) {
 
 int expand(uint8_t* dst, RleRow row, int x1, int x2) {
     return for_each_run(row, x1, x2, [dst](int offset, int count, uint8_t color) {
-        std::fill_n(dst + offset, count, color);
+        // Most runs are single pixels, for which a call would cost more than the store.
+        if (count == 1)
+            dst[offset] = color;
+        else
+            std::fill_n(dst + offset, count, color);
     });
 }
 

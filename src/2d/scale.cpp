@@ -63,12 +63,24 @@ public:
 private:
     void scale_decode_row(int y) {
         const std::span<uint8_t> pixels = std::span(buffer_).first(bm_.bm_w);
-        const size_t decoded = rle_decode_row(RleRows(bm_, y).next(), pixels);
+        const size_t decoded = rle_decode_row(encoded_row(y), pixels);
         std::ranges::fill(pixels.subspan(decoded), TRANSPARENT_COLOR);
         decoded_row_ = y;
     }
 
+    // Rows can only be found from the top down, so the walk goes on from the last one if it can.
+    RleRow encoded_row(int y) {
+        if (!rows_ || y < decoded_row_) {
+            rows_.emplace(bm_, y);
+        } else {
+            for (int skipped = decoded_row_ + 1; skipped < y; skipped++)
+                rows_->next();
+        }
+        return rows_->next();
+    }
+
     const gr_bitmap& bm_;
+    std::optional<RleRows> rows_;
     int decoded_row_ = -1;
     std::array<uint8_t, MAX_RLE_WIDTH> buffer_;
 };

@@ -1,6 +1,7 @@
 // Vectors, matrices and angle triples in fixed point.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -140,17 +141,15 @@ constexpr void vm_vec_scale_add_to(vm_vector& dest, vm_vector src, fix k) {
 }
 
 [[nodiscard]] constexpr fix vm_vec_mag_quick(vm_vector v) {
-    fix a = v.x < 0 ? -v.x : v.x;
-    fix b = v.y < 0 ? -v.y : v.y;
-    fix c = v.z < 0 ? -v.z : v.z;
-    if (a < b)
-        std::swap(a, b);
-    if (b < c)
-        std::swap(b, c);
-    if (a < b)
-        std::swap(a, b);
-    const fix lesser = (c >> 3) + (b >> 2);
-    return a + lesser + (lesser >> 1);
+    const fix x = v.x < 0 ? -v.x : v.x;
+    const fix y = v.y < 0 ? -v.y : v.y;
+    const fix z = v.z < 0 ? -v.z : v.z;
+    // Sorted without a branch: which is the largest cannot be predicted.
+    const fix largest = std::max(std::max(x, y), z);
+    const fix smallest = std::min(std::min(x, y), z);
+    const fix middle = x ^ y ^ z ^ largest ^ smallest;
+    const fix lesser = (smallest >> 3) + (middle >> 2);
+    return largest + lesser + (lesser >> 1);
 }
 
 [[nodiscard]] constexpr fix vm_vec_dist_quick(vm_vector a, vm_vector b) {

@@ -25,7 +25,7 @@ constexpr fix NEAREST_DISTANCE = 4.0_fix;    // nothing gets brighter by coming 
 
 constexpr fix HEADLIGHT_LIGHT = 10.0_fix;
 constexpr fix HEADLIGHT_REACH = 200.0_fix;
-constexpr int HEADLIGHT_RADIUS_SHIFT = 3;
+constexpr int HEADLIGHT_RADIUS_GAIN = 8;
 constexpr fix HEADLIGHT_CONE = 0.5_fix;  // a cosine
 
 constexpr int MUZZLE_FLASH_TIME = F1_0 / 3;
@@ -35,7 +35,36 @@ constexpr std::array<fix, 16> Flare_flicker_table{4660,  13089, 9320, 5941,  291
                                                   16131, 9002,  8483, 14767, 3843, 4906,
                                                   12579, 10671, 7939, 810};
 
-using vertex_list = std::span<const int16_t>;
+// A few of the vertices that are being lit, and the box around them. Vertices with neighbouring
+// numbers mostly lie close together, so a light can pass over whole batches that are out of its reach.
+struct vertex_batch {
+    static constexpr int CAPACITY = 8;
+
+    vm_vector mins, maxs;
+    int count;
+    std::array<int16_t, CAPACITY> numbers;
+
+    std::span<const int16_t> vertices() const { return std::span(numbers).first(count); }
+
+    void add(int vertex) {
+        const vm_vector& p = Mine_vertices[vertex];
+        if (count == 0)
+            mins = maxs = p;
+        mins = {std::min(mins.x, p.x), std::min(mins.y, p.y), std::min(mins.z, p.z)};
+        maxs = {std::max(maxs.x, p.x), std::max(maxs.y, p.y), std::max(maxs.z, p.z)};
+        numbers[count++] = static_cast<int16_t>(vertex);
+    }
+
+    // No vertex of it is nearer along any axis, let alone along all three.
+    fix gap_to(const vm_vector& p) const {
+        const vm_vector below = mins - p;
+        const vm_vector above = p - maxs;
+        return std::max(std::max(std::max(below.x, above.x), std::max(below.y, above.y)),
+                        std::max(below.z, above.z));
+    }
+};
+
+using vertex_list = std::span<const vertex_batch>;
 
 std::array<const object*, 8> Headlight_objects;
 int Headlight_count;
@@ -53,19 +82,36 @@ bool is_relit_this_frame(int vertex) {
 
 // Darkens the visible vertices whose turn it is, and lists each of them once.
 vertex_list clear_visible_vertices() {
-    static std::array<int16_t, MAX_VERTICES> list;
-    std::bitset<MAX_VERTICES> listed;
-    size_t count = 0;
+    std::array<bool, MAX_VERTICES> visible{};
     for (const int segnum : visible_segments()) {
-        for (const int16_t vertex : Segments[segnum].verts) {
-            if (!is_relit_this_frame(vertex) || listed[vertex])
-                continue;
-            listed[vertex] = true;
-            list[count++] = vertex;
-            Dynamic_light[vertex] = 0;
+        for (const int vertex : Segments[segnum].verts)
+            visible[vertex] = true;
+    }
+
+    static std::array<vertex_batch, MAX_VERTICES / vertex_batch::CAPACITY> batches;
+    size_t count = 0;
+    for (int vertex = is_relit_this_frame(0) ? 0 : 1; vertex <= Highest_vertex_index; vertex += 2) {
+        if (!visible[vertex])
+            continue;
+        if (count == 0 || batches[count - 1].count == vertex_batch::CAPACITY)
+            batches[count++].count = 0;
+        batches[count - 1].add(vertex);
+        Dynamic_light[vertex] = 0;
+    }
+    return std::span(batches).first(count);
+}
+
+// Visits the vertices nearer than the radius, with their distances.
+void for_each_within(fix radius, const vm_vector& pos, vertex_list vertices, auto&& visit) {
+    for (const vertex_batch& batch : vertices) {
+        if (batch.gap_to(pos) >= radius)
+            continue;
+        for (const int vertex : batch.vertices()) {
+            const fix distance = vm_vec_dist_quick(pos, Mine_vertices[vertex]);
+            if (distance < radius)
+                visit(vertex, std::max(distance, NEAREST_DISTANCE));
         }
     }
-    return std::span(list).first(count);
 }
 
 bool shines_headlight(const object& obj) {
@@ -96,17 +142,14 @@ fix headlight_reach(const object& ship) {
 
 void cast_headlight(fix light, fix radius, const object& ship, vertex_list vertices) {
     const fix reach = game_is(GM_MULTI) ? headlight_reach(ship) : FIX_MAX;
-    for (const int vertex : vertices) {
-        const vm_vector way = Mine_vertices[vertex] - ship.pos;
-        const fix distance = std::max(vm_vec_mag_quick(way), NEAREST_DISTANCE);
-        if (distance >> HEADLIGHT_RADIUS_SHIFT >= radius)
-            continue;
-        const fix cosine = vm_vec_dot(vm_vec_copy_normalize(way), ship.orient.fvec);
+    for_each_within(radius * HEADLIGHT_RADIUS_GAIN, ship.pos, vertices, [&](int vertex, fix distance) {
+        const vm_vector way = vm_vec_copy_normalize(Mine_vertices[vertex] - ship.pos);
+        const fix cosine = vm_vec_dot(way, ship.orient.fvec);
         if (cosine < HEADLIGHT_CONE)
             Dynamic_light[vertex] += light_beside_cone(light, distance);
         else if (distance < reach)
             Dynamic_light[vertex] += light_in_cone(light, cosine);
-    }
+    });
 }
 
 void cast_small_light(fix light, fix radius, int segnum, const vm_vector& pos) {
@@ -121,11 +164,9 @@ void cast_small_light(fix light, fix radius, int segnum, const vm_vector& pos) {
 }
 
 void cast_plain_light(fix light, fix radius, const vm_vector& pos, vertex_list vertices) {
-    for (const int vertex : vertices) {
-        const fix distance = vm_vec_dist_quick(pos, Mine_vertices[vertex]);
-        if (distance < radius)
-            Dynamic_light[vertex] += fix_div(light, std::max(distance, NEAREST_DISTANCE));
-    }
+    for_each_within(radius, pos, vertices, [light](int vertex, fix distance) {
+        Dynamic_light[vertex] += fix_div(light, distance);
+    });
 }
 
 // The source is null for a muzzle flash.

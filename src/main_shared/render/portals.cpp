@@ -131,6 +131,8 @@ std::optional<seg_window> window_through(const segment& seg, int sidenum, seg_wi
                       std::min(box.right, parent.right), std::min(box.bottom, parent.bottom)};
 }
 
+using portal_windows = std::array<std::optional<seg_window>, SIDES_PER_SEGMENT>;
+
 void append_entry(int segnum, seg_window window, int depth) {
     const int entry = Visible_segment_count++;
     Visible_segment_list[entry] = static_cast<int16_t>(segnum);
@@ -155,30 +157,41 @@ bool list_is_full() {
     return Visible_segment_count == MAX_VISIBLE_SEGMENTS;
 }
 
+// The order decides only who is listed first, and who still gets in when the list fills up.
+bool order_matters(const segment& seg, std::span<const int> sides, const portal_windows& windows) {
+    const auto newcomers = std::ranges::count_if(sides, [&](int sidenum) {
+        return windows[sidenum] && Segment_list_position[seg.children[sidenum]] < 0;
+    });
+    return newcomers > 1 || Visible_segment_count + newcomers == MAX_VISIBLE_SEGMENTS;
+}
+
 void list_children(int entry, int depth) {
     const int segnum = Visible_segment_list[entry];
     const segment& seg = Segments[segnum];
     rotate_vertex_list(seg.verts);
 
     std::array<int, SIDES_PER_SEGMENT> sides;
+    portal_windows windows;
     size_t count = 0;
     for (int sidenum = 0; sidenum < SIDES_PER_SEGMENT; sidenum++) {
-        if ((side_passability(segnum, sidenum) & WID_RENDER_PAST) &&
-            !(codes_common_to_side(seg, sidenum) & CLIP_BEHIND))
-            sides[count++] = sidenum;
+        if (!(side_passability(segnum, sidenum) & WID_RENDER_PAST) ||
+            (codes_common_to_side(seg, sidenum) & CLIP_BEHIND))
+            continue;
+        sides[count++] = sidenum;
+        windows[sidenum] = window_through(seg, sidenum, Visible_segment_windows[entry]);
     }
     const std::span portals = std::span(sides).first(count);
-    render_sort_children(segnum, portals);
+    if (order_matters(seg, portals, windows))
+        render_sort_children(segnum, portals);
 
     for (const int sidenum : portals) {
-        const auto window = window_through(seg, sidenum, Visible_segment_windows[entry]);
-        if (!window)
+        if (!windows[sidenum])
             continue;
         const int child = seg.children[sidenum];
         if (Segment_list_position[child] >= 0)
-            widen_entry(Segment_list_position[child], *window);
+            widen_entry(Segment_list_position[child], *windows[sidenum]);
         else
-            append_entry(child, *window, depth);
+            append_entry(child, *windows[sidenum], depth);
         if (list_is_full())
             return;
     }

@@ -17,8 +17,8 @@ constexpr Recess COCKPIT_RECESSES[] = {
     {{190, 131, 64, 8}, {380, 314, 133, 21}},    // energy, right
     {{154, 130, 19, 22}, {308, 316, 38, 55}},    // numbers
     {{146, 155, 35, 32}, {292, 374, 70, 76}},    // shield
-    {{63, 151, 59, 43}, {136, 364, 102, 107}},   // primary weapon
-    {{202, 151, 62, 43}, {413, 363, 102, 107}},  // secondary weapon
+    {{63, 151, 59, 43}, {133, 364, 108, 107}},   // primary weapon
+    {{202, 151, 62, 43}, {410, 363, 108, 107}},  // secondary weapon
     {{7, 171, 30, 11}, {14, 415, 60, 26}},       // homing warning
 };
 constexpr Recess FIRST_GAME_RECESSES[] = {

@@ -203,8 +203,8 @@ void add_second_game_weapons(Armoury& make) {
     make.hostile(WEAPON_ROBOT_EARTHSHAKER, WEAPON_EARTHSHAKER, 45, 65).children = NONE;
 }
 
-// The low resolution has tall pixels.
-void add_icons(Tables& tables, int type, const Solids& shape) {
+// The low resolution has tall pixels. The high one's icon starts `indent` columns in.
+void add_icons(Tables& tables, int type, const Solids& shape, int indent) {
     if (type >= std::ssize(tables.weapons))
         return;
     WeaponRecord& weapon = tables.weapons[type];
@@ -213,8 +213,9 @@ void add_icons(Tables& tables, int type, const Solids& shape) {
     weapon.icons[0] = tables.add_bitmap("icon" + std::to_string(type),
                                         portrait(posed, 22, 36, {0.53f, 1.02f}));
     if (tables.second_game()) {
-        weapon.icons[1] = tables.add_bitmap("iconh" + std::to_string(type),
-                                            portrait(posed, 44, 84, {0.53f, 1.02f}));
+        Image icon(indent + 44, 84);
+        icon.draw(portrait(posed, 44, 84, {0.53f, 1.02f}), indent, 0);
+        weapon.icons[1] = tables.add_bitmap("iconh" + std::to_string(type), icon);
     }
 }
 
@@ -231,10 +232,11 @@ void add_weapons(Tables& tables) {
         if (tables.weapons[type].type == NONE)
             make.copy(type, SHOT_LIGHT_LASER);
     }
+    constexpr int HIDDEN_BY_BOX_FRAME = 7;
     for (const int type : PRIMARIES)
-        add_icons(tables, type, cannon_shape(type));
+        add_icons(tables, type, cannon_shape(type), HIDDEN_BY_BOX_FRAME);
     for (const int type : SECONDARIES)
-        add_icons(tables, type, missile_shape(type));
+        add_icons(tables, type, missile_shape(type), 0);
 }
 
 }  // namespace sample
