@@ -81,7 +81,8 @@ TEST_F(Hud, GaugesFollowTheShipInEveryLayout) {
                 hud_reset_messages();
                 Pixels before = draw_still_frame();
                 for (const auto& [name, change] : changes) {
-                    SCOPED_TRACE(testing::Message() << name << ", row " << row << ", mode " << mode);
+                    SCOPED_TRACE(testing::Message()
+                                 << name << ", row " << row << ", mode " << mode);
                     change();
                     draw_for(1.125_fix);
                     const Pixels updated = draw_still_frame();
@@ -112,7 +113,8 @@ TEST_F(Hud, PassingEffectsLeaveNothingBehind) {
                 [] { Cockpit_window_view = {CV_REAR, CV_REAR}; },
             };
             for (const auto& effect : effects) {
-                SCOPED_TRACE(testing::Message() << "effect " << &effect - effects << ", mode " << mode);
+                SCOPED_TRACE(testing::Message()
+                             << "effect " << &effect - effects << ", mode " << mode);
                 effect();
                 draw_for(0.75_fix);
                 EXPECT_GT(count_differences(draw_still_frame(), quiet), 0);
@@ -221,6 +223,8 @@ TEST_F(Hud, OtherPlayersAreListedAndNamedUnlessTheyHide) {
 
         // Kills and deaths that cancel out read like none at all.
         multi_kill_list_mode = KILL_LIST_EFFICIENCY;
+        local_player().deaths_total = 1;
+        local_player().net_kills = -1;
         const Pixels unnamed = draw_still_frame();
         other.net_kills = -1;
         other.deaths_total = 1;
@@ -231,7 +235,7 @@ TEST_F(Hud, OtherPlayersAreListedAndNamedUnlessTheyHide) {
         EXPECT_GT(count_differences(draw_still_frame(), unnamed), 0);
         other.flags = PLAYER_FLAGS_CLOAKED;
         EXPECT_EQ(count_differences(draw_still_frame(), unnamed), 0);
-        other.net_kills = 3;
+        local_player().net_kills = 3;
         EXPECT_GT(count_differences(draw_still_frame(), unnamed), 0);
     });
 }

@@ -57,9 +57,10 @@ void turn_back_time() {
     for (object& obj : object_slots())
         obj.rtype.vclip_info.frame_num = 0;
     object_clear_transients(true);
-    Objects.at(object_create(OBJ_FIREBALL, VCLIP_SMALL_EXPLOSION, 4,
-                             segment_center(4) + vm_vector{6.0_fix, 3.0_fix, 5.0_fix}, nullptr,
-                             4.0_fix, CT_NONE, MT_NONE, RT_FIREBALL))
+    Objects
+        .at(object_create(OBJ_FIREBALL, VCLIP_SMALL_EXPLOSION, 4,
+                          segment_center(4) + vm_vector{6.0_fix, 3.0_fix, 5.0_fix}, nullptr,
+                          4.0_fix, CT_NONE, MT_NONE, RT_FIREBALL))
         .lifeleft = Vclips[VCLIP_SMALL_EXPLOSION].play_time / 2;
     Light_viewer = nullptr;
     hud_reset_messages();
@@ -74,10 +75,10 @@ TEST_F(Pictures, OfASmallMineStayAsTheyWere) {
         uint64_t hash;
     };
     static constexpr Picture PICTURES[] = {
-        {LOW_RES, CM_FULL_COCKPIT, CV_NONE, 0x0},
-        {LOW_RES, CM_STATUS_BAR, CV_REAR, 0x1},
-        {HIGH_RES, CM_FULL_COCKPIT, CV_REAR, 0x2},
-        {RES_800, CM_FULL_SCREEN, CV_NONE, 0x3},
+        {LOW_RES, CM_FULL_COCKPIT, CV_NONE, 0xd80709eae5294783},
+        {LOW_RES, CM_STATUS_BAR, CV_REAR, 0xbd041e4b90cfaefe},
+        {HIGH_RES, CM_FULL_COCKPIT, CV_REAR, 0xcaf581850fd49134},
+        {RES_800, CM_FULL_SCREEN, CV_NONE, 0x3ff7ccc37add26d3},
     };
     play(showroom(), [] {
         set_the_scene();
