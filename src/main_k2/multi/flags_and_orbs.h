@@ -12,6 +12,7 @@ inline int Orb_record_points;
 inline std::array<gr_bitmap, 2> Hoard_orb_icons;  // low and high resolution
 
 bool network_hoard_data_present();
+void multi_load_hoard_data();
 void multi_setup_goal_segments();
 
 void multi_send_flag_captured();

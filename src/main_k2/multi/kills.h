@@ -5,8 +5,7 @@
 
 inline bool Player_names_shown;
 
-// The local player's last death was his own or his team's doing.
-inline bool Killed_by_teammate;
+constexpr int KILLS_PER_GOAL_STEP = 5;
 
 void multi_time_limit_reached();
 bool multi_everyone_alive();

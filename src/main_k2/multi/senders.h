@@ -7,9 +7,10 @@
 
 enum sound_control { SOUND_CONTROL_STOP = 0, SOUND_CONTROL_START = 3 };
 
-void multi_send_open_door(int segnum, int sidenum, int wall_flags);
-void multi_send_drop_marker(int player_num, int marker, const vm_vector& pos, std::string_view text);
+void multi_send_drop_marker(int player_num, int marker, const vm_vector& pos,
+                            std::string_view text);
 void multi_send_weapon_drop(int objnum, int seed);
+void multi_send_flag_drop(int objnum, int seed);
 void multi_send_guided_missile(int objnum, bool release);
 void multi_send_player_flags(int player_num);
 void multi_send_afterburner_blob();

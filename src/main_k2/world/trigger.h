@@ -42,4 +42,4 @@ inline std::array<trigger, MAX_TRIGGERS> Triggers;
 void trigger_side_crossed(int segnum, int sidenum, int objnum, bool shot = false);
 
 // True when the trigger is disabled, or ended the level.
-bool trigger_activate(int trigger_num, int player_num, bool shot);
+bool trigger_activate(int trigger_num, int player_num, bool shot = false);

@@ -15,9 +15,22 @@ inline std::array<int16_t, 2> multi_team_kills;
 inline kill_list_mode multi_kill_list_mode = KILL_LIST_KILLS;
 inline fix multi_kill_list_timer;
 
+// From a player's death until his next ship.
+inline std::array<bool, MAX_PLAYERS> multi_player_dead;
+
+// The local player's last death was his own or his team's doing.
+inline bool Killed_by_teammate;
+
+void multi_record_kill(int killer_objnum, int killed_objnum);
+void multi_clear_kills();
 void multi_sort_players();
 
 // Player numbers, best first; the first N_players count.
 std::array<int, MAX_PLAYERS> multi_copy_sorted_players();
 
 void multi_show_kill_list_briefly();
+
+// Defined by a game whose rules ask for them.
+void multi_check_kill_goal(int player_num);
+void multi_count_lifetime_kill();
+void multi_count_lifetime_death();

@@ -9,6 +9,12 @@
 // Non-zero while a menu runs game frames.
 inline int Menu_frame_depth;
 
+// Every open menu must close; the next frame outside a menu clears it.
+inline bool Menu_leave_pending;
+
+// The next frame outside a menu leaves the game.
+inline bool Restore_abort_pending;
+
 // The game must end without asking.
 inline bool Multi_skip_abort_question;
 
@@ -40,3 +46,12 @@ void multi_grant_all_keys();
 
 // 0 or 1.
 int multi_player_team(int player_num);
+
+// Loads the mission that the host picks, and gives its index or -1.
+int multi_pick_netgame_mission(bool& anarchy_only);
+
+// Each game's own: the pause after a menu's frame.
+void multi_wait_in_menu();
+
+// Defined by a game whose rules ask for it.
+void multi_send_level_time();

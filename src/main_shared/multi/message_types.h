@@ -1,0 +1,40 @@
+// The first byte of a message. Its length and urgency follow from it: see "multi/multi_rules.h".
+#pragma once
+
+constexpr int MULTI_SHIP_POSITION = 0;
+constexpr int MULTI_RESPAWN = 1;
+constexpr int MULTI_PLAYER_FIRE = 2;
+constexpr int MULTI_PLAYER_KILLED = 3;
+constexpr int MULTI_DELETE_OBJECT = 4;
+constexpr int MULTI_PLAYER_EXPLODE = 5;
+constexpr int MULTI_CHAT = 6;
+constexpr int MULTI_QUIT = 7;
+constexpr int MULTI_PLAYER_SOUND = 8;
+constexpr int MULTI_RESERVED_9 = 9;
+constexpr int MULTI_CNTRLCEN_DESTROYED = 10;
+constexpr int MULTI_ROBOT_CLAIM = 11;
+constexpr int MULTI_RESERVED_12 = 12;
+constexpr int MULTI_CLOAK = 13;
+constexpr int MULTI_PLAYER_EXIT = 14;
+constexpr int MULTI_OPEN_DOOR = 15;
+constexpr int MULTI_SHIP_BLAST = 16;
+constexpr int MULTI_CNTRLCEN_FIRE = 17;
+constexpr int MULTI_PLAYER_DROP = 18;
+constexpr int MULTI_SPAWN_POWERUP = 19;
+constexpr int MULTI_SPARE_20 = 20;
+constexpr int MULTI_DECLOAK = 21;
+constexpr int MULTI_SPARE_22 = 22;
+constexpr int MULTI_ROBOT_POSITION = 23;
+constexpr int MULTI_ROBOT_DESTROYED = 24;
+constexpr int MULTI_ROBOT_RELEASE = 25;
+constexpr int MULTI_ROBOT_FIRE = 26;
+constexpr int MULTI_SCORE_UPDATE = 27;
+constexpr int MULTI_MATCEN_ROBOT = 28;
+constexpr int MULTI_TRIGGER = 29;
+constexpr int MULTI_BOSS_ACTION = 30;
+constexpr int MULTI_ROBOT_DROPS = 31;
+constexpr int MULTI_WALL_HIT_POINTS = 32;
+constexpr int MULTI_SAVE_GAME = 33;
+constexpr int MULTI_RESTORE_GAME = 34;
+constexpr int MULTI_PLAYER_INFO_REQUEST = 35;
+constexpr int MULTI_PLAYER_INFO = 36;
