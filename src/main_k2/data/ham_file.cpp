@@ -5,7 +5,6 @@
 
 #include "data/ham_records.h"
 #include "data/level_file.h"
-#include "data/piggy_store.h"
 #include "misc/error.h"
 
 namespace {
@@ -34,8 +33,7 @@ int read_table(DataFile& file, const char* what, auto& table, auto fields) {
 }
 
 void read_words(DataFile& file, std::span<uint16_t> table, int count, int first = 0) {
-    for (uint16_t& word : table.subspan(first, count))
-        file.in.u16(word);
+    word_list_fields(file.in, table.subspan(first, count));
 }
 
 // `too_many` is the fatal message, with the count and the limit.
@@ -76,8 +74,9 @@ void read_gauges_and_skins(DataFile& file) {
                                           "Too many gauges present in hamfile. Got %d, max %d.");
     read_words(file, Gauge_bitmaps, gauges);
     read_words(file, Gauge_bitmaps_hires, gauges);
-    const int skins = read_limited_count(file, "object bitmaps", MAX_OBJ_BITMAPS,
-                                         "Too many obj bitmaps present in hamfile. Got %d, max %d.");
+    const int skins =
+        read_limited_count(file, "object bitmaps", MAX_OBJ_BITMAPS,
+                           "Too many obj bitmaps present in hamfile. Got %d, max %d.");
     read_words(file, Obj_bitmaps, skins);
     read_words(file, Obj_bitmap_ptrs, skins);
 }
@@ -101,16 +100,6 @@ void ham_read_tables(DataFile& file) {
     Num_reactors = read_table(file, "reactors", Reactors, reactor_fields);
     Marker_model_num = file.read_int();
     ham_check_tables(file);
-}
-
-void read_bitmap_translation(DataFile& file) {
-    for (int16_t& stand_in : Bitmap_xlat)
-        file.in.i16(stand_in);
-    file.require_complete();
-    file.require_all(
-        Bitmap_xlat, MAX_BITMAP_FILES,
-        [](int stand_in) { return index_in_range(stand_in, MAX_BITMAP_FILES); },
-        "bitmap translation");
 }
 
 // Reads a mission's own entries with `read(file, count, first)`. Gives the table's new size.
@@ -140,7 +129,8 @@ void replace(DataFile& file, const std::string& level_name, const char* what, in
         if (!index_in_range(index, table_size))
             fatal_error("%s (%d) out of range in (%s).  Range = [0..%d].", what, index,
                         level_name.c_str(), table_size - 1);
-        (Undo_steps.emplace_back([&entry = tables[index], before = tables[index]] { entry = before; }),
+        (Undo_steps.emplace_back(
+             [&entry = tables[index], before = tables[index]] { entry = before; }),
          ...);
         read(file, 1, index);
     }
@@ -154,7 +144,7 @@ bool ham_read_file() {
         return false;
     Undo_steps.clear();
     ham_read_tables(file);
-    read_bitmap_translation(file);
+    bitmap_translation_read(file);
     return true;
 }
 

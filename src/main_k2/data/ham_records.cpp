@@ -4,15 +4,9 @@
 
 namespace {
 
-void fix_per_difficulty(ByteStream& io, per_difficulty<fix>& values) {
-    for (fix& value : values)
-        io.i32(value);
-}
-
 void read_robot_body(ByteReader& in, robot_info& robot) {
     in.i32(robot.model_num);
-    for (vm_vector& point : robot.gun_points)
-        in.vector(point);
+    vector_list_fields(in, robot.gun_points);
     in.bytes(robot.gun_submodels);
     in.i16(robot.exp1_vclip_num);
     in.i16(robot.exp1_sound_num);
@@ -21,10 +15,7 @@ void read_robot_body(ByteReader& in, robot_info& robot) {
     robot.weapon_type = read_optional_byte(in);
     robot.weapon_type2 = read_optional_byte(in);
     in.u8(robot.n_guns);
-    in.i8(robot.contains_id);
-    in.i8(robot.contains_count);
-    in.i8(robot.contains_prob);
-    in.i8(robot.contains_type);
+    robot_contents_fields(in, robot);
     in.u8(robot.kamikaze);
     in.i16(robot.score_value);
     in.i8(robot.badass);
@@ -33,16 +24,12 @@ void read_robot_body(ByteReader& in, robot_info& robot) {
     in.i32(robot.strength);
     in.i32(robot.mass);
     in.i32(robot.drag);
-
-    // It never fires, but its weapon is still looked up.
-    if (robot.n_guns == 0 && robot.weapon_type == -1)
-        robot.weapon_type = 0;
 }
 
 void read_robot_mind(ByteReader& in, robot_info& robot) {
     for (auto* values : {&robot.field_of_view, &robot.firing_wait, &robot.firing_wait2,
                          &robot.turn_time, &robot.max_speed, &robot.circle_distance})
-        fix_per_difficulty(in, *values);
+        int_list_fields(in, *values);
     in.bytes(robot.rapidfire_count);
     in.bytes(robot.evade_speed);
     in.u8(robot.cloak_type);
@@ -65,8 +52,7 @@ void read_robot_mind(ByteReader& in, robot_info& robot) {
     in.u8(robot.glow);
     in.u8(robot.behavior);
     in.u8(robot.aim);
-    for (auto& states : robot.anim_states)
-        joint_lists_fields(in, states);
+    robot_animations_fields(in, robot.anim_states);
     in.i32(robot.always_0xabcd);
 }
 
@@ -96,20 +82,7 @@ void read_weapon(ByteReader& in, weapon_info& weapon) {
     in.i32(weapon.energy_usage);
     in.i32(weapon.fire_wait);
     in.i32(weapon.multi_damage_scale);
-    in.u16(weapon.bitmap);
-    in.i32(weapon.blob_size);
-    in.i32(weapon.flash_size);
-    in.i32(weapon.impact_size);
-    fix_per_difficulty(in, weapon.strength);
-    fix_per_difficulty(in, weapon.speed);
-    in.i32(weapon.mass);
-    in.i32(weapon.drag);
-    in.i32(weapon.thrust);
-    in.i32(weapon.po_len_to_width_ratio);
-    in.i32(weapon.light);
-    in.i32(weapon.lifetime);
-    in.i32(weapon.damage_radius);
-    in.u16(weapon.picture);
+    weapon_shot_fields(in, weapon);
     in.u16(weapon.hires_picture);
 }
 
@@ -142,10 +115,8 @@ void tmap_info_fields(ByteStream& io, tmap_info& texture) {
 void reactor_fields(ByteStream& io, reactor& core) {
     io.i32(core.model_num);
     io.i32(core.n_guns);
-    for (vm_vector& point : core.gun_points)
-        io.vector(point);
-    for (vm_vector& direction : core.gun_dirs)
-        io.vector(direction);
+    vector_list_fields(io, core.gun_points);
+    vector_list_fields(io, core.gun_dirs);
 }
 
 void robot_info_read(DataFile& file, int count, int first) {
@@ -169,10 +140,8 @@ void ham_read_models(DataFile& file, int count, int first) {
     polymodel_read(file, count, first);
     for (polymodel& model : std::span(Polygon_models).subspan(first, count))
         r3d_prepare_polygon_model(model.model_data);
-    for (int& dying : std::span(Dying_models).subspan(first, count))
-        file.in.i32(dying);
-    for (int& dead : std::span(Dead_models).subspan(first, count))
-        file.in.i32(dead);
+    int_list_fields(file.in, std::span(Dying_models).subspan(first, count));
+    int_list_fields(file.in, std::span(Dead_models).subspan(first, count));
 }
 
 void ham_check_tables(const DataFile& file) {

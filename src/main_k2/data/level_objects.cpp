@@ -4,13 +4,11 @@
 #include "data/tables.h"
 #include "flow/game.h"
 #include "multi/items.h"
-#include "world/object_record.h"
 
 namespace {
 
 // The versions of the game data that brought something new.
 constexpr int WITHOUT_PATH_ENDS = 26;
-constexpr int WITH_64_ROBOT_TYPES = 27;
 constexpr int WITH_REACTOR_TYPES = 28;
 
 constexpr int AMMO_IN_A_CANNON = 196;
@@ -46,23 +44,9 @@ void adapt_placed_mine(object& mine) {
 
 }  // namespace
 
-void level_read_ai_info(ByteReader& in, object& robot, int version) {
-    ai_info& ai = robot.ctype.ai_info;
-    ai_info_head_fields(in, ai);
-    in.i16(ai.path_index);
+void level_read_path_ends(ByteReader& in, ai_info& /*ai*/, int version) {
     if (version < WITHOUT_PATH_ENDS)
         in.pad(2 * sizeof(int16_t));
-
-    // Editors leave a stale home and path in robots that use neither.
-    if (!none_or_in_range(ai.hide_segment, Num_segments))
-        ai.hide_segment = robot.segnum;
-    ai.path_start = -1;
-    ai.path_length = 0;
-    ai.path_index = 0;
-}
-
-int level_robot_flag_words(int version) {
-    return version >= WITH_64_ROBOT_TYPES ? 2 : 1;
 }
 
 void level_adapt_object(object& obj, int version) {

@@ -21,10 +21,10 @@ constexpr struct {
     int flag;
     trigger_type type;
 } OLD_TRIGGER_FLAGS[] = {
-    {0x0001, TT_OPEN_DOOR},    {0x0002, TT_NO_EFFECT},     {0x0004, TT_NO_EFFECT},
-    {0x0008, TT_EXIT},         {0x0020, TT_NO_EFFECT},     {0x0040, TT_MATCEN},
-    {0x0080, TT_ILLUSION_OFF}, {0x0100, TT_SECRET_EXIT},   {0x0200, TT_ILLUSION_ON},
-    {0x0400, TT_UNLOCK_DOOR},  {0x0800, TT_OPEN_WALL},     {0x1000, TT_CLOSE_WALL},
+    {0x0001, TT_OPEN_DOOR},     {0x0002, TT_NO_EFFECT},   {0x0004, TT_NO_EFFECT},
+    {0x0008, TT_EXIT},          {0x0020, TT_NO_EFFECT},   {0x0040, TT_MATCEN},
+    {0x0080, TT_ILLUSION_OFF},  {0x0100, TT_SECRET_EXIT}, {0x0200, TT_ILLUSION_ON},
+    {0x0400, TT_UNLOCK_DOOR},   {0x0800, TT_OPEN_WALL},   {0x1000, TT_CLOSE_WALL},
     {0x2000, TT_ILLUSORY_WALL},
 };
 
@@ -87,11 +87,8 @@ void level_read_triggers(ByteReader& in, const game_fileinfo& info) {
 }
 
 void level_tie_walls_to_triggers() {
-    for (wall& w : std::span(Walls).first(Num_walls)) {
-        if (w.trigger >= Num_triggers)
-            w.trigger = NO_TRIGGER;
+    for (wall& w : std::span(Walls).first(Num_walls))
         w.controlling_trigger = -1;
-    }
     for (int index = 0; index < Num_triggers; ++index) {
         const trigger& t = Triggers[index];
         for (int link = 0; link < t.num_links && controls_walls(t); ++link) {

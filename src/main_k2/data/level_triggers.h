@@ -5,5 +5,5 @@
 
 void level_read_triggers(ByteReader& in, const game_fileinfo& info);
 
-// Drops the walls' references to triggers that are not there, and tells each wall what controls it.
+// Tells each wall which trigger controls it.
 void level_tie_walls_to_triggers();

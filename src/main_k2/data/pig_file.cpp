@@ -23,6 +23,7 @@ constexpr int PIG_HEADER_SIZE = 18;
 constexpr int LOADING_LINE_HEIGHT = 20;
 
 bool Piggy_pig_loaded;
+int Pig_bitmap_count;  // of the first PIG; bitmaps made at run time come after them
 
 // Null unless the file starts with the signature and the version.
 CFileHandle open_checked(std::string_view name, std::string_view signature, int version) {
@@ -34,8 +35,15 @@ CFileHandle open_checked(std::string_view name, std::string_view signature, int 
     return file;
 }
 
+std::vector<uint8_t> read_block(CFILE& file, std::string_view file_name, size_t size) {
+    std::vector<uint8_t> block(size);
+    if (!cfile_read(block, file))
+        data_file_damaged(file_name, "it ends too early");
+    return block;
+}
+
 int read_entry_count(CFILE& file, std::string_view name, int limit) {
-    const auto count = static_cast<int>(read_le_u32(piggy_read_block(file, name, 4).data()));
+    const auto count = static_cast<int>(read_le_u32(read_block(file, name, 4).data()));
     if (count < 0 || count > limit)
         data_file_damaged(name, "it has %d entries, and there is room for %d", count, limit);
     return count;
@@ -58,13 +66,15 @@ pig_entry read_pig_entry(ByteReader& in) {
 
 // The first PIG decides how many bitmaps there are. What a later one lacks shows the placeholder.
 void read_pig_entries() {
-    const int room = (Piggy_pig_loaded ? Num_bitmap_files : MAX_BITMAP_FILES) - 1;
+    const int room = Piggy_pig_loaded ? Pig_bitmap_count : MAX_BITMAP_FILES - 1;
     const int count = read_entry_count(*Piggy_fp, Current_pig_name, room);
-    const auto headers = piggy_read_block(*Piggy_fp, Current_pig_name, count * PIG_HEADER_SIZE);
+    const auto headers = read_block(*Piggy_fp, Current_pig_name, count * PIG_HEADER_SIZE);
+    if (!Piggy_pig_loaded)
+        Pig_bitmap_count = count;
     ByteReader in(headers);
     for (int index = 1; index <= count; ++index)
         piggy_set_entry(index, read_pig_entry(in), cfile_tell(*Piggy_fp));
-    for (int index = count + 1; index < Num_bitmap_files; ++index) {
+    for (int index = count + 1; index <= Pig_bitmap_count; ++index) {
         Game_bitmaps[index] = Game_bitmaps[0];
         Game_bitmap_offsets[index] = 0;
     }
@@ -79,8 +89,8 @@ bool read_sound_index() {
     if (!file)
         return false;
     const int count = read_entry_count(*file, sound_file_name(), MAX_SOUND_FILES);
-    const auto data_start = static_cast<int>(cfile_tell(*file) + count * SOUND_HEADER_SIZE);
-    piggy_read_sound_headers(*file, sound_file_name(), count, data_start);
+    const auto headers = read_block(*file, sound_file_name(), count * SOUND_HEADER_SIZE);
+    piggy_register_sounds(headers, sound_file_name(), cfile_tell(*file), cfile_length(*file));
     return true;
 }
 

@@ -8,6 +8,12 @@
 // A nearly full object table makes room when an object is created, not just once a frame.
 constexpr bool CREATION_RECLAIMS_SLOTS = true;
 
+constexpr bool MISSILES_CAN_BE_GUIDED = true;
+
+// Of side_face_vertices, with the type, the segment and the side.
+constexpr char ILLEGAL_SIDE_TYPE[] =
+    "Illegal side type (3), type = %i, segment # = %i, side # = %i\n";
+
 // A spark's size is the base plus a random draw times the factor.
 constexpr fix SPARK_BASE_SIZE = 0.5_fix;
 constexpr int SPARK_SIZE_FACTOR = 2;

@@ -8,5 +8,6 @@
 inline FixedText<35> Current_level_name;
 inline int Level_robot_count;  // placed in the file
 
-// 0 on success, 2 when the mine is damaged, 3 when the game data is.
+// 0 on success, else the number that the error message gives. The second game tells a damaged mine
+// (2) from damaged game data (3).
 int load_level(std::string_view name);

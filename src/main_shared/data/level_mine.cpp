@@ -1,5 +1,6 @@
 // The vertices and segments of a level file.
 
+#include "data/data_rules.h"
 #include "data/level_parts.h"
 #include "misc/error.h"
 #include "world/geometry.h"
@@ -31,6 +32,8 @@ void read_textures(ByteReader& in, side& s) {
 std::string level_read_line(ByteReader& in) {
     std::string line;
     for (char c = stream_read_s8(in); c != '\n' && in.ok(); c = stream_read_s8(in)) {
+        if (LEVEL_LINES_MAY_END_AT_ZERO && c == '\0')
+            break;
         if (c != '\r')
             line += c;
     }

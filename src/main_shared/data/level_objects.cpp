@@ -12,12 +12,26 @@ constexpr int VERSION_WITH_POWERUP_COUNTS = 25;
 
 int Level_player_count;
 
+void read_mind(ByteReader& in, object& robot, int version) {
+    ai_info& ai = robot.ctype.ai_info;
+    ai_info_head_fields(in, ai);
+    in.i16(ai.path_index);
+    level_read_path_ends(in, ai, version);
+
+    // Editors leave a stale home and path in robots that use neither.
+    if (!none_or_in_range(ai.hide_segment, Num_segments))
+        ai.hide_segment = robot.segnum;
+    ai.path_start = -1;
+    ai.path_length = 0;
+    ai.path_index = 0;
+}
+
 void read_control(ByteReader& in, object& obj, int version) {
     expl_info& explosion = obj.ctype.expl_info;
     laser_info& laser = obj.ctype.laser_info;
     switch (obj.control_type) {
     case CT_AI:
-        level_read_ai_info(in, obj, version);
+        read_mind(in, obj, version);
         break;
     case CT_EXPLOSION:
         in.i32(explosion.spawn_time);

@@ -51,11 +51,10 @@ int level_enter_triggers(ByteReader& in, const level_section& section);
 void level_read_reactor_triggers(ByteReader& in, const level_section& section);
 void level_read_robot_makers(ByteReader& in, const game_fileinfo& info);
 
-// Once everything is read: links the objects and shuts the doors.
+// Once everything is read: links the objects, shuts the doors, and drops the walls' references to
+// triggers that are not there.
 void level_install_game_data(int object_count);
 
-// Each game's own: what its files store of a robot's mind and a robot maker, and its further repairs
-// of an object.
-void level_read_ai_info(ByteReader& in, object& robot, int version);
-int level_robot_flag_words(int version);
+// Each game's own: what follows a robot's path index, and its further repairs of an object.
+void level_read_path_ends(ByteReader& in, ai_info& ai, int version);
 void level_adapt_object(object& obj, int version);

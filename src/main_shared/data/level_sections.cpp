@@ -8,17 +8,17 @@
 #include "world/door.h"
 #include "world/reactor.h"
 #include "world/station.h"
+#include "world/trigger.h"
 #include "world/wall.h"
 
 namespace {
 
 constexpr int GAME_DATA_SIGNATURE = 0x6705;
 constexpr int OLDEST_VERSION = 22;
+constexpr int VERSION_WITH_64_ROBOT_TYPES = 27;
 
 // The directory's size, the mine's file name, the level number, and a player record's place.
 constexpr size_t UNUSED_DIRECTORY_BYTES = 4 + 15 + 4 + 8;
-
-constexpr int BITS_PER_WORD = 32;
 
 std::span<segment> all_segments() {
     return std::span(Segments).first(Num_segments);
@@ -51,14 +51,6 @@ void find_station(int maker_num) {
         if (extra.special == SEGMENT_IS_ROBOTMAKER && extra.matcen_num == maker_num)
             Robot_makers[maker_num].fuelcen_num = extra.value;
     }
-}
-
-bool level_maker_is_sound(const robot_maker& maker) {
-    for (int type = N_robot_types; type < ROBOT_MAKER_FLAG_WORDS * BITS_PER_WORD; ++type) {
-        if (maker.robot_flags[type / BITS_PER_WORD] >> type % BITS_PER_WORD & 1)
-            return false;
-    }
-    return segment_exists(maker.segnum) && index_in_range(maker.fuelcen_num, Num_fuelcenters);
 }
 
 void show_first_frame(side& s) {
@@ -150,19 +142,20 @@ void level_read_robot_makers(ByteReader& in, const game_fileinfo& info) {
     if (count >= MAX_ROBOT_CENTERS)
         fatal_error("Level contains over MAX_ROBOT_CENTERS(%d) matcens.", MAX_ROBOT_CENTERS);
     Num_robot_centers = count;
+    const int flag_words = info.version >= VERSION_WITH_64_ROBOT_TYPES ? ROBOT_MAKER_FLAG_WORDS : 1;
     for (int maker_num = 0; maker_num < MAX_ROBOT_CENTERS; ++maker_num) {
         robot_maker& maker = Robot_makers[maker_num];
         maker.robot_flags = {};  // a segment without a record makes nothing
         if (maker_num >= count)
             continue;
-        for (int word = 0; word < level_robot_flag_words(info.version); ++word)
+        for (int word = 0; word < flag_words; ++word)
             in.u32(maker.robot_flags[word]);
         in.i32(maker.hit_points);
         in.i32(maker.interval);
         in.i16(maker.segnum);
         in.i16(maker.fuelcen_num);
         find_station(maker_num);
-        if (!level_maker_is_sound(maker))
+        if (!segment_exists(maker.segnum) || !index_in_range(maker.fuelcen_num, Num_fuelcenters))
             in.fail();
     }
 }
@@ -180,6 +173,10 @@ void level_install_game_data(int object_count) {
 
     for (segment& seg : all_segments())
         std::ranges::for_each(seg.sides, show_first_frame);
+    for (wall& w : std::span(Walls).first(Num_walls)) {
+        if (w.trigger >= Num_triggers)
+            w.trigger = NO_TRIGGER;
+    }
     walls_reset();
     Reactor_present = false;
 }

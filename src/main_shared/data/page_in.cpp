@@ -4,10 +4,15 @@
 
 #include "2d/draw.h"
 #include "2d/palette.h"
+#include "data/data_rules.h"
+#include "data/game_text.h"
 #include "data/ids.h"
 #include "data/piggy.h"
 #include "data/tables.h"
 #include "flow/clock.h"
+#include "hud/boxed_note.h"
+#include "platform/platform.h"
+#include "platform/video.h"
 #include "render/game_screen.h"
 #include "render/texmerge.h"
 #include "weapons/explosion.h"
@@ -55,7 +60,8 @@ void page_in_texture_effects(int texture) {
 
 void page_in_polymodel(int model_num) {
     const polymodel& model = Polygon_models[model_num];
-    for (const int entry : std::span(Obj_bitmap_ptrs).subspan(model.first_texture, model.n_textures)) {
+    for (const int entry :
+         std::span(Obj_bitmap_ptrs).subspan(model.first_texture, model.n_textures)) {
         resident_bitmap(Obj_bitmaps[entry]);
         for (const effect_clip& effect : std::span(Effects).first(Num_effects)) {
             if (effect.changing_object_texture == entry)
@@ -172,6 +178,14 @@ void page_in_contents() {
     page_in_vclip(VCLIP_POWERUP_VANISHES);
 }
 
+[[maybe_unused]] void page_in_behind_note() {
+    show_boxed_note(game_text(TXT_PREPARING_LEVEL));
+    plat_show_frame();
+    plat_pump_events();
+    page_in_contents();
+    erase_boxed_note();
+}
+
 void clear_to_black() {
     gr_clear_canvas(gr_closest_color(0, 0, 0));
 }
@@ -183,7 +197,10 @@ void level_page_in_all() {
         clear_to_black();
         gr_palette_load(gr_game_palette);
     }
-    page_in_contents();
+    if constexpr (PAGING_A_LEVEL_SHOWS_NOTE)
+        page_in_behind_note();
+    else
+        page_in_contents();
     if (faded_out) {
         gr_palette_clear();
         clear_to_black();

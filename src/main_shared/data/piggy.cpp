@@ -151,13 +151,6 @@ void piggy_set_entry(int index, const pig_entry& entry, int data_start) {
         Game_bitmaps[index] = bitmap;
 }
 
-std::vector<uint8_t> piggy_read_block(CFILE& file, std::string_view file_name, size_t size) {
-    std::vector<uint8_t> block(size);
-    if (!cfile_read(block, file))
-        data_file_damaged(file_name, "it ends too early");
-    return block;
-}
-
 int piggy_bitmap_by_name(std::string_view name) {
     return std::max(hash_table_find(Bitmap_name_hash, name), 0);
 }

@@ -34,10 +34,11 @@ bool is_wanted(int index) {
 
 }  // namespace
 
-void piggy_read_sound_headers(CFILE& file, std::string_view file_name, int count, int data_start) {
-    const auto headers = piggy_read_block(file, file_name, count * SOUND_HEADER_SIZE);
+void piggy_register_sounds(std::span<const uint8_t> headers, std::string_view file_name,
+                           int data_start, int file_size) {
     ByteReader in(headers);
-    const int data_size = cfile_length(file) - data_start;
+    const auto count = static_cast<int>(headers.size() / SOUND_HEADER_SIZE);
+    const int data_size = file_size - data_start;
     size_t total = 0;
 
     hash_table_init(Sound_name_hash, MAX_SOUND_FILES);

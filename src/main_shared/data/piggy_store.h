@@ -41,11 +41,9 @@ void piggy_set_entry(int index, const pig_entry& entry, int data_start);
 // The new index. A bitmap that is not in a file keeps the pixels it has.
 int piggy_add_bitmap(gr_bitmap bitmap, std::string_view name, bool in_file);
 
-// The next `size` bytes; fatal when the file ends first.
-std::vector<uint8_t> piggy_read_block(CFILE& file, std::string_view file_name, size_t size);
-
-// Registers `count` sounds from their headers, which stand at the file's position.
-void piggy_read_sound_headers(CFILE& file, std::string_view file_name, int count, int data_start);
+// The headers' offsets count from `data_start`.
+void piggy_register_sounds(std::span<const uint8_t> headers, std::string_view file_name,
+                           int data_start, int file_size);
 void piggy_read_samples(CFILE& file, std::string_view file_name);
 void piggy_sounds_free();
 

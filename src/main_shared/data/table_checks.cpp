@@ -1,6 +1,7 @@
 // What the data tables must satisfy before the game may trust them. Sound numbers need no check:
 // one that maps to nothing plays nothing.
 #include <algorithm>
+#include <functional>
 
 #include "data/table_records.h"
 #include "world/object.h"
@@ -48,7 +49,8 @@ bool texture_is_sound(const tmap_info& texture) {
 }
 
 bool vclip_is_sound(const vclip& clip) {
-    return frames_are(clip, is_bitmap) && clip.play_time > 0 && clip.frame_time > 0;
+    return clip.num_frames <= 0 ||
+           (frames_are(clip, is_bitmap) && clip.play_time > 0 && clip.frame_time > 0);
 }
 
 bool effect_is_sound(const effect_clip& effect) {
@@ -112,14 +114,22 @@ bool ends_in_a_simplest_model(const polymodel& model) {
     return simpler == -1;
 }
 
+// A file may fill a table beyond its count, with entries that are used or with rubbish.
+template <typename Entry, size_t Size>
+void check_table(const DataFile& file, std::array<Entry, Size>& table, int count, auto is_sound,
+                 const char* what) {
+    file.require_all(table, count, is_sound, what);
+    std::replace_if(table.begin() + count, table.end(), std::not_fn(is_sound), Entry{});
+}
+
 void check_pictures(const DataFile& file) {
-    file.require_all(Textures, NumTextures, is_bitmap, "texture");
-    file.require_all(Tmap_info, NumTextures, texture_is_sound, "texture");
-    file.require_all(Vclips, MAX_VCLIPS, vclip_is_sound, "animation");
-    file.require_all(Effects, Num_effects, effect_is_sound, "effect");
-    file.require_all(Wall_anims, Num_wall_anims, wall_clip_is_sound, "wall animation");
+    check_table(file, Textures, NumTextures, is_bitmap, "texture");
+    check_table(file, Tmap_info, NumTextures, texture_is_sound, "texture");
+    check_table(file, Vclips, Num_vclips, vclip_is_sound, "animation");
+    check_table(file, Effects, Num_effects, effect_is_sound, "effect");
+    check_table(file, Wall_anims, Num_wall_anims, wall_clip_is_sound, "wall animation");
     file.require_all(Gauge_bitmaps, MAX_GAUGE_BITMAPS, is_bitmap, "gauge");
-    file.require_all(Cockpit_bitmaps, Num_cockpits, is_bitmap, "cockpit");
+    check_table(file, Cockpit_bitmaps, Num_cockpits, is_bitmap, "cockpit");
     file.require_all(Obj_bitmaps, MAX_OBJ_BITMAPS, is_bitmap, "object bitmap");
     file.require_all(
         Obj_bitmap_ptrs, MAX_OBJ_BITMAPS, [](int entry) { return entry < MAX_OBJ_BITMAPS; },
@@ -132,14 +142,14 @@ void check_things(const DataFile& file) {
     file.require_all(Polygon_models, N_polygon_models, ends_in_a_simplest_model, "polygon model");
     file.require_all(Dying_models, N_polygon_models, is_model_or_none, "dying model");
     file.require_all(Dead_models, N_polygon_models, is_model_or_none, "dead model");
-    file.require_all(Robot_info, N_robot_types, robot_is_sound, "robot");
-    file.require_all(
-        Robot_joints, N_robot_joints,
+    check_table(file, Robot_info, N_robot_types, robot_is_sound, "robot");
+    check_table(
+        file, Robot_joints, N_robot_joints,
         [](const robot_joint& joint) { return index_in_range(joint.jointnum, MAX_SUBMODELS); },
         "robot joint");
-    file.require_all(Weapon_info, N_weapon_types, weapon_is_sound, "weapon");
-    file.require_all(
-        Powerup_info, N_powerup_types,
+    check_table(file, Weapon_info, N_weapon_types, weapon_is_sound, "weapon");
+    check_table(
+        file, Powerup_info, N_powerup_types,
         [](const powerup_type_info& powerup) { return is_vclip_or_none(powerup.vclip_num); },
         "powerup");
     file.require(model_exists(Player_ship.model_num), "ship model", Player_ship.model_num);
@@ -151,10 +161,14 @@ void check_things(const DataFile& file) {
 
 void tables_check(const DataFile& file) {
     file.require_complete();
-    std::ranges::replace_if(
-        Vclips, [](const vclip& clip) { return clip.num_frames <= 0; }, UNUSED_VCLIP);
+    for (robot_info& robot : Robot_info) {
+        if (robot.n_guns == 0 && robot.weapon_type == -1)
+            robot.weapon_type = 0;  // it never fires, but its weapon is still looked up
+    }
     file.require_all(Sounds, MAX_SOUNDS, is_sound_entry, "sound");
     file.require_all(Alt_sounds, MAX_SOUNDS, is_sound_entry, "substitute sound");
     check_pictures(file);
     check_things(file);
+    std::ranges::replace_if(
+        Vclips, [](const vclip& clip) { return clip.num_frames <= 0; }, UNUSED_VCLIP);
 }

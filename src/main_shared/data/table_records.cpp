@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "3d/model_check.h"
+#include "data/piggy_store.h"
 
 namespace {
 
@@ -15,25 +16,18 @@ void free_polymodels() {
         model.model_data = std::vector<uint8_t>();
 }
 
-void vectors(ByteStream& io, std::span<vm_vector> list) {
-    for (vm_vector& v : list)
-        io.vector(v);
-}
-
 void polymodel_fields(ByteStream& io, polymodel& model, int& model_data_size) {
     io.i32(model.n_models);
     io.i32(model_data_size);
     io.pad(POINTER_SLOT_SIZE);
-    for (int& offset : model.submodel_ptrs)
-        io.i32(offset);
-    vectors(io, model.submodel_offsets);
-    vectors(io, model.submodel_norms);
-    vectors(io, model.submodel_pnts);
-    for (fix& radius : model.submodel_rads)
-        io.i32(radius);
+    int_list_fields(io, model.submodel_ptrs);
+    vector_list_fields(io, model.submodel_offsets);
+    vector_list_fields(io, model.submodel_norms);
+    vector_list_fields(io, model.submodel_pnts);
+    int_list_fields(io, model.submodel_rads);
     io.bytes(model.submodel_parents);
-    vectors(io, model.submodel_mins);
-    vectors(io, model.submodel_maxs);
+    vector_list_fields(io, model.submodel_mins);
+    vector_list_fields(io, model.submodel_maxs);
     io.vector(model.mins);
     io.vector(model.maxs);
     io.i32(model.rad);
@@ -82,14 +76,28 @@ int16_t read_optional_byte(ByteReader& in) {
     return value == NONE_AS_BYTE ? -1 : value;
 }
 
+void word_list_fields(ByteStream& io, std::span<uint16_t> list) {
+    for (uint16_t& word : list)
+        io.u16(word);
+}
+
+void int_list_fields(ByteStream& io, std::span<int> list) {
+    for (int& number : list)
+        io.i32(number);
+}
+
+void vector_list_fields(ByteStream& io, std::span<vm_vector> list) {
+    for (vm_vector& v : list)
+        io.vector(v);
+}
+
 void vclip_fields(ByteStream& io, vclip& clip) {
     io.i32(clip.play_time);
     io.i32(clip.num_frames);
     io.i32(clip.frame_time);
     io.i32(clip.flags);
     io.i16(clip.sound_num);
-    for (uint16_t& frame : clip.frames)
-        io.u16(frame);
+    word_list_fields(io, clip.frames);
     io.i32(clip.light_value);
 }
 
@@ -127,11 +135,37 @@ void robot_joint_fields(ByteStream& io, robot_joint& joint) {
     io.angles(joint.angles);
 }
 
-void joint_lists_fields(ByteStream& io, std::span<joint_list> lists) {
-    for (joint_list& list : lists) {
-        io.i16(list.n_joints);
-        io.i16(list.offset);
+void robot_animations_fields(ByteStream& io, robot_animations& animations) {
+    for (auto& states : animations) {
+        for (joint_list& list : states) {
+            io.i16(list.n_joints);
+            io.i16(list.offset);
+        }
     }
+}
+
+void robot_contents_fields(ByteStream& io, robot_info& robot) {
+    io.i8(robot.contains_id);
+    io.i8(robot.contains_count);
+    io.i8(robot.contains_prob);
+    io.i8(robot.contains_type);
+}
+
+void weapon_shot_fields(ByteStream& io, weapon_info& weapon) {
+    io.u16(weapon.bitmap);
+    io.i32(weapon.blob_size);
+    io.i32(weapon.flash_size);
+    io.i32(weapon.impact_size);
+    int_list_fields(io, weapon.strength);
+    int_list_fields(io, weapon.speed);
+    io.i32(weapon.mass);
+    io.i32(weapon.drag);
+    io.i32(weapon.thrust);
+    io.i32(weapon.po_len_to_width_ratio);
+    io.i32(weapon.light);
+    io.i32(weapon.lifetime);
+    io.i32(weapon.damage_radius);
+    io.u16(weapon.picture);
 }
 
 void powerup_type_fields(ByteStream& io, powerup_type_info& powerup) {
@@ -150,7 +184,7 @@ void player_ship_fields(ByteStream& io, player_ship& ship) {
     io.pad(2 * sizeof(fix));  // reverse thrust and brakes, which no ship has
     io.i32(ship.wiggle);
     io.i32(ship.max_rotthrust);
-    vectors(io, ship.gun_points);
+    vector_list_fields(io, ship.gun_points);
 }
 
 void polymodel_read(DataFile& file, int count, int first) {
@@ -168,4 +202,14 @@ void polymodel_read(DataFile& file, int count, int first) {
         // A robot's gun may name a submodel that a replaced model no longer has.
         std::ranges::fill(std::span(model.submodel_parents).subspan(model.n_models), 0);
     }
+}
+
+void bitmap_translation_read(DataFile& file) {
+    for (int16_t& stand_in : Bitmap_xlat)
+        file.in.i16(stand_in);
+    file.require_complete();
+    file.require_all(
+        Bitmap_xlat, MAX_BITMAP_FILES,
+        [](int stand_in) { return index_in_range(stand_in, MAX_BITMAP_FILES); },
+        "bitmap translation");
 }

@@ -5,6 +5,7 @@
 
 #include "misc/error.h"
 #include "misc/rand.h"
+#include "world/world_rules.h"
 
 namespace {
 
@@ -88,8 +89,7 @@ std::array<int16_t, CORNERS_PER_SIDE> side_vertex_list(int segnum, int sidenum) 
 }
 
 face_list side_face_vertices(int segnum, int sidenum) {
-    face_list faces = face_corners(segnum, sidenum,
-                                   "Illegal side type (3), type = %i, segment # = %i, side # = %i\n");
+    face_list faces = face_corners(segnum, sidenum, ILLEGAL_SIDE_TYPE);
     const auto vertices = side_vertex_list(segnum, sidenum);
     for (int& entry : faces.entries)
         entry = vertices[entry];

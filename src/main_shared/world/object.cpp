@@ -122,8 +122,10 @@ void object_delete(int objnum) {
     object& obj = Objects[objnum];
     if (obj.type == OBJ_NONE)
         return;  // a second deletion would hand the number out twice
-    if (obj.type == OBJ_WEAPON)
-        weapon_note_deletion(obj);
+    if constexpr (MISSILES_CAN_BE_GUIDED) {
+        if (obj.type == OBJ_WEAPON)
+            weapon_note_deletion(obj);
+    }
     if (&obj == Viewer_object)
         Viewer_object = ConsoleObject;
     if (obj.flags & OF_ATTACHED)

@@ -123,7 +123,7 @@ struct pobj_info {
     per_submodel<vm_angles> anim_angles;
     int subobj_flags;
     int tmap_override;  // one texture for all faces, or -1
-    int alt_textures;   // a multiplayer colour set, or 0
+    int alt_textures;   // a multiplayer colour set when positive
 };
 
 struct vclip_info {
@@ -191,14 +191,16 @@ inline bool object_exists(int objnum) {
     return objnum >= 0 && objnum <= Highest_object_index && Objects[objnum].type != OBJ_NONE;
 }
 
-// Slots 0..Highest_object_index as they are now, free ones included. A loop that must also reach the
-// objects made while it runs counts by hand.
+// Slots 0..Highest_object_index as they are now, free ones included. A loop that must also reach
+// the objects made while it runs counts by hand.
 inline std::span<object> object_slots() {
     return std::span(Objects).first(Highest_object_index + 1);
 }
 
 // The new object's number, or -1. A null orientation is the identity.
-int object_create(object_type type, int id, int segnum, const vm_vector& pos, const vm_matrix* orient, fix size, object_control control, object_movement movement, object_render render);
+int object_create(object_type type, int id, int segnum, const vm_vector& pos,
+                  const vm_matrix* orient, fix size, object_control control,
+                  object_movement movement, object_render render);
 void object_delete(int objnum);
 int object_take_free_number();
 int object_reclaim_slots(int target);
@@ -225,8 +227,10 @@ void object_reset_player_ship();
 // Deletes explosions, debris and shots in flight; with `all`, laid mines too.
 void object_clear_transients(bool all);
 
-// Each game's own: which weapons object_clear_transients takes, and who must hear of a deletion.
+// Each game's own: which weapons object_clear_transients takes.
 bool weapon_is_transient(const object& weapon, bool all);
+
+// Where MISSILES_CAN_BE_GUIDED: tells whoever steered it.
 void weapon_note_deletion(const object& weapon);
 
 void object_spark_on_object(object& obj, fix size_scale, bool with_sound);

@@ -2,6 +2,7 @@
 
 #include "data/ids.h"
 #include "data/tables.h"
+#include "robots/ai_path.h"
 
 namespace {
 
@@ -110,9 +111,8 @@ bool id_suits_type(const object& obj) {
     case OBJ_POWERUP:
         return obj.id < N_powerup_types;
     case OBJ_CNTRLCEN:
-        return reactor_id_is_sound(obj.id);
     case OBJ_MARKER:
-        return marker_id_is_sound(obj.id);
+        return fixture_id_is_sound(obj.type, obj.id);
     case OBJ_HOSTAGE:
     case OBJ_CAMERA:
     case OBJ_DEBRIS:
@@ -133,6 +133,22 @@ bool contents_are_sound(const object& obj) {
     return obj.contains_type != OBJ_POWERUP || index_in_range(obj.contains_id, N_powerup_types);
 }
 
+bool path_is_sound(const ai_info& ai) {
+    if (ai.path_start == -1)
+        return true;
+    return ai.path_start >= 0 && ai.path_length >= 0 &&
+           ai.path_start + ai.path_length <= MAX_PATH_POINTS;
+}
+
+bool ai_info_is_sound(const ai_info& ai) {
+    return index_in_range(ai.GUN_NUM, MAX_GUNS) && index_in_range(ai.CURRENT_STATE, AIS_MAX) &&
+           index_in_range(ai.GOAL_STATE, AIS_MAX) &&
+           none_or_in_range(ai.DOOR_SIDE, SIDES_PER_SEGMENT) &&
+           none_or_in_range(ai.REMOTE_OWNER, MAX_PLAYERS) &&
+           none_or_in_range(ai.hide_segment, Highest_segment_index + 1) &&
+           none_or_in_range(ai.danger_weapon, MAX_OBJECTS) && path_is_sound(ai);
+}
+
 // A control type brings its own reading of the id, whatever the object's type says.
 bool control_is_sound(const object& obj) {
     const expl_info& explosion = obj.ctype.expl_info;
@@ -150,7 +166,7 @@ bool control_is_sound(const object& obj) {
         return obj.id < N_weapon_types && is_link(laser.parent_num) &&
                is_link(laser.last_hit_object) && is_link(laser.track_goal);
     case CT_CNTRLCEN:
-        return reactor_id_is_sound(obj.id);
+        return fixture_id_is_sound(OBJ_CNTRLCEN, obj.id);
     case CT_FLYING:
     case CT_SLEW:
         return obj.type == OBJ_PLAYER || obj.type == OBJ_GHOST || obj.type == OBJ_COOP;
@@ -169,7 +185,7 @@ bool model_is_sound(const pobj_info& model) {
     return model_exists(model.model_num) &&
            model.subobj_flags >> Polygon_models[model.model_num].n_models == 0 &&
            none_or_in_range(model.tmap_override, MAX_TEXTURES) &&
-           index_in_range(model.alt_textures, MAX_PLAYERS);
+           none_or_in_range(model.alt_textures, MAX_PLAYERS);
 }
 
 bool look_is_sound(const object& obj) {
@@ -237,6 +253,31 @@ void object_vclip_fields(ByteStream& io, vclip_info& clip) {
     io.i32(clip.vclip_num);
     io.i32(clip.frame_time);
     io.i8(clip.frame_num);
+}
+
+void ai_info_head_fields(ByteStream& io, ai_info& ai) {
+    io.u8(ai.behaviour);
+    io.i8(ai.GUN_NUM);
+    io.i8(ai.CURRENT_STATE);
+    io.i8(ai.GOAL_STATE);
+    io.i8(ai.PATH_DIR);
+    ai_info_own_flag_field(io, ai);
+    io.i8(ai.DOOR_SIDE);
+    io.i8(ai.IS_CLOAKED);
+    io.u8(ai.SKIP_FRAMES);
+    io.i8(ai.REMOTE_OWNER);
+    io.i8(ai.REMOTE_SLOT_NUM);
+    io.i8(ai.spare);
+    io.i16(ai.hide_segment);
+    io.i16(ai.path_start);
+    io.i16(ai.path_length);
+}
+
+void ai_info_fields(ByteStream& io, ai_info& ai) {
+    ai_info_head_fields(io, ai);
+    ai_info_tail_fields(io, ai);
+    if (io.reading() && !index_in_range(ai.path_index, ai.path_length))
+        ai.path_index = 0;
 }
 
 void object_write_saved(const object& obj, ByteWriter& out) {

@@ -18,10 +18,12 @@ void object_pose_fields(ByteStream& io, object& obj);
 void object_movement_fields(ByteStream& io, object& obj);
 void object_model_fields(ByteStream& io, pobj_info& model);
 void object_vclip_fields(ByteStream& io, vclip_info& clip);
+void ai_info_head_fields(ByteStream& io, ai_info& ai);  // up to the length of the path
+
+void ai_info_fields(ByteStream& io, ai_info& ai);
 
 // Each game's own.
-void ai_info_fields(ByteStream& io, ai_info& ai);
+void ai_info_own_flag_field(ByteStream& io, ai_info& ai);  // the fifth flag byte
+void ai_info_tail_fields(ByteStream& io, ai_info& ai);
 void powerup_info_fields(ByteStream& io, powerup_info& powerup);
-bool ai_info_is_sound(const ai_info& ai);
-bool reactor_id_is_sound(int id);
-bool marker_id_is_sound(int id);
+bool fixture_id_is_sound(object_type type, int id);  // of a reactor or a marker

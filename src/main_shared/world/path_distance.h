@@ -8,9 +8,8 @@ inline int Segment_path_length;
 
 // Crosses the sides that have one of the WID_ bits of the mask; -1 when there is no way. A depth of
 // -1 is unlimited.
-fix segment_path_distance(const vm_vector& p0, int seg0, const vm_vector& p1, int seg1, int max_depth, int wid_mask);
-
-void path_distance_cache_flush();
+fix segment_path_distance(const vm_vector& p0, int seg0, const vm_vector& p1, int seg1,
+                          int max_depth, int wid_mask);
 
 constexpr int PATH_NOT_CONNECTED = 1000;
 
