@@ -62,4 +62,4 @@ constexpr bool SHARED_ROBOTS_HAVE_OWN_DICE = true;
 constexpr int CLAIMS_SKIPPED_AFTER_TELEPORT = 0;
 
 // What the gun numbers -1, -2... lay.
-constexpr std::array ROBOT_MINE_GUNS{WEAPON_PROXIMITY, WEAPON_SMART_MINE};
+inline constexpr std::array ROBOT_MINE_GUNS{WEAPON_PROXIMITY, WEAPON_SMART_MINE};

@@ -8,7 +8,7 @@
 #include "multi/network.h"
 #include "world/packed_position.h"
 
-static_assert(std::ranges::max(message_length) <= LONGEST_MESSAGE);
+static_assert(std::ranges::max(message_length) <= int{LONGEST_MESSAGE});
 
 Message& Message::byte(int value) {
     buffer_[size_++] = static_cast<uint8_t>(value);
@@ -50,7 +50,7 @@ Message& Message::shared_object(int objnum) {
 
 Message& Message::position(const object& obj, bool padded) {
     packed_position packed = position_pack(obj);
-    ByteWriter out(std::span(buffer_).subspan(size_));
+    ByteWriter out{std::span(buffer_).subspan(size_)};
     packed_position_fields(out, packed, padded);
     size_ += out.position();
     return *this;

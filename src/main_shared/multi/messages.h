@@ -36,7 +36,7 @@ public:
 
     template <typename Record>
     Message& record(Record value, void (*fields)(ByteStream&, Record&)) {
-        ByteWriter out(std::span(buffer_).subspan(size_));
+        ByteWriter out{std::span(buffer_).subspan(size_)};
         fields(out, value);
         size_ += out.position();
         return *this;
