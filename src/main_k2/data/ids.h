@@ -54,6 +54,5 @@ constexpr int VCLIP_WINDOW_STATIC = 99;
 
 constexpr int EFFECT_GOAL = 94;  // the hoard goal is a copy of it
 
-constexpr int ROBOT_PHYSICS_TURNER = 14;      // is turned by the physics
 constexpr int ROBOT_WITH_HIDDEN_PART = 44;    // its submodel 5 leaves no debris
 constexpr int ROBOT_COUNTDOWN_EXTENDER = 65;  // immobile; its death lengthens the reactor countdown

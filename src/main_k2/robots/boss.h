@@ -23,3 +23,6 @@ void boss_reset_hit_time();
 
 // The robot's number, or -1.
 int boss_spew_robot(object& boss, const vm_vector& pos);
+
+void boss_frame(object& boss, int visibility);
+void boss_dying_frame(object& boss);

@@ -1,5 +1,7 @@
 #include "world/object_record.h"
 
+#include <algorithm>
+
 #include "data/tables.h"
 #include "world/markers.h"
 
@@ -8,7 +10,8 @@ void ai_info_own_flag_field(ByteStream& io, ai_info& ai) {
 }
 
 void ai_info_tail_fields(ByteStream& io, ai_info& ai) {
-    io.u8(ai.path_index);
+    int16_t path_index = std::clamp<int16_t>(ai.path_index, 0, UINT8_MAX);
+    io.u8(path_index);
     io.u8(ai.dying_sound_on);
     io.i16(ai.danger_weapon);
     io.i32(ai.danger_weapon_sig);

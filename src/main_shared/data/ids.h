@@ -59,6 +59,7 @@ constexpr int EFFECT_BOSS_GATE = 53;  // runs while a boss is about to gate a ro
 
 // Robot types: entries of Robot_info.
 constexpr int ROBOT_BRAIN = 7;  // opens doors
+constexpr int ROBOT_PHYSICS_TURNER = 14;  // is turned by the physics
 
 // What a boss with boss flag 2 can gate in.
 constexpr int SUPER_BOSS_ROBOT_TYPES[] = {0, 1, 8, 9, 10, 11, 12, 15, 16, 18, 19, 20, 22};

@@ -23,6 +23,7 @@ constexpr int WALL_DOOR_OPENED = 0x02;
 constexpr int WALL_DOOR_LOCKED = 0x08;
 constexpr int WALL_DOOR_AUTO = 0x10;
 constexpr int WALL_ILLUSION_OFF = 0x20;
+constexpr int WALL_GUIDE_PROOF = 0x80;  // the guide robot does not lead through it while it is shut
 
 enum wall_state : uint8_t {
     WALL_DOOR_CLOSED,
