@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "flow/player.h"
 #include "main_shared/multi/netgame.h"
@@ -43,3 +44,7 @@ struct netgame_info {
 };
 
 inline netgame_info Netgame;
+
+inline std::span<netplayer_info> net_players() {
+    return Netgame.players;
+}

@@ -36,7 +36,10 @@ void level_end_bonus_screen(bool network_poll) {
     bonus_page page = bonuses_award(earned_bonuses());
     newmenu_callback poll;
     if (network_poll && game_is(GM_NETWORK))
-        poll = [](std::span<newmenu_item>, int&, int) { network_level_end_poll(); };
+        poll = [](std::span<newmenu_item>, int& key, int) {
+            if (const int closing_key = network_level_end_poll())
+                key = closing_key;
+        };
 
     gr_palette_fade_out(gr_game_palette, FADE_STEPS);
     newmenu_run_with_background(nullptr, page.heading.c_str(), page.lines, poll, 0,

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "flow/player.h"
 #include "main_shared/multi/netgame.h"
@@ -104,6 +105,11 @@ constexpr int MAX_ACTIVE_NETGAMES = 12;
 
 inline netgame_info Netgame;
 inline netplayer_list Netgame_players;
+
+// The entries that can be players.
+inline std::span<netplayer_info> net_players() {
+    return std::span(Netgame_players.players).first(MAX_PLAYERS);
+}
 
 // The join list.
 inline std::array<netgame_info, MAX_ACTIVE_NETGAMES> Active_games;

@@ -9,10 +9,6 @@
 #include "rules.h"
 #include "vecmat/fix.h"
 
-inline std::array<fix, MAX_PLAYERS> Last_heard;  // by the real clock
-inline int Packets_received;
-inline int Packets_missed;
-
 // A player is asking to join a restricted game; the host's keys give the consent.
 inline bool Admission_pending;
 inline bool Admission_granted;
@@ -24,7 +20,11 @@ void network_send_ping(int player_num);
 void network_send_game_refresh();
 
 void network_level_end_begin();
-void network_level_end_poll();
+
+// For a pass of a box over the kill matrix: MENU_CLOSED when the box has stood long enough or
+// nobody is left in the mine, else 0.
+int network_level_end_wait_poll(fix opened_at);
+
 void network_send_level_end_status();
 void network_send_level_end_status_for(int player_num);
 
