@@ -17,6 +17,8 @@ void saved_table_write(ByteWriter& out, const Table& table, int count, auto writ
 template <typename Table>
 void saved_table_read(ByteReader& in, Table& table, int& count, const char* what, auto read_record) {
     const int stored = stream_read_s32(in);
+    if (!in.ok())
+        return;
     if (!index_in_range(stored, std::ssize(table) + 1))
         fatal_error("state_restore_all_sub: Too many %s in save file.\n", what);
     count = stored;

@@ -1,0 +1,202 @@
+#include "flow/saved_game.h"
+
+#include <filesystem>
+
+#include "flow/clock.h"
+#include "flow/game.h"
+#include "flow/levels.h"
+#include "flow/mission.h"
+#include "flow/player.h"
+#include "game/game_test.h"
+#include "misc/bytes.h"
+#include "platform/os/files.h"
+#include "world/wall.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr size_t DESCRIPTION = 8;
+constexpr size_t MISSION = 5800;
+constexpr size_t LEVEL = 5809;
+constexpr size_t PILOT = 5821;
+constexpr size_t DIFFICULTY = PILOT + 142 + 2;
+constexpr size_t OBJECT_COUNT = DIFFICULTY + 8;
+constexpr size_t FIRST_OBJECT = OBJECT_COUNT + 4;
+
+class SavedGame : public GameTest {};
+
+int32_t int_at(const Bytes& file, size_t offset) {
+    return static_cast<int32_t>(read_le_u32(&file.at(offset)));
+}
+
+std::string text_at(const Bytes& file, size_t offset) {
+    return reinterpret_cast<const char*>(&file.at(offset));
+}
+
+Bytes save_now() {
+    EXPECT_TRUE(state_save_to_file("now.sg0", "now", false));
+    return test::read_file("now.sg0");
+}
+
+Bytes patched(Bytes file, size_t offset, int32_t value) {
+    ByteWriter(std::span(file).subspan(offset)).i32(value);
+    return file;
+}
+
+// Runs between two frames of the program, and waits for it.
+void in_program(const std::function<void()>& routine) {
+    bool done = false;
+    test::start_in_program([&] {
+        routine();
+        done = true;
+    });
+    test::wait_until([&] { return done; });
+}
+
+void keys(std::initializer_list<int> codes) {
+    for (const int code : codes) {
+        test::wait_seconds(0.5);
+        test::hit_key(code);
+    }
+    test::wait_seconds(1);
+}
+
+void save_in_first_slot(int letter) {
+    keys({KEY_ALTED | KEY_F2, KEY_ENTER, letter, KEY_ENTER});
+}
+
+TEST_F(SavedGame, HasItsLayout) {
+    play([] {
+        local_player().score = 4321;
+        const Bytes file = save_now();
+        EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "KGSS");
+        EXPECT_EQ(int_at(file, 4), 22);
+        EXPECT_EQ(text_at(file, DESCRIPTION), "now");
+        EXPECT_EQ(text_at(file, MISSION), Current_mission_filename.c_str());
+        EXPECT_EQ(int_at(file, LEVEL), 1);
+        EXPECT_EQ(int_at(file, 5817), Game_clock);
+        EXPECT_EQ(text_at(file, PILOT), "test");
+        EXPECT_EQ(int_at(file, PILOT + 96), 4321);
+        EXPECT_EQ(int_at(file, DIFFICULTY), Difficulty_level);
+        const int objects = Highest_object_index + 1;
+        EXPECT_EQ(int_at(file, OBJECT_COUNT), objects);
+        const size_t walls = FIRST_OBJECT + 264 * objects;
+        EXPECT_EQ(int_at(file, walls), Num_walls);
+        EXPECT_EQ(int_at(file, walls + 4 + 24 * Num_walls), 10);
+        EXPECT_EQ(int_at(file, file.size() - 4), F1_0);  // the omega cannon's charge
+        EXPECT_EQ(int_at(file, file.size() - 1800), -1);  // the first marker
+    });
+}
+
+TEST_F(SavedGame, ARestoreBringsBackTheWorldOfAFight) {
+    play([] {
+        test::press_key(KEY_LCTRL);
+        test::hold_key(KEY_A, 4);
+        test::release_key(KEY_LCTRL);
+        Bytes first, second;
+        in_program([&] { first = save_now(); });
+        test::hold_key(KEY_Z, 2);
+        in_program([&] {
+            ASSERT_TRUE(state_restore_all_sub("now.sg0", false, RESTORE_ORDINARY));
+            second = save_now();
+        });
+
+        // The picture is drawn anew, and a restore links each segment's objects in its own order.
+        ASSERT_EQ(first.size(), second.size());
+        for (Bytes* file : {&first, &second}) {
+            std::fill_n(file->begin() + 28, 5000, 0);
+            for (int i = 0; i < int_at(*file, OBJECT_COUNT); ++i)
+                std::fill_n(file->begin() + FIRST_OBJECT + 264 * i + 6, 4, 0);
+        }
+        EXPECT_EQ(std::ranges::mismatch(first, second).in1 - first.begin(), std::ssize(first));
+    });
+}
+
+TEST_F(SavedGame, TheBackupSlotKeepsWhatWouldBeLost) {
+    play([] {
+        const auto score_in = [](const char* name) { return int_at(test::read_file(name), PILOT + 96); };
+        local_player().score = 1;
+        test::write_file(SECRET_LEVEL_FILE, "first");
+        save_in_first_slot(KEY_A);
+        local_player().score = 2;
+        os_remove_file(SECRET_LEVEL_FILE);
+        save_in_first_slot(KEY_B);
+        EXPECT_EQ(score_in("test.sg0"), 2);
+        EXPECT_EQ(score_in("test.sg9"), 1);
+        EXPECT_EQ(text_at(test::read_file("test.sg9"), DESCRIPTION), "[autosave backup]");
+        EXPECT_EQ(test::read_text_file("asecret.sgc"), "first");
+        EXPECT_FALSE(os_file_exists("1secret.sgc"));
+
+        local_player().score = 3;
+        keys({KEY_ALTED | KEY_F3, KEY_ENTER, KEY_DOWN, KEY_ENTER});  // "No"
+        EXPECT_EQ(local_player().score, 3);
+        EXPECT_EQ(score_in("test.sg9"), 1);
+
+        keys({KEY_ALTED | KEY_F3, KEY_DOWN, KEY_ENTER, KEY_ENTER});  // the backup itself
+        EXPECT_EQ(local_player().score, 1);
+        EXPECT_EQ(score_in("test.sg9"), 1);
+        EXPECT_EQ(test::read_text_file(SECRET_LEVEL_FILE), "first");
+
+        local_player().score = 4;
+        keys({KEY_ALTED | KEY_F3, KEY_ENTER, KEY_ENTER});
+        EXPECT_EQ(local_player().score, 2);
+        EXPECT_EQ(score_in("test.sg9"), 4);
+    });
+}
+
+TEST_F(SavedGame, AFailedWriteIsReported) {
+    play([] {
+        std::filesystem::create_directories("test.sg0/taken");
+        std::optional<bool> saved;
+        test::start_in_program([&] { saved = state_save_to_file("test.sg0", "a", false); });
+        test::wait_seconds(1);
+        EXPECT_FALSE(saved) << "a message waits for its answer";
+        keys({KEY_ENTER});
+        EXPECT_EQ(saved, false);
+    });
+}
+
+TEST_F(SavedGame, ABadHeaderChangesNothing) {
+    play([] {
+        const Bytes good = save_now();
+        const Bytes bad[] = {
+            patched(good, 0, 0),           patched(good, 4, 19),
+            patched(good, LEVEL, 0),       patched(good, LEVEL, 31),
+            patched(good, DIFFICULTY, 5),  patched(good, DIFFICULTY - 2, 10),
+            patched(good, PILOT + 16, -2), Bytes(good.begin(), good.begin() + PILOT + 50),
+        };
+        local_player().score = 77;
+        for (const Bytes& file : bad) {
+            test::write_file("bad.sg0", file);
+            EXPECT_FALSE(state_restore_all_sub("bad.sg0", false, RESTORE_ORDINARY)) << &file - bad;
+        }
+        EXPECT_EQ(local_player().score, 77);
+        EXPECT_EQ(Last_level, 4);
+    });
+}
+
+TEST_F(SavedGame, LaterDamageIsFatal) {
+    play([] {
+        const Bytes good = save_now();
+        const size_t walls = FIRST_OBJECT + 264 * (Highest_object_index + 1);
+        const std::pair<Bytes, const char*> cases[] = {
+            {patched(good, OBJECT_COUNT, 351), "Too many objects"},
+            {patched(good, OBJECT_COUNT, -1), "Too many objects"},
+            {patched(good, FIRST_OBJECT + 14, 5000), "<bad.sg0> is damaged"},
+            {patched(good, walls, 255), "Too many walls"},
+            {patched(good, walls + 4, 5000), "<bad.sg0> is damaged"},
+            {Bytes(good.begin(), good.end() - 1), "<bad.sg0> is damaged"},
+        };
+        in_program([&] {
+            for (const auto& [file, expected] : cases) {
+                test::write_file("bad.sg0", file);
+                const std::string message = test::fatal_message([] { state_restore_all_sub("bad.sg0", false, RESTORE_ORDINARY); });
+                EXPECT_NE(message.find(expected), std::string::npos) << message;
+            }
+            state_restore_all_sub("now.sg0", false, RESTORE_ORDINARY);
+        });
+    });
+}
+
+}  // namespace
