@@ -72,8 +72,8 @@ TEST_F(Story, ADamagedMovieLibraryIsNamed) {
 
 TEST_F(Story, ABriefingTypesItsSectionPageByPage) {
     test::write_file("own.tex",
-                     "$S1\nnot this one\n$S2\n$Zbrief03.pcx\n$D1 x.pcx 0 0 20 100 100 80\n"
-                     "$D99 x.pcx 0 0 0 0 9 9\n$U77\n$C9\n$Bnone\n$B../none\n"
+                     "$S1\nnot this one\n$S2\n$Zbrief03.pcx\n$Bnone\n$B../none\n$D1 x.pcx 0 0 20 100 100 80\n"
+                     "$D99 x.pcx 0 0 0 0 9 9\n$U77\n$C9\n"
                      "A line that is too long for its box, and so wraps.\n$P\n$Ra\nNo closing command");
     after_the_intro([&] {
         const plat_rect first_line = {40, 240, 220, 16};
