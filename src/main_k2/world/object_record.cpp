@@ -12,6 +12,7 @@ void ai_info_own_flag_field(ByteStream& io, ai_info& ai) {
 void ai_info_tail_fields(ByteStream& io, ai_info& ai) {
     int16_t path_index = std::clamp<int16_t>(ai.path_index, 0, UINT8_MAX);
     io.u8(path_index);
+    ai.path_index = path_index;
     if (io.reading())
         ai.path_index = path_index;
     io.u8(ai.dying_sound_on);
