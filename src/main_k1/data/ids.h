@@ -3,6 +3,4 @@
 
 #include "main_shared/data/ids.h"
 
-constexpr int WEAPON_SPREADFIRE_BOLT = 20;
-
 constexpr int ROBOT_BOMB_LAYER = 10;  // flees when a boss gates it in

@@ -8,6 +8,7 @@
 // A nearly full object table makes room just once a frame, not when an object is created.
 constexpr bool CREATION_RECLAIMS_SLOTS = false;
 
+constexpr bool PATH_DISTANCES_ARE_CACHED = false;
 constexpr bool MISSILES_CAN_BE_GUIDED = false;
 
 // Of side_face_vertices, with the type, the segment and the side.

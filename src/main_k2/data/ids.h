@@ -5,7 +5,6 @@
 
 constexpr int WEAPON_LAST_QUAD_LASER =
     5;  // quad lasers weaken the bolts of every type up to this one
-constexpr int WEAPON_SPREADFIRE_BOLT = 12;
 constexpr int WEAPON_SUPER_LASER_5 = 30;
 constexpr int WEAPON_SUPER_LASER_6 = 31;
 constexpr int WEAPON_GAUSS = 32;

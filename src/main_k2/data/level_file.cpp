@@ -15,6 +15,7 @@
 #include "world/ambient_flags.h"
 #include "world/cloaking_wall.h"
 #include "world/flickering_lights.h"
+#include "world/path_distance.h"
 #include "world/side_lights.h"
 #include "world/sliding_textures.h"
 
@@ -185,6 +186,7 @@ bool level_read_game_data(ByteReader& in) {
 
 void forget_previous_level() {
     level_undo_hxm();
+    path_distance_cache_flush();
     Slide_sides_valid = false;
     Num_cloaking_walls = 0;
     if (game_is(GM_NETWORK)) {

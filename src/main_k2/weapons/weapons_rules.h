@@ -7,6 +7,8 @@
 
 // Weapons in flight.
 
+constexpr int WEAPON_SPREADFIRE_BOLT = WEAPON_SPREADFIRE;
+
 // The mines that a ship lays: they leave it at its own speed.
 constexpr bool weapon_is_ship_mine(int weapon_type) {
     return weapon_type == WEAPON_PROXIMITY || weapon_type == WEAPON_SMART_MINE;
@@ -14,8 +16,9 @@ constexpr bool weapon_is_ship_mine(int weapon_type) {
 
 // What smart weapons burst into: slow and bouncing at first, then homing.
 constexpr bool weapon_is_smart_child(int weapon_type) {
-    return weapon_type == WEAPON_PLAYER_SMART_CHILD || weapon_type == WEAPON_ROBOT_SMART_CHILD || weapon_type == WEAPON_SMART_MINE_CHILD ||
-           weapon_type == WEAPON_ROBOT_SMART_MINE_CHILD || weapon_type == WEAPON_EARTHSHAKER_CHILD;
+    return weapon_type == WEAPON_PLAYER_SMART_CHILD || weapon_type == WEAPON_ROBOT_SMART_CHILD ||
+           weapon_type == WEAPON_SMART_MINE_CHILD || weapon_type == WEAPON_ROBOT_SMART_MINE_CHILD ||
+           weapon_type == WEAPON_EARTHSHAKER_CHILD;
 }
 
 constexpr bool HAS_OMEGA_CANNON = true;
@@ -41,7 +44,9 @@ constexpr int TOP_PLAIN_LASER_LEVEL = 3;
 constexpr int TOP_LASER_LEVEL = 5;
 
 constexpr int laser_weapon_type(int level) {
-    return level <= TOP_PLAIN_LASER_LEVEL ? WEAPON_LASER_1 + level : WEAPON_SUPER_LASER_5 + level - (TOP_PLAIN_LASER_LEVEL + 1);
+    return level <= TOP_PLAIN_LASER_LEVEL
+               ? WEAPON_LASER_1 + level
+               : WEAPON_SUPER_LASER_5 + level - (TOP_PLAIN_LASER_LEVEL + 1);
 }
 
 // The gauss cannon fires vulcan rounds.

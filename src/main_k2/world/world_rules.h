@@ -8,6 +8,7 @@
 // A nearly full object table makes room when an object is created, not just once a frame.
 constexpr bool CREATION_RECLAIMS_SLOTS = true;
 
+constexpr bool PATH_DISTANCES_ARE_CACHED = true;
 constexpr bool MISSILES_CAN_BE_GUIDED = true;
 
 // Of side_face_vertices, with the type, the segment and the side.

@@ -16,3 +16,6 @@ constexpr int PATH_NOT_CONNECTED = 1000;
 // The search behind each game's segment_path_distance, without its short cuts.
 fix segment_path_search(const vm_vector& p0, int seg0, const vm_vector& p1, int seg1, int max_depth,
                         int wid_mask);
+
+// Where PATH_DISTANCES_ARE_CACHED: for when a wall gives way.
+void path_distance_cache_flush();

@@ -2,7 +2,9 @@
 
 #include "sound/digi.h"
 #include "world/geometry.h"
+#include "world/path_distance.h"
 #include "world/stuck_objects.h"
+#include "world/world_rules.h"
 
 wall_pair wall_pair_at(int segnum, int sidenum) {
     wall* front = wall_of(segnum, sidenum);
@@ -36,6 +38,8 @@ void wall_pair::show_last_frame() const {
 
 void wall_pair::release_stuck_objects() const {
     for_both([](const wall& w) { stuck_objects_remove_for_wall(wall_number(&w)); });
+    if constexpr (PATH_DISTANCES_ARE_CACHED)
+        path_distance_cache_flush();  // the wall is giving way
 }
 
 void wall_pair::play_sound(int sound) const {

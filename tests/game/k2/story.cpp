@@ -1,7 +1,6 @@
 #include <array>
 
 #include "game/game_test.h"
-#include "sample_data/mines/level_file.h"
 
 namespace test {
 
@@ -12,10 +11,6 @@ void remove_movies_and_briefings() {
         replace_file(library + "-h.mvl", EMPTY_LIBRARY);
     }
     replace_file("robot.tex", {});
-}
-
-std::vector<uint8_t> level_file(const sample::Mine& mine) {
-    return sample::level_file_k2(mine);
 }
 
 }  // namespace test

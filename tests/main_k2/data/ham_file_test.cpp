@@ -4,7 +4,7 @@
 
 #include "cfile/cfile.h"
 #include "data/tables.h"
-#include "game/k2/loaded_data.h"
+#include "game/loaded_data.h"
 #include "sample_data/writer.h"
 
 namespace {

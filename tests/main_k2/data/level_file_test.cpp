@@ -10,8 +10,7 @@
 #include "data/tables.h"
 #include "flow/game.h"
 #include "flow/mission.h"
-#include "game/k2/loaded_data.h"
-#include "misc/rand.h"
+#include "game/loaded_data.h"
 #include "multi/items.h"
 #include "sample_data/data_set.h"
 #include "sample_data/mines/level_file.h"
@@ -58,25 +57,8 @@ Mine furnished_mine() {
     return mine;
 }
 
-// Where a number of the game data's directory is stored.
-size_t header_field(const Bytes& file, size_t field) {
-    return test::peek(file, 12) + field;
-}
-
-enum Section {
-    OBJECTS = 35,
-    WALLS = 47,
-    DOORS = 59,
-    TRIGGERS = 71,
-    REACTOR = 95,
-    MAKERS = 107,
-    LAMPS = 119,
-    GLOWS = 131
-};
-
-size_t start_of(const Bytes& file, Section section) {
-    return test::peek(file, header_field(file, section));
-}
+// In the game data's directory.
+enum Section { TRIGGERS = 71, LAMPS = 119, GLOWS = 131 };
 
 TEST_F(LevelFile, EveryVersionLoads) {
     const Mine mine = furnished_mine();
@@ -140,26 +122,13 @@ TEST_F(LevelFile, EverySampleLevelLoadsAndPagesInWithoutAFlush) {
     }
 }
 
-TEST_F(LevelFile, RepairsWhatItCanAndKeepsNothingOfTheLevelBefore) {
+TEST_F(LevelFile, ANetgameCountsEachLevelsPowerups) {
     Game_mode = GM_NETWORK;
     ASSERT_EQ(load(furnished_mine()), 0);
     EXPECT_EQ(multi_powerup_limits[POW_HOMING_4], 1);
     EXPECT_EQ(multi_powerups_in_mine[POW_HOMING_1], 4);
 
-    Mine mine = sample::corridor(3);
-    mine.powerup(POW_SHIELD, 1).segment = 3;  // beyond the mine
-    mine.powerup(POW_SHIELD, 1).segment = 2;  // recorded in the wrong segment
-    mine.robot(sample::BOT_CLAW, 2).id += N_robot_types;
-    mine.walls[mine.door({1, Mine::FRONT})].trigger = 5;
-    Bytes file = test::level_file(mine);
-    test::poke(file, header_field(file, REACTOR), -1);
-    ASSERT_EQ(load(file), 0);
-
-    EXPECT_EQ(Objects[2].segnum, 1);
-    EXPECT_EQ(Objects[3].id, sample::BOT_CLAW);
-    EXPECT_EQ(Walls[0].trigger, NO_TRIGGER);
-    EXPECT_EQ(object_take_free_number(), 1);
-    EXPECT_EQ(Reactor_triggers.num_links + Num_triggers + Num_robot_centers, 0);
+    ASSERT_EQ(load(sample::corridor(3)), 0);
     EXPECT_EQ(multi_powerups_in_mine[POW_HOMING_1], 0);
 }
 
@@ -173,50 +142,7 @@ TEST_F(LevelFile, NumbersOutsideTheirTablesAreRefused) {
         {"return", [](Mine& m) { m.secret_return_segment = 9; }, 2},
         {"flicker", [](Mine& m) { m.flickering_lights[0].place.side = 6; }, 2},
         {"flickers", [](Mine& m) { m.flickering_lights.resize(101); }, 2},
-        {"vertex", [](Mine& m) { m.segments[1].vertices[7] = 40; }, 2},
-        {"child",
-         [](Mine& m) {
-             m.side({8, Mine::FRONT}).neighbour = 9;
-         },
-         2},
-        {"texture",
-         [](Mine& m) {
-             m.side({2, Mine::TOP}).texture = MAX_TEXTURES;
-         },
-         2},
-        {"overlay",
-         [](Mine& m) {
-             m.side({2, Mine::TOP}).overlay = MAX_TEXTURES;
-         },
-         2},
-        {"special", [](Mine& m) { m.segments[0].station = Mine::Station{7}; }, 2},
-        {"stations",
-         [](Mine& m) {
-             m = sample::corridor(71);
-             for (Mine::Segment& segment : m.segments)
-                 segment.station = Mine::Station::energy;
-         },
-         2},
-        {"wall number",
-         [](Mine& m) {
-             m.side({2, Mine::TOP}).wall = 100;
-         },
-         3},
-        {"wall place", [](Mine& m) { m.walls[0].place.segment = -1; }, 3},
-        {"linked wall", [](Mine& m) { m.walls[0].linked_wall = 100; }, 3},
-        {"empty clip", [](Mine& m) { m.walls[0].clip = MAX_WALL_ANIMS - 1; }, 3},
-        {"trigger link", [](Mine& m) { m.triggers[0].links[0].segment = 9; }, 3},
-        {"links", [](Mine& m) { m.triggers[0].links.resize(11); }, 3},
-        {"reactor link", [](Mine& m) { m.reactor_links[0].side = -1; }, 3},
         {"glow", [](Mine& m) { m.lamps[0].glows[0].place.segment = 9; }, 3},
-        {"object type", [](Mine& m) { m.objects[1].kind = Mine::Thing{16}; }, 3},
-        {"object segment", [](Mine& m) { m.objects[1].segment = -2; }, 3},
-        {"cargo",
-         [](Mine& m) {
-             m.objects[1].cargo = {Mine::Thing::robot, 99, 1};
-         },
-         3},
-        {"vclip", [](Mine& m) { m.objects[2].id = 120; }, 3},
         {"reactor id", [](Mine& m) { m.objects[6].id = MAX_REACTORS; }, 3},
     };
     for (const auto& [what, spoil, result] : cases) {
@@ -226,12 +152,9 @@ TEST_F(LevelFile, NumbersOutsideTheirTablesAreRefused) {
     }
 
     Bytes old = sample::level_file_k2(furnished_mine(), 7, 30);
-    test::poke(old, header_field(old, TRIGGERS + 8), 53);
+    test::poke(old, test::directory_field(old, TRIGGERS + 8), 53);
     EXPECT_EQ(load(old), 3);
     EXPECT_EQ(load(sample::level_file_k2(furnished_mine(), 7, 21)), 3);
-
-    N_robot_types = 0;
-    EXPECT_EQ(load(furnished_mine()), 3);
 }
 
 TEST_F(LevelFile, SectionsHaveTheirLimits) {
@@ -240,39 +163,20 @@ TEST_F(LevelFile, SectionsHaveTheirLimits) {
         int too_many;
         const char* message;
     } cases[] = {
-        {OBJECTS, 350, "over MAX_OBJECTS(350)"},
-        {WALLS, 254, "over MAX_WALLS(254)"},
-        {DOORS, 90, "over MAX_DOORS(90)"},
-        {TRIGGERS, 100, "than MAX_TRIGGERS(100)"},
-        {MAKERS, 20, "over MAX_ROBOT_CENTERS(20)"},
         {LAMPS, 501, "than MAX_DL_INDICIES(500)"},
         {GLOWS, 10001, "than MAX_DELTA_LIGHTS(10000)"},
     };
     for (const auto& [section, too_many, message] : cases) {
         Bytes file = test::level_file(furnished_mine());
-        test::poke(file, header_field(file, DOORS), start_of(file, WALLS));
-        test::poke(file, header_field(file, section + 4), too_many);
+        test::poke(file, test::directory_field(file, section + 4), too_many);
         EXPECT_THAT(test::fatal_message([&] { load(file); }), HasSubstr(message));
-        test::poke(file, header_field(file, section + 4), -1);
+        test::poke(file, test::directory_field(file, section + 4), -1);
         EXPECT_EQ(load(file), 3) << message;
     }
 }
 
-TEST_F(LevelFile, EveryTruncationIsRefusedAndNoDamageIsHarmful) {
-    const Bytes whole = test::level_file(furnished_mine());
-    for (size_t size = 0; size < whole.size(); size += 7)
-        EXPECT_NE(load(Bytes(whole.begin(), whole.begin() + size)), 0) << size;
-
-    RandomGenerator random;
-    for (int i = 0; i < 1500; ++i) {
-        Bytes file = whole;
-        const int at = random.next();
-        file[at % file.size()] = static_cast<uint8_t>(random.next());
-        test::fatal_message([&] {
-            if (load(file) == 0)
-                piggy_level_page_in();
-        });
-    }
+TEST_F(LevelFile, NoDamageIsHarmful) {
+    survive_damage(test::level_file(furnished_mine()));
 }
 
 TEST_F(GameTest, ADamagedLevelEndsTheGameWithItsName) {

@@ -8,7 +8,7 @@
 #include "data/piggy_store.h"
 #include "data/tables.h"
 #include "flow/clock.h"
-#include "game/k2/loaded_data.h"
+#include "game/loaded_data.h"
 #include "misc/args.h"
 #include "render/texmerge.h"
 #include "sample_data/writer.h"
@@ -72,10 +72,13 @@ TEST_F(Piggy, AFullCacheIsFlushedAsAWhole) {
 
     piggy_new_pigfile("TEST.PIG");
     EXPECT_TRUE(is_resident(3));
+    const int made = piggy_add_bitmap(Game_bitmaps[0], "made", true);
+    Game_bitmaps[made].bm_w = 5;
     test::replace_file("other.pig", pig_file({plain(2, 2, 9)}));
     piggy_new_pigfile("other.pig");
     EXPECT_EQ(gr_get_pixel(resident_bitmap(1), 1, 1), 9);
     EXPECT_EQ(resident_bitmap(3).bm_data, Game_bitmaps[0].bm_data);
+    EXPECT_EQ(Game_bitmaps[made].bm_w, 5);
 }
 
 TEST_F(Piggy, LowMemoryUsesStandIns) {
@@ -105,9 +108,17 @@ TEST_F(Piggy, ADamagedPigEndsWithItsName) {
     };
     const Bytes whole = pig_file({plain(8, 8, 1)});
     const Bytes cases[] = {
-        rle_of_size(3),   rle_of_size(-1),  rle_of_size(25), pig_file({plain(2560, 960, 1)}),
-        changed(4, 1),    changed(8, -1),   changed(8, 2620), changed(26, -30), changed(26, 1),
-        Bytes(whole.begin(), whole.begin() + 10), Bytes(whole.begin(), whole.begin() + 20),
+        rle_of_size(3),
+        rle_of_size(-1),
+        rle_of_size(25),
+        pig_file({plain(2560, 960, 1)}),
+        changed(4, 1),
+        changed(8, -1),
+        changed(8, 2620),
+        changed(26, -30),
+        changed(26, 1),
+        Bytes(whole.begin(), whole.begin() + 10),
+        Bytes(whole.begin(), whole.begin() + 20),
         Bytes(whole.begin(), whole.end() - 1),
     };
     for (const Bytes& file : cases) {
@@ -120,7 +131,8 @@ TEST_F(Piggy, ADamagedPigEndsWithItsName) {
 
     start_with(whole);
     test::replace_file("more.pig", pig_file({plain(1, 1, 0), plain(1, 1, 0)}));
-    EXPECT_THAT(test::fatal_message([] { piggy_new_pigfile("more.pig"); }), HasSubstr("<more.pig>"));
+    EXPECT_THAT(test::fatal_message([] { piggy_new_pigfile("more.pig"); }),
+                HasSubstr("<more.pig>"));
 }
 
 TEST_F(Piggy, ADamagedSoundFileEndsWithItsName) {

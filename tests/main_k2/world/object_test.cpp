@@ -2,222 +2,98 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
-
-#include "data/tables.h"
 #include "flow/clock.h"
 #include "flow/game.h"
-#include "game/k2/loaded_data.h"
-#include "world/effects.h"
+#include "game/loaded_data.h"
+#include "world/door.h"
 #include "world/geometry.h"
 #include "world/object_frame.h"
 #include "world/object_record.h"
-#include "world/reactor.h"
+#include "world/path_distance.h"
+#include "world/wall.h"
 
 namespace {
 
-using testing::ElementsAre;
+using sample::Mine;
 
-class ObjectTable : public LoadedData {
+class SecondGameObjects : public LoadedData {
 protected:
-    ObjectTable() {
-        sample::Mine mine = sample::corridor(3);
-        mine.robot(sample::BOT_DRONE, 2);
+    SecondGameObjects() {
+        Mine mine = sample::corridor(2);
+        mine.robot(sample::BOT_DRONE, 1);
         load(mine);
-        ConsoleObject->control_type = CT_NONE;
-        FrameTime = 0.125_fix;
     }
 
-    static int create(object_type type, int id = 0, object_control control = CT_NONE) {
-        return object_create(type, id, 0, segment_center(1), nullptr, F1_0, control, MT_NONE, RT_NONE);
+    object& create(object_type type, int id) {
+        return Objects[object_create(type, id, 1, robot.pos, nullptr, F1_0, CT_NONE, MT_NONE,
+                                     RT_NONE)];
     }
-
-    static std::vector<int> list_of(int segnum) {
-        std::vector<int> list;
-        for (int objnum = Segments[segnum].objects; objnum != -1; objnum = Objects[objnum].next)
-            list.push_back(objnum);
-        return list;
-    }
-
-    static bool is_dying(int objnum) { return Objects[objnum].flags & OF_DEAD; }
 
     object& robot = Objects[1];
 };
 
-TEST_F(ObjectTable, NumbersAreReusedAndListsKept) {
-    for (int objnum = 2; objnum <= 5; ++objnum)
-        EXPECT_EQ(create(OBJ_CLUTTER), objnum);
-    object_delete(4);
-    object_delete(3);
-    object_delete(3);
-    EXPECT_THAT(list_of(1), ElementsAre(5, 2));
-    Viewer_object = &Objects[5];
-    object_delete(5);
-    EXPECT_EQ(Highest_object_index, 2);
-    EXPECT_EQ(Viewer_object, ConsoleObject);
-    EXPECT_EQ(create(OBJ_CLUTTER), 5);
-    EXPECT_EQ(create(OBJ_CLUTTER), 3);
-    EXPECT_EQ(create(OBJ_CLUTTER), 4);
-
-    EXPECT_EQ(object_create(OBJ_CLUTTER, 0, 0, {99.0_fix, 0, 0}, nullptr, 0, CT_NONE, MT_NONE, RT_NONE), -1);
-    Max_debris_objects = 1;
-    EXPECT_NE(create(OBJ_DEBRIS), -1);
-    EXPECT_EQ(create(OBJ_DEBRIS), -1);
-}
-
-TEST_F(ObjectTable, ACrowdedTableGivesUpItsTransients) {
-    const int first_shot = num_objects;
-    for (int i = 0; i < 20; ++i)
-        create(OBJ_WEAPON, i == 5 ? WEAPON_FLARE : WEAPON_LASER_1);
-    while (num_objects < 348)
-        create(OBJ_CLUTTER);
-    EXPECT_FALSE(is_dying(first_shot + 5));
-
-    // Eight are wanted: the flare, then shots for as long as fewer were seen than are still wanted.
-    create(OBJ_CLUTTER);
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(is_dying(first_shot + i), i < 4 || i == 5) << i;
-    EXPECT_EQ(create(OBJ_CLUTTER), 349);
-    EXPECT_EQ(create(OBJ_CLUTTER), -1);
-
-    Game_suspended = SUSPEND_ROBOTS;
-    object_frame_all();
-    EXPECT_LT(num_objects, 345);
-}
-
-TEST_F(ObjectTable, LaidMinesOutlastARestartAndPlacedOnesALevelStart) {
-    const int placed = create(OBJ_WEAPON, WEAPON_PLACED_MINE);
-    const int laid = create(OBJ_WEAPON, WEAPON_SMART_MINE);
-    create(OBJ_WEAPON, WEAPON_FLARE);
-    create(OBJ_FIREBALL);
-    Objects[create(OBJ_CLUTTER)].flags |= OF_BLOWING_UP;
+TEST_F(SecondGameObjects, LaidMinesOutlastARestartAndPlacedOnesALevelStart) {
+    for (const int id : {WEAPON_PLACED_MINE, WEAPON_SMART_MINE, WEAPON_FLARE})
+        create(OBJ_WEAPON, id);
     object_clear_transients(false);
-    EXPECT_THAT(list_of(1), ElementsAre(laid, placed));
+    EXPECT_EQ(Highest_object_index, 3);
     object_clear_transients(true);
-    EXPECT_THAT(list_of(1), ElementsAre(placed));
+    EXPECT_EQ(Highest_object_index, 2);
 }
 
-TEST_F(ObjectTable, LivesRunOutExceptThoseOfSuspendedRobots) {
-    object& brief = Objects[create(OBJ_CLUTTER)];
-    object& top = Objects[create(OBJ_CLUTTER)];
-    brief.lifeleft = robot.lifeleft = FrameTime - 1;
-    top.lifeleft = FIXED_LIFE;
-    top.movement_type = MT_SPINNING;
-    top.mtype.spin_rate = {0, F1_0, 0};
+TEST_F(SecondGameObjects, SuspendedRobotsAndFixedLivesNeverRunOut) {
+    object& marker = create(OBJ_MARKER, 0);
+    marker.lifeleft = FIXED_LIFE;
+    robot.lifeleft = 0;
+    FrameTime = 0.125_fix;
     Game_suspended = SUSPEND_ROBOTS;
-
-    object_frame_all();
-    EXPECT_TRUE(brief.flags & OF_DEAD);
-    object_frame_all();
-    EXPECT_EQ(brief.type, OBJ_NONE);
+    object_frame_one(marker);
+    object_frame_one(robot);
+    EXPECT_EQ(marker.lifeleft, FIXED_LIFE);
     EXPECT_EQ(robot.flags, 0);
-    EXPECT_EQ(top.lifeleft, FIXED_LIFE);
-    EXPECT_NEAR(top.orient.fvec.x, F1_0, 100);
-
-    top.control_type = object_control{3};
-    EXPECT_THAT(test::fatal_message(object_frame_all),
-                testing::HasSubstr("Unknown control type 3 in object 3, sig/type/id = 3/11/0"));
 }
 
-TEST_F(ObjectTable, AChainOfExplosionsIsSavedNextBeforePrevious) {
-    for (int i = 0; i < 3; ++i)
-        object_attach_explosion(robot, Objects[create(OBJ_FIREBALL, 0, CT_EXPLOSION)]);
+TEST_F(SecondGameObjects, ARobotsDeathRollIsSaved) {
+    robot.ctype.ai_info.dying_start_time = 77;
     ByteWriter out;
-    object_write_saved(Objects[3], out);
-    ASSERT_EQ(out.written().size(), 264u);
-    EXPECT_THAT(out.written().subspan(168, 6), ElementsAre(1, 0, 2, 0, 4, 0));
-
-    object_delete(3);
-    EXPECT_EQ(Objects[4].ctype.expl_info.next_attach, 2);
-    EXPECT_EQ(Objects[2].ctype.expl_info.prev_attach, 4);
-    Objects[2].ctype.expl_info.next_attach = 4;  // as only a damaged file could have it
-    object_delete(1);
-    EXPECT_EQ(Objects[2].flags | Objects[4].flags, 0);
+    object_write_saved(robot, out);
+    EXPECT_THAT(out.written().subspan(184, 4), testing::ElementsAre(77, 0, 0, 0));
 }
 
-TEST_F(ObjectTable, ASavedObjectComesBackOnlyIfItIsSound) {
-    ai_info& ai = robot.ctype.ai_info;
-    ai.path_start = 10;
-    ai.path_length = 220;
-    ai.path_index = 200;
-    ai.dying_start_time = 77;
-    const auto restored = [](const object& obj) -> std::optional<object> {
-        ByteWriter out;
-        object_write_saved(obj, out);
-        ByteReader in(out.written());
-        object result{};
-        object_read_saved(result, in);
-        return in.ok() && in.remaining() == 0 ? std::optional(result) : std::nullopt;
-    };
-    const std::optional<object> copy = restored(robot);
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->pos, robot.pos);
-    EXPECT_EQ(copy->mtype.phys_info.mass, robot.mtype.phys_info.mass);
-    EXPECT_EQ(copy->ctype.ai_info.path_index, 200);
-    EXPECT_EQ(copy->ctype.ai_info.dying_start_time, 77);
-    EXPECT_EQ(copy->rtype.pobj_info.tmap_override, -1);
+using PathDistance = LoadedData;
 
-    const std::function<void(object&)> faults[] = {
-        [](object& o) { o.type = OBJ_WALL; },
-        [](object& o) { o.id = MAX_ROBOT_TYPES; },
-        [](object& o) { o.type = OBJ_CLUTTER, o.id = MAX_ROBOT_TYPES; },
-        [](object& o) { o.segnum = 3; },
-        [](object& o) { o.next = MAX_OBJECTS; },
-        [](object& o) { o.attached_obj = -2; },
-        [](object& o) { o.control_type = CT_SLEW; },
-        [](object& o) { o.render_type = object_render{8}; },
-        [](object& o) { o.ctype.ai_info.GOAL_STATE = AIS_MAX; },
-        [](object& o) { o.ctype.ai_info.path_start = 2400; },
-        [](object& o) { o.ctype.ai_info.REMOTE_OWNER = MAX_PLAYERS; },
-        [](object& o) { o.rtype.pobj_info.model_num = N_polygon_models; },
-        [](object& o) { o.rtype.pobj_info.subobj_flags = -1; },
-        [](object& o) { o.rtype.pobj_info.alt_textures = MAX_PLAYERS; },
-    };
-    for (const auto& fault : faults) {
-        object damaged = robot;
-        fault(damaged);
-        EXPECT_FALSE(restored(damaged)) << &fault - faults;
-    }
+fix distance_between(int from, int to, int max_depth = -1) {
+    return segment_path_distance(segment_center(from), from, segment_center(to), to, max_depth,
+                                 WID_FLY);
 }
 
-using WallEffects = ObjectTable;
+TEST_F(PathDistance, PathsGoByTheOpenSidesAndLongOnesAreRemembered) {
+    Mine mine = sample::corridor(9);
+    mine.door({7, Mine::FRONT});
+    ASSERT_EQ(load(mine), 0);
 
-TEST_F(WallEffects, RunStopTurnCriticalAndPlayOnce) {
-    const auto clip = [](uint16_t first_bitmap, int16_t texture, fix frame_time) {
-        effect_clip effect{};
-        effect.vc.num_frames = 2;
-        effect.vc.frame_time = frame_time;
-        effect.vc.frames = {first_bitmap, static_cast<uint16_t>(first_bitmap + 1)};
-        effect.changing_wall_texture = texture;
-        effect.changing_object_texture = -1;
-        effect.crit_clip = -1;
-        return effect;
-    };
-    Num_effects = 3;
-    Effects = {clip(10, 1, FrameTime), clip(20, 2, F1_0), clip(30, 3, 0)};
-    Effects[0].crit_clip = 1;
-    Effects[1].flags = EFFECT_CRITICAL;
-    const auto shown_next = [] {
-        effects_update();
-        return Textures[1];
-    };
-    effects_init_timers();
-    EXPECT_EQ(shown_next(), 10);
-    EXPECT_EQ(shown_next(), 11);
-    effects_stop(0);
-    EXPECT_EQ(shown_next(), 10);
-    effects_restart(0);
-    EXPECT_EQ(shown_next(), 11);
+    EXPECT_EQ(distance_between(0, 1), 20.0_fix);
+    EXPECT_EQ(Segment_path_length, 1);
+    EXPECT_EQ(distance_between(0, 4), 80.0_fix);
+    EXPECT_EQ(Segment_path_length, 5);
+    EXPECT_EQ(distance_between(0, 4, 4), -1);  // too short to have been remembered
+    EXPECT_EQ(distance_between(0, 5), 100.0_fix);
+    EXPECT_EQ(distance_between(0, 5, 2), 100.0_fix);
 
-    Control_center_destroyed = true;
-    Effects[0].flags = EFFECT_ONE_SHOT;
-    Effects[0].dest_bm_num = 5;
-    side_of(0, 0).tmap_num2 = 0x8001;
-    EXPECT_EQ(shown_next(), 20);
-    EXPECT_EQ(side_of(0, 0).tmap_num2, 0x8005);
-    EXPECT_EQ(Effects[0].flags, 0);
-    effects_restore_textures();
-    EXPECT_EQ(Textures[1], 10);
+    EXPECT_EQ(distance_between(7, 8), -1);
+    EXPECT_EQ(Segment_path_length, PATH_NOT_CONNECTED);
+    Game_clock += 2.0_fix;
+    EXPECT_EQ(distance_between(7, 8), 1000.0_fix);
+    Game_clock += 1;
+    EXPECT_EQ(distance_between(7, 8), -1);
+    Game_clock -= 1;
+    EXPECT_EQ(distance_between(7, 8), -1);
+
+    EXPECT_EQ(distance_between(6, 8), -1);
+    door_open(7, Mine::FRONT);
+    for (FrameTime = 0.1_fix; !(side_passability(7, Mine::FRONT) & WID_FLY);)
+        walls_frame_update();
+    EXPECT_EQ(distance_between(6, 8), 40.0_fix);
 }
 
 }  // namespace

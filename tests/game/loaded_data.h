@@ -11,15 +11,24 @@ class LoadedData : public GameTest {
 protected:
     LoadedData();
 
-    // Through a file named "test.rl2". Gives load_level's result.
+    // Through a file named "test.lvl". Gives load_level's result.
     static int load(const std::vector<uint8_t>& level_file);
     static int load(const sample::Mine& mine) { return load(test::level_file(mine)); }
+
+    // Expects the file to be refused when it is cut short, and loads it with single bytes changed.
+    static void survive_damage(const std::vector<uint8_t>& level_file);
 };
 
 namespace test {
 
+// Each game's own: the palette, the fonts, the tables and the bitmaps.
+void open_game_data();
+
 // Overwrites a little-endian number.
 void poke(std::vector<uint8_t>& file, size_t at, int64_t value, int width = 4);
 int peek(const std::vector<uint8_t>& file, size_t at);
+
+// Where a level file keeps a number of its game data's directory.
+size_t directory_field(const std::vector<uint8_t>& level_file, size_t field);
 
 }  // namespace test

@@ -2,23 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include "flow/clock.h"
-#include "game/k2/loaded_data.h"
+#include "game/loaded_data.h"
 #include "misc/rand.h"
 #include "world/packed_position.h"
-#include "world/path_distance.h"
-#include "world/wall.h"
 
 namespace {
 
 using sample::Mine;
 
 using Geometry = LoadedData;
-
-fix distance_between(int from, int to, int max_depth = -1) {
-    return segment_path_distance(segment_center(from), from, segment_center(to), to, max_depth,
-                                 WID_FLY);
-}
 
 TEST_F(Geometry, ASideIsFlatWithinTheTolerance) {
     for (const int lift : {250, 300}) {
@@ -81,29 +73,6 @@ TEST_F(Geometry, AWalkThatLeadsNowhereEnds) {
     EXPECT_EQ(find_point_segment(segment_center(2), -1), -1);
 }
 
-TEST_F(Geometry, PathsGoByTheOpenSidesAndLongOnesAreRemembered) {
-    Mine mine = sample::corridor(9);
-    mine.door({7, Mine::FRONT});
-    ASSERT_EQ(load(mine), 0);
-
-    EXPECT_EQ(distance_between(0, 1), 20.0_fix);
-    EXPECT_EQ(Segment_path_length, 1);
-    EXPECT_EQ(distance_between(0, 4), 80.0_fix);
-    EXPECT_EQ(Segment_path_length, 5);
-    EXPECT_EQ(distance_between(0, 4, 4), -1);  // too short to have been remembered
-    EXPECT_EQ(distance_between(0, 5), 100.0_fix);
-    EXPECT_EQ(distance_between(0, 5, 2), 100.0_fix);
-
-    EXPECT_EQ(distance_between(7, 8), -1);
-    EXPECT_EQ(Segment_path_length, PATH_NOT_CONNECTED);
-    Game_clock += 2.0_fix;
-    EXPECT_EQ(distance_between(7, 8), 1000.0_fix);
-    Game_clock += 1;
-    EXPECT_EQ(distance_between(7, 8), -1);
-    Game_clock -= 1;
-    EXPECT_EQ(distance_between(7, 8), -1);
-}
-
 TEST_F(Geometry, DepthsCoverTheChosenSegmentsAndNeverWrap) {
     ASSERT_EQ(load(sample::corridor(300)), 0);
     std::vector<uint8_t> depths(300, 9);
@@ -119,7 +88,8 @@ TEST_F(Geometry, APositionSurvivesPacking) {
     ASSERT_EQ(load(sample::corridor(3)), 0);
     object& ship = *ConsoleObject;
     test::place_ship(2);
-    const vm_vector pos = ship.pos = Mine_vertices[Segments[2].verts[0]] + vm_vector{-F1_0, -F1_0, F1_0};
+    const vm_vector pos = ship.pos =
+        Mine_vertices[Segments[2].verts[0]] + vm_vector{-F1_0, -F1_0, F1_0};
     ship.orient = {{F1_0, 0x200, 0}, {0, -F1_0, 0}, {0, 0, -0xFFFF}};
     ship.mtype.phys_info.velocity = {F1_0, 0, -1};
 
@@ -127,7 +97,7 @@ TEST_F(Geometry, APositionSurvivesPacking) {
     ByteWriter out;
     packed_position_fields(out, packed, true);
     EXPECT_THAT(out.written(), testing::ElementsAre(127, 0, 0, 1, 0x81, 0, 0, 0, 0x80, 0,  //
-                                                    0xC0, 0xFF, 0xC0, 0xFF, 64, 0, 2, 0,  //
+                                                    0xC0, 0xFF, 0xC0, 0xFF, 64, 0, 2, 0,   //
                                                     16, 0, 0, 0, 0xFF, 0xFF));
 
     test::place_ship(0);

@@ -1,0 +1,17 @@
+// How the first game's HUD differs from the second's.
+#pragma once
+
+#include <array>
+
+#include "hud/fonts.h"
+
+inline constexpr std::array GAME_FONT_FILES{"font1-1.fnt", "font2-1.fnt", "font2-2.fnt",
+                                            "font2-3.fnt", "font3-1.fnt"};
+
+inline int game_font_slot(font_role role) {
+    return role;
+}
+
+inline int boxed_note_margin() {
+    return 15;
+}
