@@ -135,7 +135,13 @@ constexpr bool index_in_range(int64_t index, int64_t count) {
     return index >= 0 && index < count;
 }
 
-// The same for an index in which -1 stands for none.
+// A stored number that has to be one of the first `count`.
+template <typename T>
+constexpr T in_range_or(int value, int64_t count, T fallback) {
+    return index_in_range(value, count) ? static_cast<T>(value) : fallback;
+}
+
+// True for such an index, and for the -1 that stands for none.
 constexpr bool none_or_in_range(int64_t index, int64_t count) {
     return index >= -1 && index < count;
 }

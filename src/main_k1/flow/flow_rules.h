@@ -6,3 +6,4 @@
 #include "vecmat/fix.h"
 
 constexpr uint16_t DEFAULT_NETWORK_PORT = 20736;
+constexpr int LAST_MISSION_LENGTH = 21;  // of the name that the settings remember

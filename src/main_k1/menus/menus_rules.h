@@ -30,6 +30,9 @@ constexpr const char* DEMO_WILDCARD = "*.dem";
 constexpr std::optional<int> START_LEVEL_REMINDER = TXT_ENTER_VALID_LEVEL;
 constexpr bool DIFFICULTY_RESETS_BEFORE_ASKING = true;
 
+constexpr bool BRIEFING_STILLS_ARE_REMAPPED = false;
+constexpr int TALLEST_BRIEFING_STILL = 138;
+
 // By detail level.
 constexpr std::array<int, 5> SEGMENT_VIEW_DEPTHS = {6, 9, 12, 15, 20};
 constexpr std::array<int, 5> TEXTURED_FACE_DEPTHS = {3, 5, 7, 10, 17};

@@ -1,4 +1,6 @@
 // The second game's binding screens, item by item, and the bindings of a new pilot.
+#include <algorithm>
+
 #include "flow/bindings.h"
 #include "platform/key_codes.h"
 
@@ -82,6 +84,40 @@ constexpr device_table JOYSTICK_ITEMS = {{
 }};
 // clang-format on
 
+enum class Axis { VERTICAL, HORIZONTAL };
+
+// Downwards the value boxes follow each other column by column, rightwards row by row; the last
+// leads to the first. `step` is -1 for the other way.
+constexpr int scan_for_neighbour(std::span<const kc_item> items, int from, Axis axis, int step) {
+    constexpr int LINE = 1024;  // longer than any row or column
+    const auto place = [axis](const kc_item& item) {
+        const int x = item.x + item.label_width;
+        return axis == Axis::VERTICAL ? x * LINE + item.y : item.y * LINE + x;
+    };
+    const auto distance = [&](const kc_item& item) {
+        if (item.label_width == 0)
+            return LINE * LINE;
+        return ((place(item) - place(items[from])) * step - 1) & (LINE * LINE - 1);
+    };
+    return static_cast<int>(std::ranges::min_element(items, {}, distance) - items.begin());
+}
+
+// Gives every item the links that it has not been given by hand.
+template <typename Table>
+constexpr Table linked(Table items) {
+    for (int i = 0; i < std::ssize(items); ++i) {
+        const auto complete = [&](int& link, Axis axis, int step) {
+            if (link == NO_LINK)
+                link = scan_for_neighbour(items, i, axis, step);
+        };
+        complete(items[i].up, Axis::VERTICAL, -1);
+        complete(items[i].down, Axis::VERTICAL, 1);
+        complete(items[i].left, Axis::HORIZONTAL, -1);
+        complete(items[i].right, Axis::HORIZONTAL, 1);
+    }
+    return items;
+}
+
 constexpr keyboard_table keyboard_items() {
     constexpr std::array LEFT_BOXES = {71, 100};
     constexpr std::array RIGHT_BOXES = {83, 112};
@@ -122,13 +158,13 @@ constexpr device_table mouse_items() {
 }
 
 // Of the last control type. Nothing reads it.
-device_table kc_joystick_extra = JOYSTICK_ITEMS;
+device_table kc_joystick_extra = linked(JOYSTICK_ITEMS);
 
 }  // namespace
 
-constinit keyboard_table kc_keyboard = keyboard_items();
-constinit device_table kc_joystick = JOYSTICK_ITEMS;
-constinit device_table kc_mouse = mouse_items();
+constinit keyboard_table kc_keyboard = linked(keyboard_items());
+constinit device_table kc_joystick = linked(JOYSTICK_ITEMS);
+constinit device_table kc_mouse = linked(mouse_items());
 
 // The bytes beyond a table's items mean nothing, but they are part of the pilot file.
 // clang-format off

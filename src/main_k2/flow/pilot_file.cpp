@@ -157,10 +157,7 @@ pilot_record current_settings() {
     };
 }
 
-template <typename T>
-T in_range_or(int value, int count, T fallback) {
-    return index_in_range(value, count) ? static_cast<T>(value) : fallback;
-}
+
 
 const autoselect_order& sound_or(const autoselect_order& order, const autoselect_order& fallback) {
     return autoselect_order_is_sound(order) ? order : fallback;
@@ -170,8 +167,7 @@ const autoselect_order& sound_or(const autoselect_order& order, const autoselect
 void adopt_settings(const pilot_record& pilot) {
     Game_window_w = std::max(pilot.window_w, 0);
     Game_window_h = std::max(pilot.window_h, 0);
-    Player_default_difficulty =
-        in_range_or(pilot.difficulty, NUM_DIFFICULTY_LEVELS, DEFAULT_DIFFICULTY);
+    Player_default_difficulty = in_range_or(pilot.difficulty, NUM_DIFFICULTY_LEVELS, DEFAULT_DIFFICULTY);
     Auto_leveling_on = pilot.auto_leveling;
     Reticle_on = pilot.reticle;
     Cockpit_mode = in_range_or(pilot.cockpit, CM_LETTERBOX + 1, CM_FULL_COCKPIT);
@@ -183,12 +179,8 @@ void adopt_settings(const pilot_record& pilot) {
     Pilot_highest_levels = pilot.highest_levels;
     multi_chat_macros = pilot.macros;
 
-    kconfig_settings = pilot.bindings;
-    Config_control_type = in_range_or(pilot.control_type, CONTROL_MAX_TYPES, CONTROL_KEYBOARD);
+    kconfig_adopt_settings(pilot.bindings, pilot.control_type, pilot.sensitivity);
     Carried_byte = pilot.carried_byte;
-    Control_sensitivity = in_range_or(pilot.sensitivity, MAX_SENSITIVITY + 1, MAX_SENSITIVITY);
-    kconfig_mend_settings();
-    kconfig_load_type_bindings();
 
     Primary_autoselect_order = sound_or(pilot.primary_order, Default_primary_order);
     Secondary_autoselect_order = sound_or(pilot.secondary_order, Default_secondary_order);

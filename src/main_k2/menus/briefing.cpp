@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <utility>
-#include <cstdio>
 #include <string>
 
 #include "2d/pcx.h"
@@ -41,11 +40,7 @@ struct briefing_screen {
     int text_ulx, text_uly, text_width, text_height;
 };
 
-struct text_colors {
-    menu_color foreground, shadow;
-};
-
-constexpr std::array<text_colors, MAX_BRIEFING_COLORS> COLORS{{
+constexpr std::array<briefing_ink, MAX_BRIEFING_COLORS> COLORS{{
     {{0, 40, 0}, {0, 6, 0}},
     {{40, 33, 35}, {5, 5, 5}},
     {{8, 31, 54}, {1, 4, 7}},
@@ -68,7 +63,7 @@ void briefing_reload_background() {
     if (error == PCX_ERROR_NONE)
         return;
     const char* name = Background_name.c_str();
-    std::printf("File '%s', PCX load error: %s\n  (It's a briefing screen.  Does this cause you pain?)\n", name, pcx_error_text(error));
+    briefing_report_missing_picture(name, error);
     fatal_error("Error loading briefing screen <%s>, PCX load error: %s (%i)\n", name, pcx_error_text(error), error);
 }
 
@@ -130,10 +125,7 @@ public:
     }
 
     void briefing_init_colors() {
-        const auto shown = [](menu_color c) { return gr_closest_color_current(c.r, c.g, c.b); };
-        pen_.foreground = shown(COLORS[Current_color].foreground);
-        pen_.shadow = shown(COLORS[Current_color].shadow);
-        pen_.erase = shown(MENU_BLACK);
+        pen_.dip(COLORS[Current_color]);
     }
 
 private:

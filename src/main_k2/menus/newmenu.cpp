@@ -68,13 +68,6 @@ void carry_item_to(open_menu& menu, int index) {
     menu_make_current(menu, index);
 }
 
-int widest_text(const char* title, std::span<const std::string> entries) {
-    int widest = gr_get_string_size(title).w;
-    for (const std::string& entry : entries)
-        widest = std::max(widest, gr_get_string_size(entry).w);
-    return widest;
-}
-
 }  // namespace
 
 bool layout_is_hires() {
@@ -178,7 +171,7 @@ list_layout list_box_layout(const char* title, std::span<const std::string> entr
     const int margin = font.ft_w;
     const int pitch = font.ft_h + 2;
 
-    const int w = std::min(widest_text(title, entries) + margin, screen.width() - 3 * margin);
+    const int w = std::min(list_widest_text(title, entries) + margin, screen.width() - 3 * margin);
     const int heading = gr_get_string_size(title).h + GAP_BELOW_TITLE;
     const int h = heading + LIST_LINES * pitch;
     const int x = (screen.width() - w) / 2;
@@ -200,7 +193,7 @@ list_layout file_list_layout(const char* title, std::span<const std::string> ent
     const int pitch = font.ft_h + 2;
 
     const int heading = gr_get_string_size(title).h + 2 * font.ft_h;
-    const int w = std::min(screen.width(), widest_text(title, entries) + 2 * margin);
+    const int w = std::min(screen.width(), list_widest_text(title, entries) + 2 * margin);
     const int h = std::min(screen.height(), heading + LIST_LINES * pitch + 2 * font.ft_h);
     const int x = (screen.width() - w) / 2;
     const int y = (screen.height() - h) / 2;

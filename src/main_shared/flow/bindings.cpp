@@ -35,6 +35,17 @@ bool names_an_input(binding_type type, int value) {
     }
 }
 
+void mend_settings() {
+    for (int type = 0; type < CONTROL_MAX_TYPES; ++type) {
+        const std::span<const kc_item> table = kconfig_table_of(type);
+        for (size_t i = 0; i < table.size(); ++i) {
+            uint8_t& value = kconfig_settings[type][i];
+            if (value != UNBOUND && !names_an_input(table[i].type, value))
+                value = default_kconfig_settings[type][i];
+        }
+    }
+}
+
 }  // namespace
 
 void kconfig_load_type_bindings() {
@@ -54,15 +65,12 @@ void kconfig_set_defaults() {
     kconfig_load_type_bindings();
 }
 
-void kconfig_mend_settings() {
-    for (int type = 0; type < CONTROL_MAX_TYPES; ++type) {
-        const std::span<const kc_item> table = kconfig_table_of(type);
-        for (size_t i = 0; i < table.size(); ++i) {
-            uint8_t& value = kconfig_settings[type][i];
-            if (value != UNBOUND && !names_an_input(table[i].type, value))
-                value = default_kconfig_settings[type][i];
-        }
-    }
+void kconfig_adopt_settings(const binding_settings& settings, int control_type, int sensitivity) {
+    kconfig_settings = settings;
+    mend_settings();
+    Config_control_type = in_range_or(control_type, CONTROL_MAX_TYPES, CONTROL_KEYBOARD);
+    Control_sensitivity = in_range_or(sensitivity, MAX_SENSITIVITY + 1, MAX_SENSITIVITY);
+    kconfig_load_type_bindings();
 }
 
 int kconfig_key_for_item(int item) {

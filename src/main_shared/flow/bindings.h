@@ -58,7 +58,7 @@ struct kc_item {
     int label_width = 0;  // up to the value box; 0 in an unused item
     int value_width = 0;
 
-    // Where the arrow keys lead. NO_LINK: to the next value box that way.
+    // The items that the arrow keys lead to.
     int up = NO_LINK, down = NO_LINK, left = NO_LINK, right = NO_LINK;
 
     uint8_t value = UNBOUND;
@@ -157,8 +157,8 @@ void kconfig_store_type_bindings();
 // The keyboard, at full sensitivity, with every binding as it comes.
 void kconfig_set_defaults();
 
-// Gives its default to every value of kconfig_settings that names no input.
-void kconfig_mend_settings();
+// From a pilot file. A value that is out of range, or names no input, takes its default.
+void kconfig_adopt_settings(const binding_settings& settings, int control_type, int sensitivity);
 
 // The key code bound to an item of the keyboard table, or UNBOUND.
 int kconfig_key_for_item(int item);

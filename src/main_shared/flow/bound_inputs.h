@@ -11,5 +11,5 @@ uint8_t action_presses(key_action keys, button_action button);
 // The rest is each game's own. Held keys count this many times over.
 int controls_key_time_factor();
 
-// The controls that the other game lacks.
+// Only with SHIP_HAS_EXTRA_CONTROLS.
 void controls_read_extras();

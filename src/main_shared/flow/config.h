@@ -15,7 +15,7 @@ inline int Digi_volume = MAX_VOLUME;
 inline int Midi_volume = MAX_VOLUME;
 inline uint16_t NetworkPort = DEFAULT_NETWORK_PORT;
 inline FixedText<8> Last_player_name;
-inline FixedText<25> Last_mission_name;
+inline FixedText<LAST_MISSION_LENGTH> Last_mission_name;
 
 // True on success. Neither tells the player of a failure.
 bool config_read();

@@ -253,7 +253,8 @@ void kconfig_read_controls() {
     read_pitch(slide_on);
     read_turn(slide_on, bank_on);
     read_direct_movement();
-    controls_read_extras();
+    if constexpr (SHIP_HAS_EXTRA_CONTROLS)
+        controls_read_extras();
     read_buttons();
     read_cruise();
     limit_to_full_deflection();

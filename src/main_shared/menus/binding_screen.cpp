@@ -137,24 +137,6 @@ std::optional<int> highest_where(int first, int end, const auto& wanted) {
     return std::nullopt;
 }
 
-enum class Axis { VERTICAL, HORIZONTAL };
-
-// Downwards the value boxes follow each other column by column, rightwards row by row; the last
-// leads to the first. `step` is -1 for the other way.
-int scan_for_neighbour(std::span<const kc_item> items, int from, Axis axis, int step) {
-    constexpr int LINE = 1024;  // longer than any row or column
-    const auto place = [axis](const kc_item& item) {
-        const int x = item.x + item.label_width;
-        return axis == Axis::VERTICAL ? x * LINE + item.y : item.y * LINE + x;
-    };
-    const auto distance = [&](const kc_item& item) {
-        if (item.label_width == 0)
-            return LINE * LINE;
-        return ((place(item) - place(items[from])) * step - 1) & (LINE * LINE - 1);
-    };
-    return static_cast<int>(std::ranges::min_element(items, {}, distance) - items.begin());
-}
-
 class BindingScreen {
 public:
     explicit BindingScreen(std::span<kc_item> items) : items_(items) {}
@@ -189,19 +171,19 @@ private:
             break;
         case KEY_UP:
         case KEY_PAD_8:
-            follow(current().up, Axis::VERTICAL, -1);
+            current_ = current().up;
             break;
         case KEY_DOWN:
         case KEY_PAD_2:
-            follow(current().down, Axis::VERTICAL, 1);
+            current_ = current().down;
             break;
         case KEY_LEFT:
         case KEY_PAD_4:
-            follow(current().left, Axis::HORIZONTAL, -1);
+            current_ = current().left;
             break;
         case KEY_RIGHT:
         case KEY_PAD_6:
-            follow(current().right, Axis::HORIZONTAL, 1);
+            current_ = current().right;
             break;
         case KEY_DELETE:
             if constexpr (DELETE_KEY_UNBINDS)
@@ -225,12 +207,6 @@ private:
     static void take_screenshot() {
         const CanvasScope canvas;
         screenshot_save(false);
-    }
-
-    void follow(int& link, Axis axis, int step) {
-        if (link == NO_LINK)
-            link = scan_for_neighbour(items_, current_, axis, step);
-        current_ = link;
     }
 
     void restore_defaults() {
@@ -290,7 +266,7 @@ private:
             game_.keep_alive();
             key = key_next();
             timer_delay_ms(WAIT_PASS_MS);
-            if (key == KEY_PRINT_SCREEN)
+            if (key == KEY_PRINT_SCREEN && (KEY_WAIT_TAKES_SCREENSHOTS || current().type != BT_KEY))
                 take_screenshot();
             kconfig_draw_wait_cue(current());
             if (key != KEY_ESC || current().type != BT_KEY)

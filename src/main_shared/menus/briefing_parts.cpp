@@ -1,6 +1,7 @@
 #include "menus/briefing_parts.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "2d/blit.h"
@@ -9,6 +10,7 @@
 #include "data/piggy.h"
 #include "data/text_file.h"
 #include "iff/iff.h"
+#include "menus/menus_rules.h"
 #include "misc/text.h"
 #include "platform/os/files.h"
 #include "platform/timer.h"
@@ -36,6 +38,11 @@ int read_digits(std::string_view& text) {
     while (!text.empty() && text.front() >= '0' && text.front() <= '9')
         number = std::min(number * 10 + briefing_read_char(text) - '0', LARGEST_NUMBER);
     return number;
+}
+
+gr_canvas picture_window(int w, int h) {
+    const gr_canvas& screen = *gr_current_canvas;
+    return gr_create_sub_canvas(screen, PICTURE_X, PICTURE_Y, std::min(w, screen.width() - PICTURE_X), std::min(h, screen.height() - PICTURE_Y));
 }
 
 }  // namespace
@@ -77,6 +84,17 @@ std::optional<std::string_view> briefing_find_section(std::string_view text, int
         text.remove_prefix(command + 2);
     }
     return text;
+}
+
+void briefing_report_missing_picture(const char* name, PcxError error) {
+    std::printf("File '%s', PCX load error: %s\n  (It's a briefing screen.  Does this cause you pain?)\n", name, pcx_error_text(error));
+}
+
+void briefing_pen::dip(const briefing_ink& ink) {
+    const auto shown = [](menu_color c) { return gr_closest_color_current(c.r, c.g, c.b); };
+    foreground = shown(ink.foreground);
+    shadow = shown(ink.shadow);
+    erase = shown(MENU_BLACK);
 }
 
 void briefing_pen::draw_cursor(bool lit) const {
@@ -129,18 +147,20 @@ void BriefingAnimation::briefing_animate_bitmap(const Palette& palette) {
 
     advance();
     const int size = kind_ == DOOR ? DOOR_SIZE : LOOP_SIZE;
-    gr_canvas window = gr_create_sub_canvas(*gr_current_canvas, PICTURE_X, PICTURE_Y, size, size);
+    gr_canvas window = picture_window(size, size);
     const CanvasScope scope(window);
     const int bitmap = piggy_bitmap_by_name(text_format("%s#%d", name_.c_str(), frame_));
     gr_draw_bitmap_masked(0, 0, resident_bitmap(bitmap));
 }
 
-bool briefing_show_still(std::string_view name) {
+void briefing_show_still(std::string_view name) {
     OwnedBitmap picture;
     Palette palette{};
     if (!os_is_plain_file_name(name) || iff_read_bitmap(std::string(name) + ".bbm", picture, BM_LINEAR, &palette) != IFF_NO_ERROR)
-        return false;
-    gr_remap_bitmap(picture, palette);
-    gr_draw_bitmap_masked(PICTURE_X, PICTURE_Y, picture);
-    return true;
+        return;
+    if constexpr (BRIEFING_STILLS_ARE_REMAPPED)
+        gr_remap_bitmap(picture, palette);
+    gr_canvas window = picture_window(picture.bm_w, std::min(picture.bm_h, TALLEST_BRIEFING_STILL));
+    const CanvasScope scope(window);
+    gr_draw_bitmap_masked(0, 0, picture);
 }

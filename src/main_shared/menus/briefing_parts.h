@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "2d/palette.h"
+#include "2d/pcx.h"
+#include "menus/modal.h"
 
 // Each reader moves the text on, and stops at its end.
 
@@ -23,10 +25,20 @@ std::string_view briefing_read_word(std::string_view& text);
 // What follows the "$S" of that number. Section 0 is the start of the text.
 std::optional<std::string_view> briefing_find_section(std::string_view text, int number);
 
+// On standard output.
+void briefing_report_missing_picture(const char* name, PcxError error);
+
+struct briefing_ink {
+    menu_color foreground, shadow;
+};
+
 // Types in the current font, each letter over its shadow.
 struct briefing_pen {
     int x = 0, y = 0;
     uint8_t foreground = 0, shadow = 0, erase = 0;
+
+    // Finds the colours in the palette that is shown.
+    void dip(const briefing_ink& ink);
 
     void draw_cursor(bool lit) const;
     void type(char c);
@@ -60,6 +72,5 @@ private:
     bool palette_loaded_ = false;
 };
 
-// The picture name + ".bbm" in the animation's place, in the game palette. False when it cannot be
-// read.
-bool briefing_show_still(std::string_view name);
+// The picture name + ".bbm", in the animation's place. One that cannot be read is left out.
+void briefing_show_still(std::string_view name);

@@ -184,9 +184,14 @@ void offer_to_clear_table() {
     draw_table(NO_HIGHLIGHT);
 }
 
+bool new_score_has_had_its_time(fix shown_at) {
+    return NEW_SCORE_SHOWN_FOR && timer_fix_seconds() - shown_at > *NEW_SCORE_SHOWN_FOR;
+}
+
 // Shows the table as it is in memory.
 void show_table(int highlight) {
     draw_table(highlight);
+    const fix shown_at = timer_fix_seconds();
     Pulse pulse;
     for (bool done = false; !done; menu_pass_end()) {
         const int key = menu_pass_begin();
@@ -198,7 +203,7 @@ void show_table(int highlight) {
                 high_scores_pulse_color(pulse.next()));
         }
         done = menu_joystick_clicked() || menu_mouse_clicked() || key == KEY_ESC ||
-               key == KEY_ENTER || key == KEY_SPACE;
+               key == KEY_ENTER || key == KEY_SPACE || (highlight != NO_HIGHLIGHT && new_score_has_had_its_time(shown_at));
         if (key == KEY_PRINT_SCREEN)
             screenshot_save(false);
         else if (key == (KEY_CTRLED | KEY_R) && highlight == NO_HIGHLIGHT)

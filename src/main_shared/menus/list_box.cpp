@@ -27,6 +27,13 @@ int next_with_letter(std::span<const std::string> entries, int from, char letter
 
 }  // namespace
 
+int list_widest_text(const char* title, std::span<const std::string> entries) {
+    int widest = gr_get_string_size(title).w;
+    for (const std::string& entry : entries)
+        widest = std::max(widest, gr_get_string_size(entry).w);
+    return widest;
+}
+
 ListBox::ListBox(const char* title, const list_layout& layout)
     : layout_(layout), under_box_(layout.box) {
     const plat_rect& box = layout.box;

@@ -18,6 +18,9 @@ struct list_layout {
     bool framed;
 };
 
+// In the current font.
+int list_widest_text(const char* title, std::span<const std::string> entries);
+
 // Each game's own. They measure in the current font.
 list_layout list_box_layout(const char* title, std::span<const std::string> entries);
 list_layout file_list_layout(const char* title, std::span<const std::string> entries);

@@ -58,7 +58,8 @@ void draw_notices() {
     menu_set_pen(GAME_FONT, COPYRIGHT_COLOR);
     const int y = gr_current_canvas->height() - gr_current_canvas->font->ft_h - COPYRIGHT_MARGIN;
     gr_draw_string(GR_CENTERED, y, game_text(TXT_COPYRIGHT));
-    menu_main_draw_notices(y);
+    if constexpr (MAIN_MENU_HAS_OWN_DRESSING)
+        menu_main_draw_notices(y);
 }
 
 void menu_main_idle(std::span<newmenu_item>, int& key, int) {
@@ -78,7 +79,8 @@ void play_chosen_demo() {
 }  // namespace
 
 void menu_main_run() {
-    menu_main_prepare();
+    if constexpr (MAIN_MENU_HAS_OWN_DRESSING)
+        menu_main_prepare();
     if (local_player().name.empty()) {
         pilot_select();
         return;

@@ -28,12 +28,13 @@ void menu_new_game();
 void menu_multiplayer();
 void menu_connect_to_address();
 
-// The rest is each game's own.
+// Only with MAIN_MENU_HAS_OWN_DRESSING: its palette, and what is drawn on the screen after the
+// copyright line, with that line's pen and at its `y`.
 void menu_main_prepare();
-const char* menu_main_picture();
-
-// On the screen, after the copyright line and with its pen; `y` is that line's.
 void menu_main_draw_notices(int y);
+
+// The rest is each game's own.
+const char* menu_main_picture();
 
 // Shows something to a player who has gone quiet. Gives the key that closes the menu, or KEY_NONE.
 int menu_main_attract();

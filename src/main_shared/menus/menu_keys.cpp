@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/game_text.h"
+#include "menus/menus_rules.h"
 #include "menus/open_menu.h"
 #include "misc/text.h"
 #include "platform/key.h"
@@ -99,7 +100,8 @@ void handle_command_key(open_menu& menu, int key) {
         break;
     }
     default:
-        menu_handle_special_key(menu, key);
+        if constexpr (MENUS_HAVE_SPECIAL_KEYS)
+            menu_handle_special_key(menu, key);
     }
 }
 
@@ -140,7 +142,8 @@ bool jump_to_letter(open_menu& menu, int key) {
     const int typed = key_code_to_char(key);
     if (typed == KEY_NO_CHAR)
         return false;
-    for (int distance = 1; distance <= menu.count(); ++distance) {
+    const int farthest = menu.count() - (LETTER_JUMP_FINDS_CURRENT_ITEM ? 0 : 1);
+    for (int distance = 1; distance <= farthest; ++distance) {
         const int index = (menu.current + distance) % menu.count();
         if (answers_to_letter(menu.items[index], static_cast<char>(typed))) {
             menu_make_current(menu, index);

@@ -5,6 +5,7 @@
 #include "2d/font.h"
 #include "2d/screen.h"
 #include "menus/layout.h"
+#include "menus/menus_rules.h"
 #include "menus/modal.h"
 #include "menus/open_menu.h"
 
@@ -77,7 +78,7 @@ int stack_items(open_menu& menu, int y) {
     int slider_gap = 0;
     for (newmenu_item& item : menu.items) {
         measure_item(item, slider_gap);
-        slider_gap = font.ft_w;
+        slider_gap = SLIDERS_KEEP_A_GAP ? font.ft_w : 0;
         item.h += menu.style.extra_line_height;
         item.y = y;
         y += item.h + 1;

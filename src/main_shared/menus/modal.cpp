@@ -7,6 +7,7 @@
 #include "2d/screen.h"
 #include "flow/game.h"
 #include "menus/layout.h"
+#include "menus/menus_rules.h"
 #include "multi/multi.h"
 #include "platform/joy.h"
 #include "platform/key.h"
@@ -67,7 +68,8 @@ void SavedArea::draw_back() const {
 int menu_pass_begin() {
     timer_set_mark();
     plat_pump_events();
-    menu_tend_music();
+    if constexpr (MENUS_TEND_MUSIC)
+        menu_tend_music();
     return key_next();
 }
 
@@ -76,12 +78,15 @@ void menu_pass_end() {
     timer_wait_from_mark(layout_is_hires() ? FRAME_PERIOD_60HZ_US : FRAME_PERIOD_70HZ_US);
 }
 
+// The first game's fades show the current canvas, which must not be a menu's box.
 void menu_fade_in() {
+    const CanvasScope screen(nullptr);
     if (gr_palette_is_faded_out())
         gr_palette_fade_in(gr_game_palette, FADE_STEPS);
 }
 
 void menu_fade_out() {
+    const CanvasScope screen(nullptr);
     gr_palette_fade_out(gr_game_palette, FADE_STEPS);
 }
 

@@ -89,6 +89,8 @@ void menu_fade_out();
 bool menu_joystick_clicked();
 bool menu_mouse_clicked();
 
-// Each game's own: the screen mode for a menu, and what its music needs on every pass.
+// Each game's own: the screen mode for a menu.
 void menu_prepare_screen();
+
+// Only with MENUS_TEND_MUSIC: what the music needs on every pass.
 void menu_tend_music();

@@ -78,7 +78,7 @@ void menu_multiplayer() {
     const int mode_before = Game_mode;
     for (int choice = 0; choice >= 0 && Game_mode == mode_before;) {
         use_port(NetworkPort);
-        choice = newmenu_run_at(nullptr, game_text(TXT_MULTIPLAYER_TITLE), items, {}, choice);
+        choice = newmenu_run_submenu(game_text(TXT_MULTIPLAYER_TITLE), items, {}, choice);
         if (choice >= 0)
             do_option(CODES[choice]);
     }

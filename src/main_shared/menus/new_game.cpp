@@ -9,6 +9,7 @@
 #include "flow/mission.h"
 #include "flow/pilot.h"
 #include "menus/main_menu.h"
+#include "menus/menus_rules.h"
 #include "menus/modal.h"
 #include "menus/newmenu.h"
 
@@ -40,9 +41,9 @@ std::optional<int> choose_start_level() {
     const int highest = std::min(player_highest_level_get(), Last_level);
     if (highest <= 1)
         return 1;
+    std::string label = text_format("%s %d", game_text(TXT_START_ANY_LEVEL), highest);
     for (;;) {
-        std::array items = {menu_label(text_format("%s %d", game_text(TXT_START_ANY_LEVEL), highest)),
-                            menu_input("1", LEVEL_INPUT_LIMIT)};
+        std::array items = {menu_label(label), menu_input("1", LEVEL_INPUT_LIMIT)};
         const std::string& typed = items[1].text;
         if (newmenu_run(nullptr, game_text(TXT_SELECT_START_LEVEL), items) < 0 || typed.empty())
             return std::nullopt;
@@ -50,10 +51,14 @@ std::optional<int> choose_start_level() {
         if (level >= 1 && level <= highest)
             return level;
         menu_notice(nullptr, game_text(TXT_INVALID_LEVEL));
+        if (START_LEVEL_REMINDER)
+            label = game_text(*START_LEVEL_REMINDER);
     }
 }
 
 bool choose_difficulty() {
+    if constexpr (DIFFICULTY_RESETS_BEFORE_ASKING)
+        Difficulty_level = Player_default_difficulty;
     std::vector<newmenu_item> items;
     for (int level = 0; level < NUM_DIFFICULTY_LEVELS; ++level)
         items.push_back(menu_choice(game_text(TXT_DIFFICULTY_NAMES + level)));

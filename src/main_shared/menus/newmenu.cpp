@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <variant>
 #include <vector>
 
 #include "2d/palette.h"
@@ -9,6 +10,7 @@
 #include "data/game_text.h"
 #include "flow/bindings.h"
 #include "flow/game_loop.h"
+#include "menus/menus_rules.h"
 #include "menus/modal.h"
 #include "menus/open_menu.h"
 #include "misc/error.h"
@@ -133,7 +135,7 @@ int newmenu_run_full(const char* title, const char* subtitle, std::span<newmenu_
         return MENU_ESCAPED;
     menu_prepare_screen();
     plat_set_mouse_capture(false);
-    const MenuSilence silence;
+    [[maybe_unused]] const std::conditional_t<MENUS_SILENCE_GAME, MenuSilence, std::monostate> silence;
     const GameBehindMenu game;
     open_menu menu = {.items = items, .style = menu_style_for(tiny)};
     const ScreenScope screen;
@@ -205,6 +207,12 @@ int newmenu_message_box_cb(const char* title, const newmenu_callback& callback,
     std::string message = text_vformat(format, values);
     va_end(values);
     return run_message_box(title, callback, answers, std::move(message));
+}
+
+int newmenu_run_submenu(const char* heading, std::span<newmenu_item> items,
+                        const newmenu_callback& callback, int initial_item) {
+    return SUBMENUS_HAVE_TITLES ? newmenu_run_at(heading, nullptr, items, callback, initial_item)
+                                : newmenu_run_at(nullptr, heading, items, callback, initial_item);
 }
 
 void menu_notice(const char* title, const char* text) {

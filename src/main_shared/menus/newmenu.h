@@ -76,6 +76,9 @@ int newmenu_run_at(const char* title, const char* subtitle, std::span<newmenu_it
 int newmenu_run_with_background(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback, int initial_item, const char* picture);
 int newmenu_run_sized(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback, int initial_item, const char* picture, int width, int height);
 
+// The heading is a title or a subtitle, as the game likes it.
+int newmenu_run_submenu(const char* heading, std::span<newmenu_item> items, const newmenu_callback& callback, int initial_item);
+
 [[gnu::format(printf, 4, 5)]] int newmenu_message_box_cb(const char* title, const newmenu_callback& callback, std::initializer_list<const char*> answers, const char* format, ...);
 
 // Runs once a pass, like a menu's. True asks for every line to be drawn again.

@@ -75,10 +75,13 @@ std::string_view input_visible_tail(std::string_view text, int width);
 
 // The rest is each game's own.
 menu_style menu_style_for(bool tiny);
-void menu_handle_special_key(open_menu& menu, int key);
+
 void newmenu_draw_input_box(int w, int x, int y, std::string_view text, bool current);
 
-// Silences the game behind a menu for as long as it lives, in a game that does so.
+// Only with MENUS_HAVE_SPECIAL_KEYS.
+void menu_handle_special_key(open_menu& menu, int key);
+
+// Only with MENUS_SILENCE_GAME: silences the game behind a menu for as long as it lives.
 class MenuSilence {
 public:
     MenuSilence();

@@ -66,7 +66,7 @@ void menu_detail_custom() {
     items.push_back(menu_label(game_text(TXT_DETAIL_LOW_HIGH)));
 
     for (int choice = 0; choice >= 0;) {
-        choice = newmenu_run_at(nullptr, game_text(TXT_DETAIL_CUSTOM_TITLE), items,
+        choice = newmenu_run_submenu(game_text(TXT_DETAIL_CUSTOM_TITLE), items,
                                 menu_detail_custom_idle, choice);
     }
     detail_level_apply_custom();
@@ -89,7 +89,7 @@ void menu_port_options() {
         menu_choice("MIDI settings"),
     };
     for (int choice = 0; choice >= 0;) {
-        choice = newmenu_run_at(nullptr, "Quillterm Options", items, {}, choice);
+        choice = newmenu_run_submenu("Quillterm Options", items, {}, choice);
         if (choice == MIDI)
             menu_midi_options();
     }

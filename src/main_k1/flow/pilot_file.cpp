@@ -1,0 +1,170 @@
+// The first game's pilot file.
+#include "flow/pilot_file.h"
+
+#include <algorithm>
+
+#include "data/game_text.h"
+#include "flow/bindings.h"
+#include "flow/embedded_save.h"
+#include "flow/mission.h"
+#include "flow/pilot.h"
+#include "menus/menus_rules.h"
+#include "misc/text.h"
+#include "multi/chat.h"
+#include "rules.h"
+
+namespace {
+
+// Each is the first of which its name is true.
+constexpr int OLDEST_VERSION = 4;
+constexpr int LONG_MACROS_VERSION = 5;
+constexpr int MISSIONS_VERSION = 6;
+constexpr int SEPARATE_SAVES_VERSION = 7;
+
+constexpr int CURRENT_VERSION = 7;
+constexpr int COMPATIBLE_VERSION = 16;
+
+constexpr size_t SHORT_MACRO_SIZE = 25;
+
+// In a file from before missions, this level opens the next one too.
+constexpr int LAST_LEVEL_OF_OLD_FILES = 7;
+
+// Another edition's campaign, whose levels count for the built-in mission.
+constexpr std::string_view OTHER_EDITION_MISSION = "KESHRAM";
+
+struct pilot_record {
+    int difficulty;
+    bool auto_leveling;
+    std::vector<highest_level> highest_levels;
+    std::array<embedded_save, 10> embedded_saves;
+    std::array<chat_text, 4> macros;
+    binding_settings bindings;
+    int control_type;
+    int sensitivity;
+};
+
+void embedded_save_fields(ByteStream& io, embedded_save& save) {
+    io.text(save.description);
+    io.pad(7);
+    io.bytes(save.player_record);
+    io.i32(save.difficulty);
+    io.i32(save.primary_weapon);
+    io.i32(save.secondary_weapon);
+    io.pad(12);
+    io.i32(save.next_level);
+    io.pad(4);
+}
+
+void highest_level_fields(ByteStream& io, std::vector<highest_level>& entries, int count) {
+    if (!index_in_range(count, MAX_REMEMBERED_MISSIONS + 1)) {
+        io.fail();
+        return;
+    }
+    entries.resize(count);
+    for (highest_level& entry : entries) {
+        io.text(entry.mission);
+        io.i32(entry.level);
+    }
+}
+
+// All that follows the two versions.
+void pilot_fields(ByteStream& io, pilot_record& pilot, int version) {
+    int count = static_cast<int>(pilot.highest_levels.size());
+    io.i32(count);
+    io.i32(pilot.difficulty);
+    io.i32(pilot.auto_leveling);
+    if (version >= MISSIONS_VERSION) {
+        highest_level_fields(io, pilot.highest_levels, count);
+    } else {
+        // With only one mission, the level reached stood in the count's place.
+        const int level = count == LAST_LEVEL_OF_OLD_FILES ? count + 1 : count;
+        pilot.highest_levels = {{"", static_cast<uint8_t>(level)}};
+    }
+    if (version < SEPARATE_SAVES_VERSION) {
+        for (embedded_save& save : pilot.embedded_saves)
+            embedded_save_fields(io, save);
+    }
+    for (chat_text& macro : pilot.macros) {
+        if (version >= LONG_MACROS_VERSION)
+            io.text(macro);
+        else
+            io.text(macro, SHORT_MACRO_SIZE);
+    }
+    for (auto& row : pilot.bindings)
+        io.bytes(row);
+    io.u8(pilot.control_type);
+    io.u8(pilot.sensitivity);
+}
+
+void adopt_settings(const pilot_record& pilot) {
+    Player_default_difficulty = in_range_or(pilot.difficulty, NUM_DIFFICULTY_LEVELS, DEFAULT_DIFFICULTY);
+    Auto_leveling_on = pilot.auto_leveling;
+    Pilot_highest_levels = pilot.highest_levels;
+    multi_chat_macros = pilot.macros;
+    kconfig_adopt_settings(pilot.bindings, pilot.control_type, pilot.sensitivity);
+}
+
+void move_saves_into_own_files(const pilot_record& pilot) {
+    for (int slot = 0; slot < std::ssize(pilot.embedded_saves); ++slot) {
+        if (!pilot.embedded_saves[slot].description.empty())
+            pilot_convert_saved_game(slot, pilot.embedded_saves[slot]);
+    }
+    player_file_write();
+}
+
+}  // namespace
+
+int pilot_settings_read(ByteReader& in) {
+    const int signature = stream_read_s32(in);
+    const int version = stream_read_s16(in);
+    const int compatible_version = stream_read_s16(in);
+    if (!in.ok() || signature != PILOT_SIGNATURE)
+        return pilot_file_refuse();
+    // The second game's pilots have the same file names and the same signature.
+    if (version > CURRENT_VERSION)
+        return pilot_file_refuse("This player file belongs\nto a later game");
+    if (version < OLDEST_VERSION || compatible_version < COMPATIBLE_VERSION)
+        return pilot_file_refuse(game_text(TXT_PILOT_FILE_TOO_OLD));
+
+    pilot_record pilot{};
+    pilot_fields(in, pilot, version);
+    if (!in.ok())
+        return pilot_file_refuse();
+    adopt_settings(pilot);
+    if (version == OLDEST_VERSION)
+        move_saves_into_own_files(pilot);
+    return 0;
+}
+
+void pilot_settings_write(ByteWriter& out) {
+    pilot_record pilot = {
+        .difficulty = Player_default_difficulty,
+        .auto_leveling = Auto_leveling_on,
+        .highest_levels = Pilot_highest_levels,
+        .macros = multi_chat_macros,
+        .bindings = kconfig_settings,
+        .control_type = Config_control_type,
+        .sensitivity = Control_sensitivity,
+    };
+    stream_write_s32(out, PILOT_SIGNATURE);
+    stream_write_s16(out, CURRENT_VERSION);
+    stream_write_s16(out, COMPATIBLE_VERSION);
+    pilot_fields(out, pilot, CURRENT_VERSION);
+}
+
+void pilot_set_own_defaults() {
+    int text = TXT_DEFAULT_MACROS;
+    for (chat_text& macro : multi_chat_macros)
+        macro = game_text(text++);
+}
+
+int player_highest_level_get() {
+    player_file_read();
+    int in_other_edition = 0;
+    for (const highest_level& entry : Pilot_highest_levels) {
+        if (Current_mission_filename.empty() && text_equal_nocase(entry.mission, OTHER_EDITION_MISSION))
+            in_other_edition = entry.level;
+    }
+    const int index = player_highest_level_find();
+    return std::max<int>(Pilot_highest_levels[index].level, in_other_edition);
+}
