@@ -31,5 +31,5 @@ inline std::array<trigger, MAX_TRIGGERS> Triggers;
 
 void trigger_side_crossed(int segnum, int sidenum, int objnum);
 
-// True when the level was left through a secret exit.
+// True when an exit has already put the next level in its place.
 bool trigger_activate(int trigger_num, int player_num);

@@ -22,8 +22,12 @@ constexpr int SPARK_SIZE_FACTOR = 4;
 constexpr bool MELEE_ROBOTS_COLLIDE = true;  // with each other; other robots never do
 constexpr bool UV_USES_LONGER_AXIS = false;
 constexpr bool SHIP_IS_NUDGED_AWAY_FROM_REACTOR = false;
+constexpr bool WALLS_CAN_BE_FORCE_FIELDS = false;
 
 // Collisions.
+constexpr bool GUIDE_WATCHES_PLAYER = false;  // and hears what he reaches, and what kills him
+constexpr bool BUMP_DAMAGE_IS_ADJUSTED = false;
+constexpr bool SHOTS_CAN_BE_INERT = false;
 constexpr int PLAYER_MINE_TYPES[] = {WEAPON_PROXIMITY};
 constexpr fix MINE_IGNORES_DEBRIS_TIME = 0;
 constexpr bool MOVING_FIXTURES_COLLIDE = true;  // clutter and reactors
@@ -35,6 +39,7 @@ constexpr fix reactor_hit_explosion_size(fix reactor_size) {
 }
 
 // Walls and doors.
+constexpr bool WALLS_CAN_CLOAK = false;
 constexpr bool WALLS_KNOW_THEIR_TRIGGER = false;
 constexpr bool ONLY_PLAYER_SHOTS_BLAST_WALLS = false;
 constexpr bool EXPLODING_WALLS_STAY_SOLID = false;
@@ -43,10 +48,17 @@ constexpr bool DOORS_HAVE_OPEN_STATE = false;  // one that is open for good coun
 constexpr bool SHOTS_HOLD_DOORS_OPEN = true;   // weapons and explosions
 constexpr fix UNSTUCK_OBJECT_LIFE = 0.25_fix;
 
+// Death.
+constexpr bool DEATH_KEEPS_SAVED_COCKPIT = false;  // one that was put aside before
+constexpr bool NETGAMES_ADJUST_DROPS = false;
+constexpr bool DEATH_TAKES_AFTERBURNER = true;
+
 // Stations and the reactor.
+constexpr fix REFUEL_SOUND_GAP = 0;  // it plays in every frame
 constexpr segment_special LAST_SEGMENT_SPECIAL = SEGMENT_IS_ROBOTMAKER;
 constexpr int ENDLESS_ROBOT_MAKER_DIFFICULTY =
     NUM_DIFFICULTY_LEVELS;  // none: each use costs a life
+constexpr bool REACTOR_AIMS_ROUGHLY = true;
 constexpr bool REACTOR_STATION_COUNTS_DOWN = true;
 constexpr bool NEW_MINE_ENDS_COUNTDOWN = true;
 constexpr fix DEAD_REACTOR_SPARK_SCALE = 3.0_fix;

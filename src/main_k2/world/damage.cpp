@@ -110,7 +110,7 @@ void player_killed_by(const object& killer) {
 
 void final_boss_killed() {
     player& victor = local_player();
-    Player_is_dead = false;
+    player_death_stop();
     victor.shields = std::max(victor.shields, 1);
     if (!victor.has(PLAYER_FLAGS_INVULNERABLE)) {
         victor.invulnerability_start = Game_clock;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int MINES_PER_PACK = 4;
 constexpr int BEST_PLAIN_LASER = 3;
 constexpr int MAX_DROPPED_MISSILES = 10;
 
@@ -68,21 +67,16 @@ void drop_flag_and_orbs(object& ship, const player& owner) {
                                std::min<int>(owner.secondary_ammo[PROXIMITY_INDEX], MAX_ORBS));
 }
 
-void drop_loaded_primary(object& ship, int index, int load) {
-    if (object* powerup = player_drop_primary(ship, index))
-        powerup->ctype.powerup_info.count = load;
-}
-
 void drop_primaries(object& ship, const player& owner) {
     constexpr int BOTH_CANNONS = 1 << VULCAN_INDEX | 1 << GAUSS_INDEX;
     const int cannons = (owner.primaries_owned & BOTH_CANNONS) == BOTH_CANNONS ? 2 : 1;
     const int rounds = std::max(owner.primary_ammo[VULCAN_INDEX] / cannons, VULCAN_ROUNDS_PER_BOX);
-    drop_loaded_primary(ship, VULCAN_INDEX, rounds);
-    drop_loaded_primary(ship, GAUSS_INDEX, rounds);
+    player_drop_loaded_primary(ship, VULCAN_INDEX, rounds);
+    player_drop_loaded_primary(ship, GAUSS_INDEX, rounds);
     for (const int index :
          {SPREADFIRE_INDEX, PLASMA_INDEX, FUSION_INDEX, HELIX_INDEX, PHOENIX_INDEX})
         player_drop_primary(ship, index);
-    drop_loaded_primary(ship, OMEGA_INDEX, ship.id == Player_num ? Omega_charge_level : F1_0);
+    player_drop_loaded_primary(ship, OMEGA_INDEX, ship.id == Player_num ? Omega_charge_level : F1_0);
 }
 
 void drop_secondaries(object& ship, const player& owner) {

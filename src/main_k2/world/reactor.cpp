@@ -80,7 +80,7 @@ void play_countdown_sounds(fix before, fix now) {
     if (before > COUNTDOWN_FINAL_WARNING && now <= COUNTDOWN_FINAL_WARNING)
         digi_play_sound_2d(SOUND_COUNTDOWN_FINAL_WARNING, COUNTDOWN_VOLUME);
     if (rounded_seconds(before) != Reactor_seconds_left)
-        countdown_announce_second();
+        countdown_announce_second(Reactor_total_countdown);
     if (now > 0 && siren_periods_gone(before) != siren_periods_gone(now) &&
         Reactor_seconds_left < Reactor_total_countdown - QUIET_SECONDS)
         digi_play_sound_2d(SOUND_COUNTDOWN_SIREN, COUNTDOWN_VOLUME);
@@ -90,7 +90,7 @@ void play_countdown_sounds(fix before, fix now) {
 
 }  // namespace
 
-const reactor& reactor_type_of(const object& core) {
+reactor reactor_type_of(const object& core) {
     return Reactors[core.id];
 }
 
@@ -111,16 +111,10 @@ void reactor_frame(object& core) {
     }
     check_sight_now_and_then(core);
 
-    std::optional<reactor_aim> aim = reactor_take_aim();
-    if (!aim)
-        return;
-    if (vm_vec_normalize(aim->to_target) > REACTOR_FIRING_RANGE) {
-        Reactor_been_hit = false;
-        Reactor_player_seen = false;
-        return;
+    if (const std::optional<reactor_aim> aim = reactor_take_aim()) {
+        fire_volley(core, aim->gun, aim->direction);
+        Reactor_next_fire_time = reload_time();
     }
-    fire_volley(core, aim->gun, aim->to_target);
-    Reactor_next_fire_time = reload_time();
 }
 
 void reactor_destroyed(object* core) {

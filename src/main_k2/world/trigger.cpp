@@ -2,7 +2,6 @@
 
 #include "2d/palette.h"
 #include "demo/record.h"
-#include "flow/clock.h"
 #include "flow/endlevel.h"
 #include "flow/levels.h"
 #include "hud/messages.h"
@@ -16,16 +15,10 @@
 #include "world/reactor.h"
 #include "world/saved_record.h"
 #include "world/side_lights.h"
-#include "world/station.h"
 #include "world/wall_hits.h"
 #include "world/wall_pair.h"
 
 namespace {
-
-void for_each_link(const trigger& t, auto&& effect) {
-    for (int i = 0; i < t.num_links; i++)
-        effect(t.seg[i], t.side[i]);
-}
 
 // Visits every link, and tells whether the answer was yes for any.
 bool any_link(const trigger& t, auto&& test) {
@@ -122,8 +115,7 @@ const char* apply_to_links(const trigger& t) {
         for_each_link(t, door_close);
         return "Door%s closed!";
     case TT_MATCEN:
-        if (!game_is(GM_MULTI) || game_is(GM_MULTI_ROBOTS))
-            for_each_link(t, [](int segnum, int) { robot_maker_trigger(segnum); });
+        trigger_start_robot_makers(t);
         return nullptr;
     case TT_ILLUSION_OFF:
         for_each_link(t, dispel_illusion);
@@ -231,12 +223,6 @@ void trigger_side_crossed(int segnum, int sidenum, int objnum, bool shot) {
         multi_send_trigger(trigger_num);
 }
 
-void trigger_timers_update() {
-    for (trigger& t : std::span(Triggers).first(Num_triggers))
-        if (t.time >= 0)
-            t.time -= FrameTime;
-}
-
 void trigger_fields(ByteStream& io, trigger& t) {
     io.u8(t.type);
     io.u8(t.flags);
@@ -245,12 +231,4 @@ void trigger_fields(ByteStream& io, trigger& t) {
     io.i32(t.value);
     io.i32(t.time);
     link_fields(io, t);
-}
-
-void trigger_read_saved(trigger& t, ByteReader& in) {
-    read_checked_record(in, t, trigger_fields, links_fit_level<trigger>);
-}
-
-void trigger_write_saved(const trigger& t, ByteWriter& out) {
-    write_record(out, t, trigger_fields);
 }

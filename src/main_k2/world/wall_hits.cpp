@@ -22,10 +22,6 @@ constexpr int FORCE_FIELD_DAMAGE_FACTOR = 9;
 constexpr fix HEAD_ON_DOT = -F1_0 / 6;
 constexpr fix BLAST_THAT_DWARFS_LAVA = 15.0_fix;  // a damage radius
 
-const tmap_info& base_texture_of(int segnum, int sidenum) {
-    return Tmap_info[side_of(segnum, sidenum).tmap_num];
-}
-
 void force_field_jolts_ship(object& ship, int segnum, const vm_vector& point) {
     palette_flash_accumulate(0, 0, 60);
     physics_push_rotation(ship, draw_vector([] { return rand_centred() * 40; }));
@@ -71,10 +67,6 @@ void weapon_hits_water(object& weapon, int segnum, const vm_vector& point) {
     } else if (const int clip = type.matter ? type.wall_hit_vclip : VCLIP_WATER_HIT; clip >= 0) {
         explosion_create(weapon.segnum, weapon.pos, type.impact_size, clip);
     }
-}
-
-bool bounces(const object& weapon) {
-    return weapon.mtype.phys_info.flags & PF_BOUNCE;
 }
 
 void weapon_meets_surface(object& weapon, int segnum, int sidenum, const vm_vector& point,

@@ -23,8 +23,12 @@ constexpr int SPARK_SIZE_FACTOR = 2;
 constexpr bool MELEE_ROBOTS_COLLIDE = false;  // with each other; other robots never do
 constexpr bool UV_USES_LONGER_AXIS = true;
 constexpr bool SHIP_IS_NUDGED_AWAY_FROM_REACTOR = true;
+constexpr bool WALLS_CAN_BE_FORCE_FIELDS = true;
 
 // Collisions.
+constexpr bool GUIDE_WATCHES_PLAYER = true;  // and hears what he reaches, and what kills him
+constexpr bool BUMP_DAMAGE_IS_ADJUSTED = true;
+constexpr bool SHOTS_CAN_BE_INERT = true;
 constexpr int PLAYER_MINE_TYPES[] = {WEAPON_PROXIMITY, WEAPON_SMART_MINE};
 constexpr fix MINE_IGNORES_DEBRIS_TIME = 0.5_fix;
 constexpr bool MOVING_FIXTURES_COLLIDE = false;  // clutter and reactors
@@ -36,6 +40,7 @@ constexpr fix reactor_hit_explosion_size(fix reactor_size) {
 }
 
 // Walls and doors.
+constexpr bool WALLS_CAN_CLOAK = true;
 constexpr bool WALLS_KNOW_THEIR_TRIGGER = true;
 constexpr bool ONLY_PLAYER_SHOTS_BLAST_WALLS = true;
 constexpr bool EXPLODING_WALLS_STAY_SOLID = true;  // until the explosion opens them
@@ -44,9 +49,16 @@ constexpr bool DOORS_HAVE_OPEN_STATE = true;
 constexpr bool SHOTS_HOLD_DOORS_OPEN = false;  // weapons and explosions
 constexpr fix UNSTUCK_OBJECT_LIFE = 0.125_fix;
 
+// Death.
+constexpr bool DEATH_KEEPS_SAVED_COCKPIT = true;  // one that was put aside before
+constexpr bool NETGAMES_ADJUST_DROPS = true;
+constexpr bool DEATH_TAKES_AFTERBURNER = false;
+
 // Stations and the reactor.
+constexpr fix REFUEL_SOUND_GAP = 0.25_fix;
 constexpr segment_special LAST_SEGMENT_SPECIAL = SEGMENT_IS_GOAL_B;
 constexpr int ENDLESS_ROBOT_MAKER_DIFFICULTY = 4;  // from here up a trigger costs no life
+constexpr bool REACTOR_AIMS_ROUGHLY = false;
 constexpr bool REACTOR_STATION_COUNTS_DOWN = false;
 constexpr bool NEW_MINE_ENDS_COUNTDOWN = false;
 constexpr fix DEAD_REACTOR_SPARK_SCALE = 1.0_fix;

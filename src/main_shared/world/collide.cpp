@@ -90,7 +90,8 @@ void remove_for_everyone(object& obj) {
 void collide_player_hostage(object& hostage, const object& ship) {
     if (&ship != ConsoleObject)
         return;
-    hostage_reached(hostage);
+    if constexpr (GUIDE_WATCHES_PLAYER)
+        hostage_reached(hostage);
     add_score_points(HOSTAGE_SCORE);
     rescue_hostage();
     remove_for_everyone(hostage);

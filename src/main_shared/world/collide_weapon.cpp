@@ -116,8 +116,9 @@ void collide_weapon_debris(object& weapon, object& debris, const vm_vector& poin
 }
 
 void collide_weapon_reactor(object& weapon, object& core, const vm_vector& point) {
-    if (weapon_is_inert(weapon))
-        return;
+    if constexpr (SHOTS_CAN_BE_INERT)
+        if (weapon_is_inert(weapon))
+            return;
     const bool by_player = is_weapon_of(weapon, OBJ_PLAYER);
     if (by_player && fired_by_local_ship(weapon))
         Reactor_been_hit = true;

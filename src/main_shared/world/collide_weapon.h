@@ -13,7 +13,9 @@ void collide_robot_weapon(object& robot, object& weapon, const vm_vector& point)
 void collide_player_weapon(object& ship, object& weapon, const vm_vector& point);
 void collide_weapon_weapon(object& a, object& b, const vm_vector& point);
 void weapon_spent_on_hit(object& weapon, const object& other);
-bool weapon_is_inert(const object& weapon);  // it hits nothing but debris and clutter
+
+// With SHOTS_CAN_BE_INERT: it hits nothing but debris and clutter.
+bool weapon_is_inert(const object& weapon);
 
 // The steps that those are made of.
 

@@ -11,6 +11,7 @@
 #include "world/contact.h"
 #include "world/player_death.h"
 #include "world/reactor.h"
+#include "world/world_rules.h"
 
 namespace {
 
@@ -52,8 +53,9 @@ void object_collision_damage(object& obj, fix force, object& other) {
     if (obj.flags & (OF_BLOWING_UP | OF_DEAD))
         return;
     const fix mass = obj.mtype.phys_info.mass;
-    const std::optional<fix> damage =
-        collision_damage_adjusted(obj, other, fix_div_guarded(force, mass) / 8);
+    std::optional<fix> damage = fix_div_guarded(force, mass) / 8;
+    if constexpr (BUMP_DAMAGE_IS_ADJUSTED)
+        damage = collision_damage_adjusted(obj, other, *damage);
     if (!damage)
         return;
     if (obj.type == OBJ_ROBOT)
@@ -78,8 +80,9 @@ void player_take_damage(object& ship, object* killer, fix damage) {
     if (victim.shields < 0) {
         victim.killer = static_cast<int16_t>(killer ? object_number(*killer) : -1);
         ship.flags |= OF_DEAD;
-        if (killer)
-            player_killed_by(*killer);
+        if constexpr (GUIDE_WATCHES_PLAYER)
+            if (killer)
+                player_killed_by(*killer);
     }
     ship.shields = victim.shields;
 }

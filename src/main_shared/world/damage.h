@@ -25,7 +25,7 @@ void object_collision_damage(object& obj, fix force, object& other);
 // True when the robot died. The killer may be -1.
 bool robot_take_damage(object& robot, fix damage, int killer_objnum);
 
-// What a bump really costs; nothing when it is harmless.
+// With BUMP_DAMAGE_IS_ADJUSTED: what a bump really costs; nothing when it is harmless.
 std::optional<fix> collision_damage_adjusted(const object& obj, const object& other, fix damage);
 
-void player_killed_by(const object& killer);
+void player_killed_by(const object& killer);  // with GUIDE_WATCHES_PLAYER

@@ -16,6 +16,7 @@
 #include "world/fvi.h"
 #include "world/player_drops.h"
 #include "world/random_vector.h"
+#include "world/world_rules.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ void burn(object& ship) {
 }
 
 void drop_inventory(object& ship) {
-    player_prepare_drop();
+    if constexpr (NETGAMES_ADJUST_DROPS)
+        player_prepare_drop();
     player_drop_inventory(ship);
     Player_eggs_dropped = true;
     if (game_is(GM_MULTI))
@@ -133,10 +135,12 @@ void player_death_start(object& ship) {
     Death_start_time = Game_clock;
     ship.mtype.phys_info.thrust = {};
     ship.mtype.phys_info.rot_thrust = {};
+    if constexpr (DEATH_TAKES_AFTERBURNER)
+        local_player().flags &= ~PLAYER_FLAGS_AFTERBURNER;
 
     Dead_player_camera = Viewer_save = Viewer_object;
     create_camera(ship);
-    if (Cockpit_mode_save == CM_NONE)
+    if (!DEATH_KEEPS_SAVED_COCKPIT || Cockpit_mode_save == CM_NONE)
         Cockpit_mode_save = Cockpit_mode;
     cockpit_set_mode(CM_LETTERBOX);
     newdemo_write_death_view();
@@ -184,7 +188,8 @@ void player_death_stop() {
         object_delete(object_number(*Dead_player_camera));
     Dead_player_camera = nullptr;
     cockpit_set_mode(Cockpit_mode_save);
-    Cockpit_mode_save = CM_NONE;
+    if constexpr (DEATH_KEEPS_SAVED_COCKPIT)
+        Cockpit_mode_save = CM_NONE;
     Viewer_object = Viewer_save;
 
     ConsoleObject->type = OBJ_PLAYER;

@@ -38,6 +38,11 @@ object* player_drop_primary(object& ship, int index) {
     return player_drop_powerups(ship, Primary_weapon_powerups[index]);
 }
 
+void player_drop_loaded_primary(object& ship, int index, int load) {
+    if (object* powerup = player_drop_primary(ship, index))
+        powerup->ctype.powerup_info.count = load;
+}
+
 void player_drop_weapon_powerups(object& ship, int index, int count) {
     if (owns(Players[ship.id].secondaries_owned, index))
         player_drop_one_by_one(ship, Secondary_weapon_powerups[index],

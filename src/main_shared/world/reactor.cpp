@@ -23,6 +23,7 @@ namespace {
 
 constexpr int WATCH_INTERVAL = 8;  // frames
 constexpr fix WATCH_RANGE = 200.0_fix;
+constexpr fix FIRING_RANGE = 300.0_fix;
 constexpr fix FIRE_AT_WRECK_TIME = 2.0_fix;
 
 constexpr int SHAKE_BUILD_UP_SECONDS = 16;
@@ -38,7 +39,7 @@ bool boss_replaces_reactor() {
 }
 
 void place_guns(const object& core) {
-    const reactor& model = reactor_type_of(core);
+    const reactor model = reactor_type_of(core);
     const vm_matrix to_mine = vm_matrix_copy_transpose(core.orient);
     Reactor_gun_count = model.n_guns;
     for (int i = 0; i < model.n_guns; i++) {
@@ -114,7 +115,14 @@ std::optional<reactor_aim> reactor_take_aim() {
         reactor_best_gun(Reactor_gun_count, Reactor_gun_points, Reactor_gun_dirs, target);
     if (gun == -1)
         return std::nullopt;
-    return reactor_aim{gun, target - Reactor_gun_points[gun]};
+    vm_vector direction = target - Reactor_gun_points[gun];
+    const fix distance = REACTOR_AIMS_ROUGHLY ? vm_vec_normalize_quick(direction) : vm_vec_normalize(direction);
+    if (distance > FIRING_RANGE) {
+        Reactor_been_hit = false;
+        Reactor_player_seen = false;
+        return std::nullopt;
+    }
+    return reactor_aim{gun, direction};
 }
 
 void reactor_fire(const object& core, int gun, const vm_vector& direction, bool make_sound) {
@@ -147,10 +155,10 @@ void countdown_shake_ship(int softening) {
     spin.z += fix_mul(strength, rand_centred()) / softening;
 }
 
-void countdown_announce_second() {
+void countdown_announce_second(int total_seconds) {
     if (Reactor_seconds_left >= 0 && Reactor_seconds_left <= 9)
         digi_play_sound_2d(SOUND_COUNTDOWN_ZERO + Reactor_seconds_left, COUNTDOWN_VOLUME);
-    if (Reactor_seconds_left == Reactor_total_countdown - 1)
+    if (Reactor_seconds_left == total_seconds - 1)
         digi_play_sound_2d(SOUND_COUNTDOWN_BEGINS, COUNTDOWN_VOLUME);
 }
 

@@ -28,9 +28,7 @@ inline int Reactor_gun_count;
 inline std::array<vm_vector, MAX_GUNS> Reactor_gun_points, Reactor_gun_dirs;  // in the mine
 
 inline bool Control_center_destroyed;
-inline fix Reactor_countdown_time;
 inline int Reactor_seconds_left;
-inline int Reactor_total_countdown;  // seconds
 inline int Dead_reactor_objnum = -1;
 
 void reactor_init_for_level();
@@ -38,15 +36,13 @@ void reactor_frame(object& core);
 
 // Null when it is a boss, the clock or a cheat that ends the level.
 void reactor_destroyed(object* core);
-void reactor_countdown_frame();
 
 // Each game's own.
-const reactor& reactor_type_of(const object& core);
+reactor reactor_type_of(const object& core);
 fix reactor_level_shields();
 
 // The steps that each game's fire and countdown are made of.
 
-constexpr fix REACTOR_FIRING_RANGE = 300.0_fix;
 constexpr fix COUNTDOWN_FINAL_WARNING = 12.75_fix;  // before the end
 constexpr fix COUNTDOWN_SIREN_PERIOD = 0.65_fix;
 constexpr fix COUNTDOWN_VOLUME = 3.0_fix;
@@ -63,17 +59,17 @@ int reactor_best_gun(int count, std::span<const vm_vector> points, std::span<con
 
 struct reactor_aim {
     int gun;
-    vm_vector to_target;
+    vm_vector direction;
 };
 
-// Nothing while it reloads, or when no gun can bear.
+// Nothing while it reloads, or when no gun can bear. It forgets a ship that is out of range.
 std::optional<reactor_aim> reactor_take_aim();
 void reactor_fire(const object& core, int gun, const vm_vector& direction, bool make_sound);
 
 void reactor_open_escape_route(const object* core);
 void reactor_dead_sparks();
 void countdown_shake_ship(int softening);
-void countdown_announce_second();
+void countdown_announce_second(int total_seconds);
 
 // True when the blast has reached the ship.
 bool countdown_white_out(fix overtime);

@@ -26,6 +26,13 @@ constexpr int MADE_BY_STATION = 0x80;
 constexpr fix LONGEST_WAIT = 5.0_fix;
 constexpr fix SHORTEST_WAIT = 2.0_fix;
 
+enum maker_phase : uint8_t { WAITING, MATERIALISING };
+
+void begin_phase(station& s, maker_phase phase) {
+    s.flag = phase;
+    s.timer = 0;
+}
+
 struct robot_type_list {
     std::array<int, 32 * ROBOT_MAKER_FLAG_WORDS> types;
     int count = 0;
@@ -123,8 +130,7 @@ void wait_for_next_robot(station& s) {
         s.timer = wait / 2;
     } else {
         robot_maker_show_effect(s);
-        s.flag = 1;
-        s.timer = 0;
+        begin_phase(s, MATERIALISING);
     }
 }
 
@@ -132,9 +138,8 @@ void wait_for_next_robot(station& s) {
 void materialise_robot(station& s, const robot_type_list& choice) {
     if (s.timer <= Vclips[VCLIP_ROBOT_APPEARS].play_time / 2)
         return;
-    s.flag = 0;
     s.capacity -= Robot_maker_cost;
-    s.timer = 0;
+    begin_phase(s, WAITING);
 
     const int pick = choice.count == 1 ? 0 : rand_below(choice.count);
     object* robot = robot_create_morphing(s.segnum, s.centre, choice.types[pick]);
@@ -217,10 +222,12 @@ void robot_maker_frame(station& s) {
         return;
 
     s.timer += FrameTime;
-    if (s.flag)
+    if (s.flag == WAITING)
+        wait_for_next_robot(s);
+    else if (s.flag == MATERIALISING)
         materialise_robot(s, choice);
     else
-        wait_for_next_robot(s);
+        begin_phase(s, WAITING);
 }
 
 void robot_makers_disable_all() {

@@ -12,11 +12,20 @@
 
 namespace {
 
-constexpr fix Station_capacity = 100.0_fix;
 constexpr fix Station_give_rate = 25.0_fix;   // per second
 constexpr fix Station_refill_rate = 1.0_fix;  // per second
 
 int Station_last_segment = -1;  // where the ship last asked for energy
+fix Station_sound_time;
+
+bool refuel_sound_is_due() {
+    if (Game_clock < Station_sound_time)
+        Station_sound_time = 0;
+    if (REFUEL_SOUND_GAP != 0 && Game_clock <= Station_sound_time + REFUEL_SOUND_GAP)
+        return false;
+    Station_sound_time = Game_clock;
+    return true;
+}
 
 void add_station(int segnum, segment_special type, fix capacity) {
     segment_data(segnum).value = static_cast<int16_t>(Num_fuelcenters);
@@ -27,7 +36,7 @@ void add_station(int segnum, segment_special type, fix capacity) {
                                    .lives = 0,
                                    .capacity = capacity,
                                    .max_capacity = capacity,
-                                   .timer = -1,
+                                   .timer = STATION_TIMER_UNSTARTED,
                                    .disable_time = 0,
                                    .centre = segment_center(segnum)};
 }
@@ -106,7 +115,7 @@ void stations_frame_update() {
                 robot_maker_frame(s);
         } else if (s.type == SEGMENT_IS_REACTOR) {
             if constexpr (REACTOR_STATION_COUNTS_DOWN)
-                reactor_station_frame(s);
+                reactor_countdown_frame(s);
         } else if (s.max_capacity > 0 && s.segnum != Station_last_segment) {
             s.capacity = std::min(s.capacity + refill, s.max_capacity);
         }
@@ -117,7 +126,8 @@ fix station_give_energy(int segnum, fix room) {
     Station_last_segment = segnum;
     if (segnum < 0 || segment_data(segnum).special != SEGMENT_IS_FUEL)
         return 0;
-    energy_centre_reached();
+    if constexpr (GUIDE_WATCHES_PLAYER)
+        energy_centre_reached();
     if (room <= 0)
         return 0;
     if (refuel_sound_is_due()) {

@@ -20,6 +20,9 @@ struct station {
     vm_vector centre;
 };
 
+constexpr fix Station_capacity = 100.0_fix;
+constexpr fix STATION_TIMER_UNSTARTED = -1;
+
 struct robot_maker {
     std::array<uint32_t, ROBOT_MAKER_FLAG_WORDS> robot_flags;  // a bit per robot type it makes
     fix hit_points;
@@ -54,11 +57,12 @@ void robot_maker_show_effect(const station& s);
 object* robot_create_morphing(int segnum, const vm_vector& pos, int robot_type);
 void robot_maker_present_robot(const station& s, object& robot);
 
+constexpr int MADE_ROBOT_PATH_LENGTH = 6;
+
 // Each game's own.
-void energy_centre_reached();
-bool refuel_sound_is_due();
+void energy_centre_reached();  // with GUIDE_WATCHES_PLAYER
 void robot_start_made_ai(object& robot);
-void reactor_station_frame(station& s);  // with REACTOR_STATION_COUNTS_DOWN
+void reactor_countdown_frame(station& s);  // with REACTOR_STATION_COUNTS_DOWN
 
 void station_read_saved(station& s, ByteReader& in);
 void station_write_saved(const station& s, ByteWriter& out);

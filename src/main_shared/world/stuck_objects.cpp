@@ -14,8 +14,10 @@ void stuck_object_add(object& obj, int segnum, int sidenum) {
     const wall* w = wall_of(segnum, sidenum);
     if (!w)
         return;
-    if (w->flags & WALL_BLASTED)
+    if (w->flags & WALL_BLASTED) {
         obj.flags |= OF_DEAD;
+        return;
+    }
     const auto slot = std::ranges::find_if_not(Stuck_objects, &stuck_object::in_use);
     if (slot == Stuck_objects.end())
         return;

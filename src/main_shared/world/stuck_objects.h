@@ -29,4 +29,3 @@ void stuck_object_free(stuck_object& slot, bool expire);
 
 // Each game's own.
 void stuck_objects_age();
-void stuck_objects_release();

@@ -97,7 +97,7 @@ int wall_is_doorway(int segnum, int sidenum) {
         return w.flags & WALL_BLASTED ? HOLE : drawn_side_bits(segnum, sidenum);
     if (w.flags & WALL_DOOR_OPENED)
         return HOLE;
-    if (w.type == WALL_CLOAKED)
+    if (WALLS_CAN_CLOAK && w.type == WALL_CLOAKED)
         return WID_TRANSPARENT_WALL | WID_CLOAKED;
     if (w.type == WALL_DOOR && w.state == WALL_DOOR_OPENING)
         return WID_TRANSPARENT_WALL;
@@ -159,7 +159,9 @@ wall_hit_result wall_hit_by(int segnum, int sidenum, fix damage, int player_num,
 void wall_take_damage(int segnum, int sidenum, fix damage) {
     const wall_pair pair = wall_pair_at(segnum, sidenum);
     const wall* w = pair.front;
-    if (!w || w->type != WALL_BLASTABLE || (w->flags & WALL_BLASTED) || w->hps < 0)
+    if (!w || w->type != WALL_BLASTABLE || (w->flags & WALL_BLASTED))
+        return;
+    if (EXPLODING_WALLS_STAY_SOLID && w->hps < 0)
         return;
     pair.for_both([damage](wall& face) { face.hps -= damage; });
 
@@ -239,7 +241,7 @@ bool wall_fits_level(const wall& w) {
            (w.linked_wall == -1 || index_in_range(w.linked_wall, Num_walls)) &&
            (w.trigger == NO_TRIGGER || w.trigger < Num_triggers) &&
            (w.clip_num == -1 || index_in_range(w.clip_num, MAX_WALL_ANIMS)) &&
-           (w.type != WALL_CLOAKED || w.cloak_value <= MAX_CLOAK_VALUE);
+           (!WALLS_CAN_CLOAK || w.type != WALL_CLOAKED || w.cloak_value <= MAX_CLOAK_VALUE);
 }
 
 void wall_read_saved(wall& w, ByteReader& in) {

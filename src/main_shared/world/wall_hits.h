@@ -3,6 +3,7 @@
 
 #include "data/tables.h"
 #include "world/object.h"
+#include "world/world_rules.h"
 
 void collide_object_wall(object& obj, fix hit_speed, int segnum, int sidenum,
                          const vm_vector& point);
@@ -10,8 +11,12 @@ void collide_object_wall(object& obj, fix hit_speed, int segnum, int sidenum,
 // The object slides along the side.
 void collide_player_wall(object& obj, int segnum, int sidenum, const vm_vector& point);
 
+inline const tmap_info& base_texture_of(int segnum, int sidenum) {
+    return Tmap_info[side_of(segnum, sidenum).tmap_num];
+}
+
 inline bool side_is_force_field(int segnum, int sidenum) {
-    return Tmap_info[side_of(segnum, sidenum).tmap_num].flags & TMI_FORCE_FIELD;
+    return WALLS_CAN_BE_FORCE_FIELDS && (base_texture_of(segnum, sidenum).flags & TMI_FORCE_FIELD);
 }
 
 // Each game's own. Ships are the local one.
@@ -44,6 +49,10 @@ void ship_recoil_from_side(object& ship, int sound, int segnum, int sidenum,
 
 // Opens a closed door that is neither locked nor needs a key. False for any other wall.
 bool robot_opens_plain_door(int segnum, int sidenum);
+
+inline bool bounces(const object& weapon) {
+    return weapon.mtype.phys_info.flags & PF_BOUNCE;
+}
 
 // The number of the player whose ship fired it, or -1.
 int weapon_owner(const object& weapon);
