@@ -89,6 +89,32 @@ TEST_F(CollideTest, ShotsHurtARobotOnceEachAndTheKillScores) {
     });
 }
 
+TEST_F(CollideTest, BossesShrugOffWhatTheirTraitsSay) {
+    play(corridor_with({sample::BOT_BOSS_FORGE}), [] {
+        object& boss = robot_in(1);
+        boss.orient = vm_vector_to_matrix(-test::AHEAD);
+        Weapon_info[WEAPON_VULCAN].matter = 1;
+        const auto as_boss = [&](int flag) {
+            Robot_info[boss.id].boss_flag = static_cast<uint8_t>(flag);
+        };
+
+        as_boss(23);
+        EXPECT_EQ(hit_with(WEAPON_LASER_1, boss), 0);
+        EXPECT_GT(hit_with(WEAPON_VULCAN, boss), 0);
+        as_boss(200);
+        EXPECT_GT(hit_with(WEAPON_LASER_1, boss), 0);
+
+        as_boss(26);
+        EXPECT_GT(hit_with(WEAPON_LASER_1, boss, test::AHEAD), 0);
+        EXPECT_EQ(hit_with(WEAPON_LASER_2, boss), 0);
+        const auto flies_back = [](const object& obj) {
+            return obj.type == OBJ_WEAPON && obj.id == WEAPON_LASER_2 && !(obj.flags & OF_DEAD) &&
+                   obj.mtype.phys_info.velocity.z < 0;
+        };
+        EXPECT_EQ(std::ranges::count_if(object_slots(), flies_back), 1);
+    });
+}
+
 TEST_F(CollideTest, TheFinalBossWaitsForALivingPlayer) {
     play(corridor_with({sample::BOT_BOSS_WARDEN}), [] {
         Last_level = Current_level_num;

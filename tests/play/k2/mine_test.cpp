@@ -192,8 +192,9 @@ void destroy_reactor() {
     test::release_key(KEY_LCTRL);
 }
 
-TEST_F(MinePlay, TheReactorsEndOpensTheExit) {
+TEST_F(MinePlay, TheReactorFightsBackAndItsEndOpensTheExit) {
     play(reactor_mine(), [] {
+        test::wait_until([] { return local_player().shields < 100.0_fix; }, 10);
         Robot_firing_enabled = false;
         destroy_reactor();
         EXPECT_EQ(local_player().score, 5000);
