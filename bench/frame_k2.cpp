@@ -1,23 +1,16 @@
 // Whole frames of the second game, on the sample data.
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "flow/clock.h"
 #include "flow/detail.h"
-#include "flow/game.h"
 #include "flow/levels.h"
-#include "flow/mission.h"
-#include "flow/startup.h"
 #include "hud/messages.h"
+#include "program_k2.h"
 #include "ratio.h"
 #include "render/game_screen.h"
 #include "render/game_view.h"
 #include "render/render.h"
-#include "sample_data/data_set.h"
-#include "sample_data/mines/largest_mine.h"
-#include "sample_data/mines/level_file.h"
-#include "support/platform.h"
 #include "world/geometry.h"
 
 namespace {
@@ -25,23 +18,6 @@ namespace {
 constexpr int ROW_640 = 1;
 constexpr int ROW_1280 = 6;
 constexpr int HIGHEST_DETAIL = 4;
-constexpr int FIRST_LEVEL = 1;
-constexpr int LARGEST_LEVEL = 2;  // the largest mine takes this level's place
-
-// Runs the program up to its question for a pilot, and leaves it there with its data loaded.
-void start_program() {
-    static const test::TempDir folder;
-    sample::make_data_set(sample::Game::SECOND).write(".");
-    for (const std::string library : {"intro-h.mvl", "other-h.mvl"})
-        test::write_file(library, std::string_view("KMVL\0\0\0\0", 8));
-
-    std::string words[] = {"vorlune", "-superhires", "-nonetwork", "-nofade"};
-    char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data()};
-    test::drive([&] { return game_main(std::ssize(argv), argv); },
-                [] { test::wait_until([] { return !Mission_list.empty(); }); });
-    test::write_file(Level_names[LARGEST_LEVEL - 1].c_str(),
-                     sample::level_file_k2(sample::largest_mine()));
-}
 
 // The shortest way from the ship to the reactor, doors or no doors.
 std::vector<int> way_to_reactor() {
@@ -63,11 +39,8 @@ std::vector<int> way_to_reactor() {
 }
 
 void enter_level(int level, int screen_row) {
-    [[maybe_unused]] static const bool started = (start_program(), true);
-    if (Current_level_num != level) {
-        Game_mode = 0;
-        level_setup(level, true, false);
-    }
+    if (Current_level_num != level)
+        start_level(level);
     detail_level_set(HIGHEST_DETAIL);
     screen_mode_set(screen_row);
     Cockpit_mode = CM_FULL_SCREEN;
