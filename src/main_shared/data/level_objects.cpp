@@ -1,4 +1,6 @@
 // The objects of a level file.
+#include <algorithm>
+
 #include "data/level_file.h"
 #include "data/level_parts.h"
 #include "data/tables.h"
@@ -164,5 +166,7 @@ int level_read_objects(ByteReader& in, const game_fileinfo& info) {
         if (!object_is_sound(obj))
             in.fail();
     }
+    if (std::ranges::count(std::span(Objects).first(count), OBJ_PLAYER, &object::type) == 0)
+        in.fail();  // there is nowhere to start
     return count;
 }

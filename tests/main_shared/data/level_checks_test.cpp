@@ -92,6 +92,7 @@ TEST_F(LevelChecks, NumbersOutsideTheirTablesAreRefused) {
         {"linked wall", [](Mine& m) { m.walls[0].linked_wall = 100; }},
         {"empty clip", [](Mine& m) { m.walls[0].clip = MAX_WALL_ANIMS - 1; }},
         {"reactor link", [](Mine& m) { m.reactor_links[0].side = -1; }},
+        {"no start", [](Mine& m) { m.objects.pop_front(); }},
         {"object type", [](Mine& m) { m.objects[1].kind = Mine::Thing{16}; }},
         {"object segment", [](Mine& m) { m.objects[1].segment = -2; }},
         {"cargo",
