@@ -11,7 +11,7 @@ constexpr int MULTI_MAX_TYPE = MULTI_COMMENTARY;
 
 // With the type byte. Nothing else tells where a message ends.
 // clang-format off
-constexpr std::array<int, MULTI_MAX_TYPE + 1> message_length{
+inline constexpr std::array<int, MULTI_MAX_TYPE + 1> message_length{
      24,   3,   8,   5,   4, 106,  37,   2,   4,  41,
       4,   5,   4,   2,   3,   5,   2,  16, 106,  19,
       9,   2,   2,  28,   9,   5,  18,   6,   6,   3,
@@ -23,7 +23,7 @@ constexpr std::array<int, MULTI_MAX_TYPE + 1> message_length{
 // clang-format on
 
 // These wait for the next regular frame packet; any other message makes it go out at once.
-constexpr std::array UNHURRIED_MESSAGES{
+inline constexpr std::array UNHURRIED_MESSAGES{
     MULTI_SHIP_POSITION,    MULTI_PLAYER_FIRE,   MULTI_DELETE_OBJECT,  MULTI_CHAT,
     MULTI_PLAYER_SOUND,     MULTI_SHIP_BLAST,    MULTI_CNTRLCEN_FIRE,  MULTI_SCORE_UPDATE,
     MULTI_WALL_HIT_POINTS,  MULTI_PLAYER_INFO,   MULTI_GUIDED_MISSILE, MULTI_LEVEL_TIME,

@@ -7,6 +7,8 @@
 
 enum sound_control { SOUND_CONTROL_STOP = 0, SOUND_CONTROL_START = 3 };
 
+constexpr size_t MARKER_TEXT_FIELD = 40;
+
 void multi_send_drop_marker(int player_num, int marker, const vm_vector& pos,
                             std::string_view text);
 void multi_send_weapon_drop(int objnum, int seed);

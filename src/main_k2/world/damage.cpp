@@ -56,6 +56,12 @@ bool destroy_shared_robot(const object& robot, int killer_objnum) {
 void destroy_robot(object& robot) {
     local_player().kills_level++;
     local_player().kills_total++;
+    robot_meet_its_end(robot);
+}
+
+}  // namespace
+
+void robot_meet_its_end(object& robot) {
     const robot_info& type = Robot_info[robot.id];
     if (type.boss_flag) {
         boss_start_dying(robot);
@@ -67,8 +73,6 @@ void destroy_robot(object& robot) {
         object_explode(robot, type.kamikaze ? 1 : STANDARD_EXPLOSION_DELAY);
     }
 }
-
-}  // namespace
 
 bool robot_take_damage(object& robot, fix damage, int killer_objnum) {
     if ((robot.flags & OF_BLOWING_UP) || robot.shields < 0)

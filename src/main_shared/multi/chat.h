@@ -6,7 +6,8 @@
 
 #include "misc/fixed_text.h"
 
-using chat_text = FixedText<34>;
+constexpr size_t CHAT_LINE_LENGTH = 34;
+using chat_text = FixedText<CHAT_LINE_LENGTH>;
 
 inline chat_text Chat_line;
 inline bool Chat_typing;

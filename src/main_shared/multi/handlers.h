@@ -37,6 +37,17 @@ void multi_on_robot_drops(ReceivedMessage& msg);
 void multi_on_matcen_robot(ReceivedMessage& msg);
 void multi_on_boss_action(ReceivedMessage& msg);
 
+// What senders and handlers have in common.
+
+constexpr int MESSAGE_VOLUME_SHIFT = 12;
+
+void multi_announce_reactor_destroyed(int player_num);
+
+// Every machine makes the same drop, and learns the sender's numbers for it. An object for which the
+// message has no place is removed everywhere.
+void multi_list_created_objects(Message& message, int places);
+void multi_map_created_objects(ReceivedMessage& msg, int listed);
+
 // Each game's own.
 
 // For every type that has no handler above.

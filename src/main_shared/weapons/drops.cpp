@@ -183,6 +183,10 @@ void net_respawn_powerup(int powerup_id) {
 
     const vm_vector point = segment_random_point(segnum);
     multi_send_spawn_powerup(powerup_id, segnum, objnum, point);
+    net_respawn_place(objnum, segnum, point);
+}
+
+void net_respawn_place(int objnum, int segnum, const vm_vector& point) {
     Objects[objnum].pos = point;
     Objects[objnum].mtype.phys_info.velocity = {};
     object_move_to_segment(objnum, segnum);

@@ -21,6 +21,7 @@ int object_create_contained(object_type type, int id, int count, const vm_vector
 void replace_redundant_powerup(object& obj);
 
 void net_respawn_powerup(int powerup_id);
+void net_respawn_place(int objnum, int segnum, const vm_vector& point);
 
 // A random segment `depth` steps from the object's, or -1.
 int segment_pick_connected(const object& obj, int depth);

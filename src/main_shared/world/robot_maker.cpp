@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int ROBOT_MAKER_LIVES = 3;
-constexpr fix Robot_maker_cost = 1.0_fix;
 constexpr int MAX_EXTRA_ROBOTS = 15;  // alive, beyond those that the level began with
 constexpr int MADE_BY_STATION = 0x80;
 constexpr fix LONGEST_WAIT = 5.0_fix;

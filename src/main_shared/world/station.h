@@ -36,6 +36,8 @@ inline int Num_fuelcenters;
 inline std::array<robot_maker, MAX_ROBOT_CENTERS> Robot_makers;
 inline int Num_robot_centers;
 
+constexpr fix Robot_maker_cost = 1.0_fix;  // of its capacity, for each robot
+
 void stations_reset();
 
 // False when the station or robot-maker table is full.
