@@ -1,4 +1,4 @@
-// Time limits and names over ships.
+// Kill goals, time limits and names over ships.
 #pragma once
 
 #include "main_shared/multi/kills.h"
@@ -6,6 +6,7 @@
 inline bool Player_names_shown;
 
 constexpr int KILLS_PER_GOAL_STEP = 5;
+constexpr fix ANNOUNCEMENT_VOLUME = 2.0_fix;
 
 void multi_time_limit_reached();
 bool multi_everyone_alive();

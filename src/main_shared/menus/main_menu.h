@@ -28,6 +28,9 @@ void menu_new_game();
 void menu_multiplayer();
 void menu_connect_to_address();
 
+// An entry of Mission_list, or -1. The next list opens on it.
+int mission_pick_from_list(const char* title);
+
 // Only with MAIN_MENU_HAS_OWN_DRESSING: its palette, and what is drawn on the screen after the
 // copyright line, with that line's pen and at its `y`.
 void menu_main_prepare();

@@ -20,17 +20,9 @@ constexpr int LEVEL_INPUT_LIMIT = 10;
 bool choose_mission() {
     if (mission_list_build(false) <= 1)
         return true;
-    std::vector<std::string> names;
-    for (const mission_entry& mission : Mission_list)
-        names.emplace_back(mission.long_name);
-    const auto last_played = std::ranges::find_if(
-        names, [](const std::string& name) { return text_equal_nocase(name, Last_mission_name); });
-
-    const int initial = last_played != names.end() ? static_cast<int>(last_played - names.begin()) : 0;
-    const int choice = newmenu_pick_from_list("New Game\n\nSelect mission", names, true, initial);
+    const int choice = mission_pick_from_list("New Game\n\nSelect mission");
     if (choice < 0)
         return false;
-    Last_mission_name = names[choice];
     if (mission_load(choice))
         return true;
     menu_notice(nullptr, "Error in Mission file");
@@ -75,6 +67,20 @@ bool choose_difficulty() {
 }
 
 }  // namespace
+
+int mission_pick_from_list(const char* title) {
+    std::vector<std::string> names;
+    for (const mission_entry& mission : Mission_list)
+        names.emplace_back(mission.long_name);
+    const auto last_played = std::ranges::find_if(
+        names, [](const std::string& name) { return text_equal_nocase(name, Last_mission_name); });
+
+    const int initial = last_played != names.end() ? static_cast<int>(last_played - names.begin()) : 0;
+    const int choice = newmenu_pick_from_list(title, names, true, initial);
+    if (choice >= 0)
+        Last_mission_name = names[choice];
+    return choice;
+}
 
 void menu_new_game() {
     if (!choose_mission())

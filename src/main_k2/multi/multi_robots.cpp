@@ -1,0 +1,77 @@
+#include "multi/multi_robots.h"
+
+#include "data/tables.h"
+#include "flow/game.h"
+#include "multi/handlers.h"
+#include "multi/network.h"
+#include "multi/robot_slots.h"
+#include "robots/boss.h"
+#include "robots/thief.h"
+#include "weapons/drops.h"
+#include "world/damage.h"
+
+namespace {
+
+// Every player of a cooperative game needs the keys. The rest is for one machine to decide.
+void drop_contents(object& robot) {
+    const int objnum = object_number(robot);
+    if (game_is(GM_MULTI_COOP) && robot_carries_key(robot)) {
+        Net_create_loc = 0;
+        object_drop_contents(robot);
+    } else if (robot_owner(robot) == Player_num) {
+        multi_send_robot_drops(objnum);
+        multi_robot_free_slot(objnum);
+    } else if (robot_owner(robot) == NO_OWNER && network_local_is_master()) {
+        multi_send_robot_drops(objnum);
+    }
+}
+
+}  // namespace
+
+bool multi_destroy_robot(int objnum, int /*killer_objnum*/, bool is_thief) {
+    object* robot = object_of_type(objnum, OBJ_ROBOT);
+    if (!robot || (robot->flags & OF_BLOWING_UP))
+        return false;
+    network_object_changed(objnum);
+    drop_contents(*robot);
+
+    const robot_info& type = Robot_info[robot->id];
+    if (is_thief || type.thief)
+        thief_drop_stolen_items(*robot);
+    if (type.boss_flag && Boss_dying)
+        return false;
+    robot_meet_its_end(*robot);
+    return true;
+}
+
+void multi_send_robot_destroyed(int objnum, int killer_objnum, bool is_thief) {
+    Message(MULTI_ROBOT_DESTROYED).sender().shared_object(killer_objnum).shared_object(objnum).byte(is_thief).send();
+    multi_robot_free_slot(objnum);
+}
+
+bool multi_destroy_robot_as_told(int objnum, int killer_objnum, ReceivedMessage& rest) {
+    return multi_destroy_robot(objnum, killer_objnum, rest.byte() != 0);
+}
+
+void multi_boss_forget_hit() {
+    boss_reset_hit_time();
+}
+
+void multi_on_robot_slots(ReceivedMessage& msg) {
+    if (msg.i8() != Player_num)
+        return;
+    const std::array tables{&Robot_slot_object, &Robot_slot_agitation, &Robot_slot_claim_time, &Robot_slot_last_send, &Robot_slot_last_request, &Robot_slot_pos_pending, &Robot_slot_fire_pending};
+    std::array<per_robot_slot<int>, 7> received{};
+    for (auto& table : received) {
+        for (int& entry : table)
+            entry = msg.i32();
+    }
+
+    const auto& [objects, agitations, claims, sends, requests, positions, shots] = received;
+    for (int slot = 0; slot < MAX_ROBOTS_CONTROLLED; slot++) {
+        if ((objects[slot] != -1 && !object_of_type(objects[slot], OBJ_ROBOT)) || !index_in_range(positions[slot], 3) || !index_in_range(shots[slot], 2))
+            return;
+    }
+    for (size_t i = 0; i < tables.size(); i++)
+        *tables[i] = received[i];
+}
