@@ -1,0 +1,396 @@
+#include "multi/game_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "2d/canvas.h"
+#include "2d/font.h"
+#include "data/game_text.h"
+#include "data/sound_numbers.h"
+#include "flow/flow_rules.h"
+#include "flow/game.h"
+#include "flow/game_loop.h"
+#include "flow/levels.h"
+#include "hud/fonts.h"
+#include "menus/layout.h"
+#include "menus/main_menu.h"
+#include "menus/modal.h"
+#include "menus/newmenu.h"
+#include "menus/open_menu.h"
+#include "misc/scoped_value.h"
+#include "misc/text.h"
+#include "multi/game_info.h"
+#include "multi/lobby.h"
+#include "multi/multi.h"
+#include "multi/object_transfer.h"
+#include "platform/key_codes.h"
+#include "sound/digi.h"
+#include "sound/songs.h"
+
+namespace {
+
+constexpr int MAX_PORT_OFFSET = 99;
+constexpr fix REQUEST_PERIOD = 3.0_fix;
+constexpr fix ANSWER_PATIENCE = 5.0_fix;
+constexpr int MOST_FOREIGN_LISTS = 50;
+
+constexpr int FIRST_GAME_LINE = 2;
+constexpr size_t LISTED_NAME_LENGTH = 15;
+constexpr int LISTED_NAME_WIDTH = 55;
+
+// By netgame_mode, and by join_chance.
+constexpr std::array MODE_NAMES = {"ANRCHY", "TEAM", "ROBO", "COOP", "FLAG", "HOARD", "TMHOARD"};
+constexpr std::array CHANCE_NAMES = {"Closed", "Open", "Full", "Restrict"};
+
+bool Game_list_changed;
+
+// The security_id of the game that has been asked for its players.
+std::optional<int> Players_asked_of;
+
+// Requests are broadcast unless an address was typed.
+ip_address Request_address = IP_BROADCAST;
+
+struct full_game {
+    netgame_info info;
+    netplayer_list list;
+};
+
+std::span<netgame_info> listed_games() {
+    return std::span(Active_games).first(Num_active_games);
+}
+
+void network_send_request_packet(packet_id type, int security_id) {
+    net_request_packet request = network_own_request(type);
+    request.security_id = security_id;
+    network_send_request(Request_address, request);
+}
+
+void begin_listing() {
+    network_init_netgame();
+    N_players = 0;
+    Network_status = NETSTAT_LISTING;
+    network_broadcast_find_games();
+}
+
+std::string shortened(std::string_view name) {
+    const CanvasScope canvas;
+    const ScopedValue font(gr_current_canvas->font, &game_font(SMALL_FONT_ROLE));
+    std::string kept;
+    int width = 0;
+    for (const char c : name.substr(0, LISTED_NAME_LENGTH)) {
+        if (c == '\t')
+            continue;
+        width += gr_get_string_size(std::string_view(&c, 1)).w;
+        if (width >= scaled_x(LISTED_NAME_WIDTH))
+            return kept + "...";
+        kept += c;
+    }
+    return kept;
+}
+
+const char* status_word(const netgame_info& game) {
+    if (game.advertised_status == NETSTAT_STARTING)
+        return "Forming";
+    if (game.advertised_status == NETSTAT_IN_GAME)
+        return CHANCE_NAMES[network_can_join(game, nullptr)];
+    return "Between";
+}
+
+std::string game_line(int index) {
+    constexpr int EMPTY_LINE_BLANKS = 50;
+    if (index >= Num_active_games)
+        return text_format("%d.%*s", index + 1, EMPTY_LINE_BLANKS, "");
+    const netgame_info& game = Active_games[index];
+    const std::string level = text_format(game.level_number < 0 ? "S%d" : "%d", std::abs(game.level_number));
+    return text_format("%d.\t%s \t%s \t  %d/%d \t%s \t %s \t%s", index + 1, shortened(game.game_title).c_str(), MODE_NAMES[game.game_mode_index], game.connected_count, game.player_limit, shortened(game.mission_long_name).c_str(), level.c_str(), status_word(game));
+}
+
+void rewrite(newmenu_item& line, const std::string& text) {
+    line.text = text;
+    line.redraw = true;
+}
+
+// True when the list is now another port's.
+bool turn_port(newmenu_item& line, int key) {
+    const int before = network_port_offset();
+    network_set_port_offset(before + (key == KEY_PAGE_UP) - (key == KEY_PAGE_DOWN));
+    if (network_port_offset() == before)
+        return false;
+    rewrite(line, text_format("\t%s %+d (PgUp/PgDn to change)", game_text(TXT_CURRENT_PORT), network_port_offset()));
+    network_forget_games();
+    return true;
+}
+
+void network_game_list_poll(std::span<newmenu_item> lines, int key, fix& searched_at) {
+    const int games_before = Num_active_games;
+    if (turn_port(lines[0], key) || time_since(searched_at) > REQUEST_PERIOD) {
+        network_broadcast_find_games();
+        searched_at = timer_fix_seconds();
+    }
+    network_poll_packets();
+    if (!std::exchange(Game_list_changed, false))
+        return;
+    if (Num_active_games != games_before)
+        digi_play_sound_2d(SOUND_NET_MESSAGE, F1_0);
+    for (int i = 0; i < MAX_ACTIVE_NETGAMES; i++)
+        rewrite(lines[FIRST_GAME_LINE + i], game_line(i));
+}
+
+// The index in Active_games; negative for Esc.
+int choose_game_line() {
+    std::vector lines = {
+        menu_label(text_format("\tCurrent IPX Socket is default %+d (PgUp/PgDn to change)", network_port_offset())),
+        menu_label("\tGAME \tMODE \t#PLYRS \tMISSION \tLEV \tSTATUS")};
+    menu_prepare_screen();
+    for (int i = 0; i < MAX_ACTIVE_NETGAMES; i++)
+        lines.push_back(menu_choice(game_line(i)));
+    gr_set_current_canvas(nullptr);
+    newmenu_show_background_picture(menu_main_picture());
+
+    const ScopedValue as_game_list(Newmenu_netgame_list, true);
+    fix searched_at = timer_fix_seconds();
+    const auto poll = [&](std::span<newmenu_item> items, int& key, int) { network_game_list_poll(items, key, searched_at); };
+    return newmenu_run_tiny_fixed_width("NETGAMES", nullptr, lines, poll) - FIRST_GAME_LINE;
+}
+
+struct connection {
+    int security_id;
+    std::optional<fix> asked_at;
+    std::optional<netplayer_list> list;
+    std::optional<full_game> game;
+};
+
+void network_connect_poll(connection& state) {
+    if (!state.asked_at || time_since(*state.asked_at) > REQUEST_PERIOD) {
+        network_send_request_packet(PID_GAME_INFO_REQUEST, state.security_id);
+        state.asked_at = timer_fix_seconds();
+    }
+    ipx_buffer buffer;
+    const std::optional<net_packet> packet = packet_receive(buffer);
+    if (!packet)
+        return;
+    if (const auto list = network_read_player_list(*packet, state.security_id))
+        state.list = list;
+    const std::optional<netgame_info> info = packet_read(*packet, netgame_info_fields);
+    if (packet->type() != PID_GAME_FULL_INFO || !info || info->security_id != state.security_id)
+        return;
+    if (!state.list)
+        state.list = network_wait_for_player_list(state.security_id);
+    if (state.list)
+        state.game = {*info, *state.list};
+}
+
+std::optional<full_game> network_connect_to_game(int index) {
+    connection state{};
+    state.security_id = Active_games[index].security_id;
+    const auto poll = [&state](std::span<newmenu_item>, int& key, int) {
+        network_connect_poll(state);
+        if (state.game)
+            key = MENU_CLOSED;
+    };
+    std::array lines = {menu_label("Press Escape to cancel")};
+    while (newmenu_run("Connecting...", nullptr, lines, poll) >= 0) {
+    }
+    if (state.game)
+        Active_games[index] = state.game->info;
+    return state.game;
+}
+
+std::nullopt_t apologise(const char* text, const char* title = game_text(TXT_SORRY)) {
+    menu_notice(title, text);
+    return std::nullopt;
+}
+
+// Tells the player when that game cannot be joined.
+std::optional<full_game> approach_game(int index) {
+    if (index >= Num_active_games)
+        return apologise(game_text(TXT_NO_GAME_ON_LINE));
+    const netgame_info& summary = Active_games[index];
+    if (summary.advertised_status == NETSTAT_LEVEL_END)
+        return apologise(game_text(TXT_JOIN_BETWEEN_LEVELS));
+    if (summary.protocol_byte != PROTOCOL_VERSION)
+        return apologise(game_text(TXT_VERSION_MISMATCH));
+    if (!mission_load_by_name(summary.mission_short_name))
+        return apologise(game_text(TXT_MISSION_NOT_FOUND), nullptr);
+
+    const std::optional<full_game> game = network_connect_to_game(index);
+    if (!game)
+        return apologise("There was a join error!");
+    const netgame_info& info = game->info;
+    if (!mission_has_level(info.level_number))
+        return apologise(game_text(TXT_MISSION_NOT_FOUND), nullptr);
+    if (network_can_join(info, &game->list) == JOIN_CLOSED)
+        return apologise(game_text(info.numplayers == info.player_limit ? TXT_GAME_FULL : TXT_GAME_IN_PROGRESS));
+    return game;
+}
+
+// The master will tell this player his true number.
+void enter_game(const full_game& game) {
+    Netgame = game.info;
+    Netgame_players = game.list;
+    Difficulty_level = Netgame.skill_level;
+    MaxNumNetPlayers = Netgame.player_limit;
+    multi_set_player_number(1);
+    network_set_game_mode(Netgame.game_mode_index);
+    level_start_with_briefing(Netgame.level_number, false);
+}
+
+std::optional<full_game> choose_game() {
+    for (int index; (index = choose_game_line()) >= 0;) {
+        if (const std::optional<full_game> game = approach_game(index))
+            return game;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int network_port_offset() {
+    const int offset = ipx_get_port() - DEFAULT_NETWORK_PORT;
+    return std::abs(offset) <= MAX_PORT_OFFSET ? offset : 0;
+}
+
+void network_set_port_offset(int offset) {
+    offset = std::clamp(offset, -MAX_PORT_OFFSET, MAX_PORT_OFFSET);
+    if (offset != network_port_offset())
+        ipx_change_port(static_cast<uint16_t>(DEFAULT_NETWORK_PORT + offset));
+}
+
+join_chance network_can_join(const netgame_info& game, const netplayer_list* list) {
+    if (game.advertised_status == NETSTAT_STARTING)
+        return JOIN_OPEN;
+    if (game.advertised_status != NETSTAT_IN_GAME)
+        return JOIN_CLOSED;
+    if (!(game.option_flags & NETGAME_FLAG_CLOSED)) {
+        if (game.connected_count == game.player_limit)
+            return JOIN_FULL;
+        if (game.restricted)
+            return JOIN_RESTRICTED;
+        if (game.numplayers < game.player_limit || game.connected_count < game.numplayers)
+            return JOIN_OPEN;
+    }
+    const auto is_me = [](const netplayer_info& entry) { return netplayer_is_same(entry, Join_request.player); };
+    return list && std::ranges::any_of(std::span(list->players).first(game.numplayers), is_me) ? JOIN_OPEN : JOIN_CLOSED;
+}
+
+void network_forget_games() {
+    Num_active_games = 0;
+    Game_list_changed = true;
+    Players_asked_of.reset();
+}
+
+void network_broadcast_find_games() {
+    network_send_request_packet(PID_FIND_GAMES, 0);
+}
+
+void network_note_game(const net_packet& summary) {
+    std::optional<netgame_info> game = packet_read(summary, netgame_summary_fields);
+    if (!game)
+        return;
+    network_unmask_hoard_game(*game);
+    Game_list_changed = true;
+
+    const std::span<netgame_info> games = listed_games();
+    const auto known = std::ranges::find_if(games, [&](const netgame_info& other) {
+        return other.security_id == game->security_id && text_equal_nocase(other.game_title, game->game_title);
+    });
+    if (known == games.end()) {
+        if (game->numplayers > 0 && Num_active_games < MAX_ACTIVE_NETGAMES)
+            Active_games[Num_active_games++] = *game;
+    } else if (game->numplayers > 0) {
+        *known = *game;
+    } else {
+        std::shift_left(known, games.end(), 1);
+        Num_active_games--;
+    }
+}
+
+void network_ask_game_players(int list_index) {
+    Players_asked_of = Active_games[list_index].security_id;
+    network_send_request_packet(PID_PLAYERS_REQUEST, *Players_asked_of);
+}
+
+void network_show_game_players(const net_packet& packet) {
+    const std::optional<players_reply> reply = packet_read(packet, players_reply_fields);
+    if (!reply || reply->security_id != Players_asked_of)
+        return;
+    Players_asked_of.reset();
+    const ScopedValue info_box(Newmenu_info_box_open, true);
+    const std::span<netgame_info> games = listed_games();
+    const auto game = std::ranges::find(games, reply->security_id, &netgame_info::security_id);
+    if (game == games.end()) {
+        newmenu_message_box(nullptr, {"OK"}, "The game you have requested\nnames from is gone.\n");
+        return;
+    }
+
+    std::vector lines = {menu_label(text_format("Players of game '%s':", game->game_title.c_str()))};
+    for (const players_reply::name& name : reply->names)
+        lines.push_back(menu_label(text_format("%s%s", network_rank_name(name.rank), name.callsign.c_str())));
+    if (reply->has_settings) {
+        lines.push_back(menu_label(""));
+        lines.push_back(menu_label(text_format("Short packets: %s", reply->use_short_frames ? "On" : "Off")));
+        lines.push_back(menu_label(text_format("Packets Per Second: %d", reply->packets_per_second)));
+    }
+    newmenu_run_tiny(nullptr, nullptr, lines);
+}
+
+std::optional<netplayer_list> network_read_player_list(const net_packet& packet, int security_id) {
+    std::optional<netplayer_list> list = packet_read(packet, netplayer_list_fields);
+    if (packet.type() != PID_PLAYER_LIST || !list || list->security_id != security_id)
+        return std::nullopt;
+    list_learn_sender(std::span(list->players).first(MAX_PLAYERS), packet.sender);
+    return list;
+}
+
+std::optional<netplayer_list> network_wait_for_player_list(int security_id) {
+    ipx_buffer buffer;
+    int foreign_lists = 0;
+    for (const fix began = timer_fix_seconds(); time_since(began) < ANSWER_PATIENCE && foreign_lists < MOST_FOREIGN_LISTS;) {
+        const std::optional<net_packet> packet = packet_receive(buffer);
+        if (!packet)
+            timer_delay_ms(1);
+        else if (const auto list = network_read_player_list(*packet, security_id))
+            return list;
+        else if (packet->type() == PID_PLAYER_LIST)
+            foreign_lists++;
+    }
+    return std::nullopt;
+}
+
+// The game is played from here, so that its end leads back to the list.
+void network_browse_and_join() {
+    if (!network_check_available())
+        return;
+    while (Function_mode == FMODE_MENU) {
+        begin_listing();
+        const std::optional<full_game> game = choose_game();
+        if (!game)
+            break;
+        if (!Game_exit_jmp_buf.landed_from([&] { enter_game(*game); })) {
+            menu_fade_out();
+            game_play_loop();
+        }
+        if (Function_mode == FMODE_MENU) {
+            songs_play(SONG_TITLE, true);
+            menu_main_prepare();
+        }
+    }
+    Network_status = NETSTAT_IDLE;
+}
+
+void network_join_by_address(const std::array<uint8_t, 4>& address) {
+    if (!network_check_available())
+        return;
+    const ScopedValue only_there(Request_address, address);
+    begin_listing();
+    network_search(ANSWER_PATIENCE, [] { return Num_active_games > 0; });
+    const std::optional<full_game> game = Num_active_games > 0 ? approach_game(0) : apologise("No game found within 5 seconds.");
+    if (!game)
+        Network_status = NETSTAT_IDLE;
+    else if (Game_exit_jmp_buf.landed_from([&] { enter_game(*game); }))
+        game_leave();  // the menus behind this one have lost their screen
+}

@@ -1,0 +1,15 @@
+// Before a joiner gets the objects the host may be asked; after them he gets the rest of the level.
+#pragma once
+
+#include "multi/object_transfer.h"
+
+// Counts down a step a frame, once the joiner has sent his first.
+inline int Rejoin_extras_step;
+
+// A running game has been asked for a place. The request must hold the address that it came from.
+void network_answer_joiner(const net_request_packet& request);
+void network_let_admission_lapse();
+void network_send_rejoin_extras();
+
+// Drops the question and the extras.
+void network_forget_joiner();

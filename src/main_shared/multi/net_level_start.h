@@ -1,0 +1,17 @@
+// Every machine loads the level; then the master seats the players and gives the word.
+#pragma once
+
+#include "multi/packets.h"
+
+// False when this machine has to give the level up.
+bool network_exchange_level_start();
+[[noreturn]] void network_abandon_level_start();
+
+// For the master: that player has loaded the level.
+void network_note_ready(const netplayer_info& reporter);
+
+// Starts the level that Netgame and its list describe. The status is NETSTAT_IDLE when it cannot.
+void network_read_level_start();
+
+// False on the master, who is waiting for the others.
+bool network_awaits_level_start();
