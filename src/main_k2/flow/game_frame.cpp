@@ -40,7 +40,6 @@ namespace {
 
 // Ten minutes short of overflowing, so that every timer can still be set ahead of the clock.
 constexpr fix GAME_CLOCK_LIMIT = 0x7DA70000;
-constexpr fix TIME_LIMIT_STEP = 300.0_fix;
 constexpr fix RESPAWN_INVULNERABILITY = 3.0_fix;
 
 void run_timers() {

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr fix TIME_LIMIT_STEP = 300.0_fix;
 constexpr int LONGEST_COLUMN = 4;  // of the kill list
 
 int screen_scale() {

@@ -25,10 +25,18 @@ constexpr int KILLS_FOR_TOP_RANK = 3000;
 constexpr int RANK_STEPS = 8;
 constexpr int FAIR_EFFICIENCY = 60;  // per cent; each ten below cost a rank
 
-constexpr std::array RANK_NAMES = {"(unpatched) ", "Cadet ", RANKS};
+constexpr std::array RANK_NAMES = {"(unpatched) ",  "Cadet ",     "Ensign ",  "Lieutenant ",
+                                   "Lt.Commander ", "Commander ", "Captain ", "Vice Admiral ",
+                                   "Admiral ",      "Demigod "};
 
 // By netgame_mode.
-constexpr std::array MODE_BITS = {0, GM_TEAM, GM_MULTI_ROBOTS, GM_MULTI_ROBOTS | GM_MULTI_COOP, GM_TEAM | GM_CAPTURE, GM_HOARD, GM_TEAM | GM_HOARD};
+constexpr std::array MODE_BITS = {0,
+                                  GM_TEAM,
+                                  GM_MULTI_ROBOTS,
+                                  GM_MULTI_ROBOTS | GM_MULTI_COOP,
+                                  GM_TEAM | GM_CAPTURE,
+                                  GM_HOARD,
+                                  GM_TEAM | GM_HOARD};
 
 uint8_t status_for_outsiders() {
     return network_level_is_ending() ? uint8_t{NETSTAT_LEVEL_END} : Netgame.advertised_status;
@@ -86,7 +94,8 @@ const char* network_player_title(int player_num) {
 void network_update_netgame() {
     Netgame.connected_count = static_cast<uint8_t>(network_count_connected());
     if (game_is(GM_HOARD))
-        Netgame.option_flags |= NETGAME_FLAG_HOARD | (game_is(GM_TEAM) ? NETGAME_FLAG_TEAM_HOARD : 0);
+        Netgame.option_flags |=
+            NETGAME_FLAG_HOARD | (game_is(GM_TEAM) ? NETGAME_FLAG_TEAM_HOARD : 0);
     if (Network_status != NETSTAT_STARTING)
         network_copy_state_to_netgame();
 }
@@ -109,7 +118,8 @@ void network_send_game_info(const std::optional<ip_address>& asker) {
     network_update_netgame();
     Netgame.release_major = VERSION_MAJOR;
     Netgame.release_minor = VERSION_MINOR;
-    const uint8_t status = time_is_nearly_up() ? uint8_t{NETSTAT_LEVEL_END} : status_for_outsiders();
+    const uint8_t status =
+        time_is_nearly_up() ? uint8_t{NETSTAT_LEVEL_END} : status_for_outsiders();
     if (asker)
         return network_send_netgame(*asker, PID_GAME_FULL_INFO, status);
     for (const netplayer_info& entry : net_players().first(N_players))

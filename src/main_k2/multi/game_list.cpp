@@ -77,8 +77,7 @@ void begin_listing() {
 }
 
 std::string shortened(std::string_view name) {
-    const CanvasScope canvas;
-    const ScopedValue font(gr_current_canvas->font, &game_font(SMALL_FONT_ROLE));
+    const ScopedValue font(gr_current_canvas->font, &game_font(GAME_FONT));
     std::string kept;
     int width = 0;
     for (const char c : name.substr(0, LISTED_NAME_LENGTH)) {
@@ -105,8 +104,12 @@ std::string game_line(int index) {
     if (index >= Num_active_games)
         return text_format("%d.%*s", index + 1, EMPTY_LINE_BLANKS, "");
     const netgame_info& game = Active_games[index];
-    const std::string level = text_format(game.level_number < 0 ? "S%d" : "%d", std::abs(game.level_number));
-    return text_format("%d.\t%s \t%s \t  %d/%d \t%s \t %s \t%s", index + 1, shortened(game.game_title).c_str(), MODE_NAMES[game.game_mode_index], game.connected_count, game.player_limit, shortened(game.mission_long_name).c_str(), level.c_str(), status_word(game));
+    const std::string level =
+        text_format(game.level_number < 0 ? "S%d" : "%d", std::abs(game.level_number));
+    return text_format("%d.\t%s \t%s \t  %d/%d \t%s \t %s \t%s", index + 1,
+                       shortened(game.game_title).c_str(), MODE_NAMES[game.game_mode_index],
+                       game.connected_count, game.player_limit,
+                       shortened(game.mission_long_name).c_str(), level.c_str(), status_word(game));
 }
 
 void rewrite(newmenu_item& line, const std::string& text) {
@@ -120,7 +123,8 @@ bool turn_port(newmenu_item& line, int key) {
     network_set_port_offset(before + (key == KEY_PAGE_UP) - (key == KEY_PAGE_DOWN));
     if (network_port_offset() == before)
         return false;
-    rewrite(line, text_format("\t%s %+d (PgUp/PgDn to change)", game_text(TXT_CURRENT_PORT), network_port_offset()));
+    rewrite(line, text_format("\t%s %+d (PgUp/PgDn to change)", game_text(TXT_CURRENT_PORT),
+                              network_port_offset()));
     network_forget_games();
     return true;
 }
@@ -143,8 +147,10 @@ void network_game_list_poll(std::span<newmenu_item> lines, int key, fix& searche
 // The index in Active_games; negative for Esc.
 int choose_game_line() {
     std::vector lines = {
-        menu_label(text_format("\tCurrent IPX Socket is default %+d (PgUp/PgDn to change)", network_port_offset())),
+        menu_label(text_format("\tCurrent IPX Socket is default %+d (PgUp/PgDn to change)",
+                               network_port_offset())),
         menu_label("\tGAME \tMODE \t#PLYRS \tMISSION \tLEV \tSTATUS")};
+    menu_main_prepare();
     menu_prepare_screen();
     for (int i = 0; i < MAX_ACTIVE_NETGAMES; i++)
         lines.push_back(menu_choice(game_line(i)));
@@ -153,7 +159,9 @@ int choose_game_line() {
 
     const ScopedValue as_game_list(Newmenu_netgame_list, true);
     fix searched_at = timer_fix_seconds();
-    const auto poll = [&](std::span<newmenu_item> items, int& key, int) { network_game_list_poll(items, key, searched_at); };
+    const auto poll = [&](std::span<newmenu_item> items, int& key, int) {
+        network_game_list_poll(items, key, searched_at);
+    };
     return newmenu_run_tiny_fixed_width("NETGAMES", nullptr, lines, poll) - FIRST_GAME_LINE;
 }
 
@@ -224,7 +232,8 @@ std::optional<full_game> approach_game(int index) {
     if (!mission_has_level(info.level_number))
         return apologise(game_text(TXT_MISSION_NOT_FOUND), nullptr);
     if (network_can_join(info, &game->list) == JOIN_CLOSED)
-        return apologise(game_text(info.numplayers == info.player_limit ? TXT_GAME_FULL : TXT_GAME_IN_PROGRESS));
+        return apologise(
+            game_text(info.numplayers == info.player_limit ? TXT_GAME_FULL : TXT_GAME_IN_PROGRESS));
     return game;
 }
 
@@ -273,8 +282,12 @@ join_chance network_can_join(const netgame_info& game, const netplayer_list* lis
         if (game.numplayers < game.player_limit || game.connected_count < game.numplayers)
             return JOIN_OPEN;
     }
-    const auto is_me = [](const netplayer_info& entry) { return netplayer_is_same(entry, Join_request.player); };
-    return list && std::ranges::any_of(std::span(list->players).first(game.numplayers), is_me) ? JOIN_OPEN : JOIN_CLOSED;
+    const auto is_me = [](const netplayer_info& entry) {
+        return netplayer_is_same(entry, Join_request.player);
+    };
+    return list && std::ranges::any_of(std::span(list->players).first(game.numplayers), is_me)
+               ? JOIN_OPEN
+               : JOIN_CLOSED;
 }
 
 void network_forget_games() {
@@ -296,7 +309,8 @@ void network_note_game(const net_packet& summary) {
 
     const std::span<netgame_info> games = listed_games();
     const auto known = std::ranges::find_if(games, [&](const netgame_info& other) {
-        return other.security_id == game->security_id && text_equal_nocase(other.game_title, game->game_title);
+        return other.security_id == game->security_id &&
+               text_equal_nocase(other.game_title, game->game_title);
     });
     if (known == games.end()) {
         if (game->numplayers > 0 && Num_active_games < MAX_ACTIVE_NETGAMES)
@@ -327,13 +341,17 @@ void network_show_game_players(const net_packet& packet) {
         return;
     }
 
-    std::vector lines = {menu_label(text_format("Players of game '%s':", game->game_title.c_str()))};
+    std::vector lines = {
+        menu_label(text_format("Players of game '%s':", game->game_title.c_str()))};
     for (const players_reply::name& name : reply->names)
-        lines.push_back(menu_label(text_format("%s%s", network_rank_name(name.rank), name.callsign.c_str())));
+        lines.push_back(
+            menu_label(text_format("%s%s", network_rank_name(name.rank), name.callsign.c_str())));
     if (reply->has_settings) {
         lines.push_back(menu_label(""));
-        lines.push_back(menu_label(text_format("Short packets: %s", reply->use_short_frames ? "On" : "Off")));
-        lines.push_back(menu_label(text_format("Packets Per Second: %d", reply->packets_per_second)));
+        lines.push_back(
+            menu_label(text_format("Short packets: %s", reply->use_short_frames ? "On" : "Off")));
+        lines.push_back(
+            menu_label(text_format("Packets Per Second: %d", reply->packets_per_second)));
     }
     newmenu_run_tiny(nullptr, nullptr, lines);
 }
@@ -349,7 +367,8 @@ std::optional<netplayer_list> network_read_player_list(const net_packet& packet,
 std::optional<netplayer_list> network_wait_for_player_list(int security_id) {
     ipx_buffer buffer;
     int foreign_lists = 0;
-    for (const fix began = timer_fix_seconds(); time_since(began) < ANSWER_PATIENCE && foreign_lists < MOST_FOREIGN_LISTS;) {
+    for (const fix began = timer_fix_seconds();
+         time_since(began) < ANSWER_PATIENCE && foreign_lists < MOST_FOREIGN_LISTS;) {
         const std::optional<net_packet> packet = packet_receive(buffer);
         if (!packet)
             timer_delay_ms(1);
@@ -374,10 +393,8 @@ void network_browse_and_join() {
             menu_fade_out();
             game_play_loop();
         }
-        if (Function_mode == FMODE_MENU) {
+        if (Function_mode == FMODE_MENU)
             songs_play(SONG_TITLE, true);
-            menu_main_prepare();
-        }
     }
     Network_status = NETSTAT_IDLE;
 }
@@ -388,7 +405,8 @@ void network_join_by_address(const std::array<uint8_t, 4>& address) {
     const ScopedValue only_there(Request_address, address);
     begin_listing();
     network_search(ANSWER_PATIENCE, [] { return Num_active_games > 0; });
-    const std::optional<full_game> game = Num_active_games > 0 ? approach_game(0) : apologise("No game found within 5 seconds.");
+    const std::optional<full_game> game =
+        Num_active_games > 0 ? approach_game(0) : apologise("No game found within 5 seconds.");
     if (!game)
         Network_status = NETSTAT_IDLE;
     else if (Game_exit_jmp_buf.landed_from([&] { enter_game(*game); }))

@@ -14,6 +14,7 @@
 #include "misc/text.h"
 #include "multi/flags_and_orbs.h"
 #include "multi/game_list.h"
+#include "multi/kills.h"
 #include "multi/lobby.h"
 #include "multi/multi.h"
 #include "multi/net_state.h"
@@ -36,15 +37,32 @@ struct allowance_line {
 };
 
 constexpr allowance_line OBJECT_LINES[] = {
-    {"Laser upgrade", ALLOW_LASER_UPGRADE}, {"Super lasers", ALLOW_SUPER_LASER}, {"Quad Lasers", ALLOW_QUAD_LASERS},
-    {"Vulcan cannon", ALLOW_VULCAN}, {"Spreadfire cannon", ALLOW_SPREADFIRE}, {"Plasma cannon", ALLOW_PLASMA},
-    {"Fusion cannon", ALLOW_FUSION}, {"Gauss cannon", ALLOW_GAUSS}, {"Helix cannon", ALLOW_HELIX},
-    {"Phoenix cannon", ALLOW_PHOENIX}, {"Omega cannon", ALLOW_OMEGA}, {"Homing Missiles", ALLOW_HOMING},
-    {"Proximity Bombs", ALLOW_PROXIMITY}, {"Smart Missiles", ALLOW_SMART}, {"Mega Missiles", ALLOW_MEGA},
-    {"Flash Missiles", ALLOW_FLASH}, {"Guided Missiles", ALLOW_GUIDED}, {"Smart Mines", ALLOW_SMART_MINE},
-    {"Mercury Missiles", ALLOW_MERCURY}, {"EarthShaker Missiles", ALLOW_EARTHSHAKER}, {"Invulnerability", ALLOW_INVULNERABILITY},
-    {"Cloaking", ALLOW_CLOAK}, {"Afterburners", ALLOW_AFTERBURNER}, {"Ammo rack", ALLOW_AMMO_RACK},
-    {"Energy Converter", ALLOW_CONVERTER}, {"Headlight", ALLOW_HEADLIGHT},
+    {"Laser upgrade", ALLOW_LASER_UPGRADE},
+    {"Super lasers", ALLOW_SUPER_LASER},
+    {"Quad Lasers", ALLOW_QUAD_LASERS},
+    {"Vulcan cannon", ALLOW_VULCAN},
+    {"Spreadfire cannon", ALLOW_SPREADFIRE},
+    {"Plasma cannon", ALLOW_PLASMA},
+    {"Fusion cannon", ALLOW_FUSION},
+    {"Gauss cannon", ALLOW_GAUSS},
+    {"Helix cannon", ALLOW_HELIX},
+    {"Phoenix cannon", ALLOW_PHOENIX},
+    {"Omega cannon", ALLOW_OMEGA},
+    {"Homing Missiles", ALLOW_HOMING},
+    {"Proximity Bombs", ALLOW_PROXIMITY},
+    {"Smart Missiles", ALLOW_SMART},
+    {"Mega Missiles", ALLOW_MEGA},
+    {"Flash Missiles", ALLOW_FLASH},
+    {"Guided Missiles", ALLOW_GUIDED},
+    {"Smart Mines", ALLOW_SMART_MINE},
+    {"Mercury Missiles", ALLOW_MERCURY},
+    {"EarthShaker Missiles", ALLOW_EARTHSHAKER},
+    {"Invulnerability", ALLOW_INVULNERABILITY},
+    {"Cloaking", ALLOW_CLOAK},
+    {"Afterburners", ALLOW_AFTERBURNER},
+    {"Ammo rack", ALLOW_AMMO_RACK},
+    {"Energy Converter", ALLOW_CONVERTER},
+    {"Headlight", ALLOW_HEADLIGHT},
 };
 
 constexpr allowance_line OPTION_LINES[] = {
@@ -120,19 +138,23 @@ std::string kill_goal_line(int steps) {
 
 std::vector<newmenu_item> option_lines() {
     const int Reactor_life_steps = Netgame.reactor_safe_time / REACTOR_LIFE_STEP;
-    std::vector lines = {
-        menu_slider(game_text(TXT_DIFFICULTY_SLIDER), Netgame.skill_level, 0, NUM_DIFFICULTY_LEVELS - 1),
-        menu_slider(minutes_line(game_text(TXT_REACTOR_LIFE), Reactor_life_steps), Reactor_life_steps, 0, MAX_LIMIT_STEPS),
-        menu_slider(minutes_line("Max time", Netgame.time_limit_steps), Netgame.time_limit_steps, 0, MAX_LIMIT_STEPS),
-        menu_slider(kill_goal_line(Netgame.kill_goal_steps), Netgame.kill_goal_steps, 0, MAX_LIMIT_STEPS)};
+    std::vector lines = {menu_slider(game_text(TXT_DIFFICULTY_SLIDER), Netgame.skill_level, 0,
+                                     NUM_DIFFICULTY_LEVELS - 1),
+                         menu_slider(minutes_line(game_text(TXT_REACTOR_LIFE), Reactor_life_steps),
+                                     Reactor_life_steps, 0, MAX_LIMIT_STEPS),
+                         menu_slider(minutes_line("Max time", Netgame.time_limit_steps),
+                                     Netgame.time_limit_steps, 0, MAX_LIMIT_STEPS),
+                         menu_slider(kill_goal_line(Netgame.kill_goal_steps),
+                                     Netgame.kill_goal_steps, 0, MAX_LIMIT_STEPS)};
     add_checks(lines, OPTION_LINES);
-    lines.insert(lines.end(), {menu_check(game_text(TXT_SHOW_PLAYERS_ON_MAP), Netgame.option_flags & NETGAME_FLAG_SHOW_MAP),
-        menu_check("Short packets", Netgame.use_short_frames),
-        menu_choice("Set Objects allowed..."),
-        menu_label("Network socket"),
-        menu_input(text_format("%d", network_port_offset()), NUMBER_LIMIT),
-        menu_label("Packets per second (2 - 20)"),
-        menu_input(text_format("%d", Netgame.packets_per_second), PACKET_RATE_LIMIT)});
+    lines.insert(lines.end(),
+                 {menu_check(game_text(TXT_SHOW_PLAYERS_ON_MAP),
+                             Netgame.option_flags & NETGAME_FLAG_SHOW_MAP),
+                  menu_check("Short packets", Netgame.use_short_frames),
+                  menu_choice("Set Objects allowed..."), menu_label("Network socket"),
+                  menu_input(text_format("%d", network_port_offset()), NUMBER_LIMIT),
+                  menu_label("Packets per second (2 - 20)"),
+                  menu_input(text_format("%d", Netgame.packets_per_second), PACKET_RATE_LIMIT)});
     return lines;
 }
 
@@ -144,7 +166,8 @@ void follow_option_sliders(std::span<newmenu_item> lines, bool cooperative) {
         set_value(time_limit, 0);
         set_value(kill_goal, 0);
     }
-    show(lines[OPTION_REACTOR_LIFE], minutes_line(game_text(TXT_REACTOR_LIFE), lines[OPTION_REACTOR_LIFE].value));
+    show(lines[OPTION_REACTOR_LIFE],
+         minutes_line(game_text(TXT_REACTOR_LIFE), lines[OPTION_REACTOR_LIFE].value));
     show(kill_goal, kill_goal_line(kill_goal.value));
     if (time_limit.value != Netgame.time_limit_steps)
         show(time_limit, minutes_line("Max Time", time_limit.value));
@@ -154,7 +177,8 @@ void follow_option_sliders(std::span<newmenu_item> lines, bool cooperative) {
 void take_packet_rate(int typed) {
     const int rate = std::clamp(typed, MIN_PACKETS_PER_SECOND, MAX_PACKETS_PER_SECOND);
     if (rate != typed)
-        newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "Packet value out of range\nSetting value to %d", rate);
+        newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)},
+                            "Packet value out of range\nSetting value to %d", rate);
     Netgame.packets_per_second = static_cast<int16_t>(rate);
 }
 
@@ -173,7 +197,9 @@ void take_options(std::span<const newmenu_item> lines) {
 void network_more_options_menu(bool cooperative) {
     const ScopedValue context(Menu_context, MENU_CONTEXT_MORE_OPTIONS);
     std::vector<newmenu_item> lines = option_lines();
-    const auto follow = [=](std::span<newmenu_item> items, int&, int) { follow_option_sliders(items, cooperative); };
+    const auto follow = [=](std::span<newmenu_item> items, int&, int) {
+        follow_option_sliders(items, cooperative);
+    };
     while (newmenu_run(nullptr, "Additional netgame options", lines, follow) == OPTION_OBJECTS)
         network_objects_allowed_menu();
     take_options(lines);
@@ -183,24 +209,27 @@ class SetupMenu {
 public:
     explicit SetupMenu(bool anarchy_only) : anarchy_only_(anarchy_only) {
         lines_ = {menu_label(game_text(TXT_GAME_NAME_LABEL)),
-                  menu_input(FixedText<TITLE_LIMIT>(text_format("%s%s", local_player().name.c_str(), game_text(TXT_GAME_NAME_SUFFIX))), TITLE_LIMIT),
+                  menu_input(FixedText<TITLE_LIMIT>(text_format("%s%s", local_player().name.c_str(),
+                                                                game_text(TXT_GAME_NAME_SUFFIX))),
+                             TITLE_LIMIT),
                   menu_label(text_format("%s (1-%d)", game_text(TXT_LEVEL_LABEL), Last_level)),
                   menu_input("1", NUMBER_LIMIT)};
         for (int text = TXT_MODE_ANARCHY; text <= TXT_MODE_COOPERATIVE; text++)
             lines_.push_back(menu_radio(game_text(text), text == TXT_MODE_ANARCHY));
         lines_.push_back(menu_radio("Capture the flag", false));
         if (network_hoard_data_present())
-            lines_.insert(lines_.end(), {menu_radio("Hoard", false), menu_radio("Team Hoard", false)});
+            lines_.insert(lines_.end(),
+                          {menu_radio("Hoard", false), menu_radio("Team Hoard", false)});
 
         constexpr int ACCESS_GROUP = 1;
         constexpr int MOST = MAX_PLAYERS - MIN_NET_PLAYERS;
         tail_ = static_cast<int>(lines_.size());
-        lines_.insert(lines_.end(), {menu_label(""),
-                                     menu_radio("Open game", true, ACCESS_GROUP),
-                                     menu_radio(game_text(TXT_CLOSED_GAME), false, ACCESS_GROUP),
-                                     menu_radio("Restricted Game              ", false, ACCESS_GROUP),
-                                     menu_slider(player_limit_line(MAX_PLAYERS), MOST, 0, MOST),
-                                     menu_choice("More options...")});
+        lines_.insert(lines_.end(),
+                      {menu_label(""), menu_radio("Open game", true, ACCESS_GROUP),
+                       menu_radio(game_text(TXT_CLOSED_GAME), false, ACCESS_GROUP),
+                       menu_radio("Restricted Game              ", false, ACCESS_GROUP),
+                       menu_slider(player_limit_line(MAX_PLAYERS), MOST, 0, MOST),
+                       menu_choice("More options...")});
     }
 
     // False for Esc. Otherwise Netgame holds the choices.
@@ -219,7 +248,9 @@ public:
     }
 
 private:
-    static std::string player_limit_line(int limit) { return text_format("Maximum players: %d", limit); }
+    static std::string player_limit_line(int limit) {
+        return text_format("Maximum players: %d", limit);
+    }
 
     newmenu_item& tail(setup_tail_line line) { return lines_[tail_ + line]; }
     int player_limit() { return tail(SETUP_PLAYERS).value + MIN_NET_PLAYERS; }
@@ -233,7 +264,8 @@ private:
 
     // Somebody has to put each newcomer into a team.
     void keep_team_games_restricted() {
-        const bool teams = mode() == NETGAME_TEAM_ANARCHY || mode() == NETGAME_CAPTURE_FLAG || mode() == NETGAME_TEAM_HOARD;
+        const bool teams = mode() == NETGAME_TEAM_ANARCHY || mode() == NETGAME_CAPTURE_FLAG ||
+                           mode() == NETGAME_TEAM_HOARD;
         if (teams && tail(SETUP_OPEN).value) {
             set_value(tail(SETUP_OPEN), 0);
             set_value(tail(SETUP_RESTRICTED), 1);
@@ -258,9 +290,10 @@ private:
     }
 
     bool title_is_taken() const {
-        return std::ranges::any_of(std::span(Active_games).first(Num_active_games), [this](const netgame_info& game) {
-            return text_equal_nocase(game.game_title, lines_[SETUP_TITLE].text);
-        });
+        return std::ranges::any_of(
+            std::span(Active_games).first(Num_active_games), [this](const netgame_info& game) {
+                return text_equal_nocase(game.game_title, lines_[SETUP_TITLE].text);
+            });
     }
 
     bool accept() {
@@ -270,7 +303,8 @@ private:
         } else if (level < 1 || level > Last_level) {
             menu_notice(game_text(TXT_ERROR), game_text(TXT_LEVEL_OUT_OF_RANGE));
             lines_[SETUP_LEVEL].text = "1";
-        } else if (anarchy_only_ && (mode() == NETGAME_ROBOT_ANARCHY || mode() == NETGAME_COOPERATIVE)) {
+        } else if (anarchy_only_ &&
+                   (mode() == NETGAME_ROBOT_ANARCHY || mode() == NETGAME_COOPERATIVE)) {
             menu_notice(nullptr, game_text(TXT_ANARCHY_ONLY_MISSION));
             lines_[SETUP_FIRST_MODE + int{mode()}].value = 0;
             lines_[SETUP_FIRST_MODE].value = 1;

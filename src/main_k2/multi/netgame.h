@@ -16,6 +16,8 @@ struct netplayer_info {
     uint8_t connected;  // a connection_state; requests carry a level, a reason or a slot here
     uint8_t rank;
     uint32_t identifier;
+
+    int minor_release() const { return release_minor & 0x0F; }
 };
 
 struct netplayer_list {
@@ -62,6 +64,12 @@ enum netgame_allowance {
 // More bits of option_flags.
 constexpr int NETGAME_FLAG_HOARD = 0x08;
 constexpr int NETGAME_FLAG_TEAM_HOARD = 0x10;
+
+constexpr int MAX_PACKETS_PER_SECOND = 20;
+
+// Time limits and kill goals are set in steps.
+constexpr int MAX_LIMIT_STEPS = 10;
+constexpr fix TIME_LIMIT_STEP = 300.0_fix;
 
 struct netgame_info {
     uint8_t packet_type;

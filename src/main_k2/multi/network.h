@@ -25,10 +25,8 @@ void network_level_end_begin();
 // nobody is left in the mine, else 0.
 int network_level_end_wait_poll(fix opened_at);
 
-void network_send_level_end_status();
 void network_send_level_end_status_for(int player_num);
 
-int network_count_connected();
 int network_own_rank();
 
 // "Cadet ", with its blank; empty under "-norankings".

@@ -14,6 +14,7 @@
 #include "multi/net_frames.h"
 #include "multi/net_state.h"
 #include "multi/object_transfer.h"
+#include "sound/songs.h"
 
 namespace {
 
@@ -44,14 +45,17 @@ bool collect_ready_reports() {
             return true;
         if (result != MENU_ESCAPED)
             continue;
-        const int answer = newmenu_message_box(nullptr, {game_text(TXT_YES), game_text(TXT_NO), game_text(TXT_START_NOW)}, "%s", game_text(TXT_ABORT_WAITING));
+        const int answer = newmenu_message_box(
+            nullptr, {game_text(TXT_YES), game_text(TXT_NO), game_text(TXT_START_NOW)}, "%s",
+            game_text(TXT_ABORT_WAITING));
         if (answer == ANSWER_ABORT || answer == ANSWER_START_NOW)
             return answer == ANSWER_START_NOW;
     }
 }
 
 int seat_count() {
-    return SEATS_STOP_AT_PLAYER_LIMIT ? std::min(MaxNumNetPlayers, Num_player_starts) : Num_player_starts;
+    return SEATS_STOP_AT_PLAYER_LIMIT ? std::min(MaxNumNetPlayers, Num_player_starts)
+                                      : Num_player_starts;
 }
 
 void draw_start_slots() {
@@ -72,13 +76,16 @@ void draw_start_slots() {
 bool level_has_room() {
     if (N_players <= Num_player_starts)
         return true;
-    newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "This level has room for\nonly %d of the %d players.", Num_player_starts, N_players);
+    newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)},
+                        "This level has room for\nonly %d of the %d players.", Num_player_starts,
+                        N_players);
     return false;
 }
 
 bool lead_level_start() {
     if (!level_has_room() || !collect_ready_reports()) {
-        for_each_peer([](int i) { network_send_refusal(net_players()[i].peer_address, REFUSED_CANCELLED); });
+        for_each_peer(
+            [](int i) { network_send_refusal(net_players()[i].peer_address, REFUSED_CANCELLED); });
         return false;
     }
     draw_start_slots();
@@ -94,7 +101,8 @@ bool lead_level_start() {
 // Between levels the players' records know of departures that the list does not.
 const netplayer_info& master_entry() {
     for (int i = 0; i < Netgame.numplayers; i++) {
-        if (net_players()[i].connected != CONNECT_ABSENT && (i >= N_players || player_is_connected(i)))
+        if (net_players()[i].connected != CONNECT_ABSENT &&
+            (i >= N_players || player_is_connected(i)))
             return net_players()[i];
     }
     return net_players()[0];
@@ -124,7 +132,8 @@ bool network_wait_for_level_start() {
         }
     };
     std::array lines = {
-        menu_label(text_format("%s\n'%s' %s", game_text(TXT_WAITING_FOR), master_entry().callsign.c_str(), game_text(TXT_TO_START_GAME))),
+        menu_label(text_format("%s\n'%s' %s", game_text(TXT_WAITING_FOR),
+                               master_entry().callsign.c_str(), game_text(TXT_TO_START_GAME))),
         menu_label(game_text(TXT_ESCAPE_TO_LEAVE))};
     while (newmenu_run(nullptr, game_text(TXT_PLEASE_WAIT), lines, poll) >= 0) {
     }
@@ -193,6 +202,7 @@ bool network_exchange_level_start() {
 
 void network_abandon_level_start() {
     network_sign_off();
+    songs_play(SONG_TITLE, true);
     game_leave();
 }
 
@@ -203,7 +213,8 @@ bool network_awaits_level_start() {
 void network_note_ready(const netplayer_info& reporter) {
     for (int i = 0; i < N_players; i++) {
         const netplayer_info& entry = net_players()[i];
-        if (entry.peer_address == reporter.peer_address && text_equal_nocase(entry.callsign, reporter.callsign))
+        if (entry.peer_address == reporter.peer_address &&
+            text_equal_nocase(entry.callsign, reporter.callsign))
             Players[i].connect_state = CONNECT_PLAYING;
     }
 }

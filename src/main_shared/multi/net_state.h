@@ -26,7 +26,6 @@ void for_each_peer(auto&& action) {
 }
 
 bool network_level_is_ending();
-int network_count_connected();
 bool netplayer_is_same(const netplayer_info& a, const netplayer_info& b);
 
 // The steps of both games' network_init_netgame, network_update_netgame and network_leave_netgame.
@@ -43,7 +42,6 @@ void network_set_game_mode(netgame_mode mode);
 void network_update_netgame();
 void network_send_game_info(const std::optional<ip_address>& asker = std::nullopt);
 void network_send_level_start(const ip_address& address);
-void network_send_level_end_status();
 
 // For the random draws of a host.
 uint32_t network_clock_seed();

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+constexpr int MIN_NET_PLAYERS = 2;
+
 // The first game has the first four.
 enum netgame_mode : uint8_t {
     NETGAME_ANARCHY,

@@ -48,6 +48,8 @@ void network_poll_packets();
 void network_queue_message(std::span<const uint8_t> message, bool urgent);
 
 void network_mark_disconnected(int player_num);
+void network_send_level_end_status();
+int network_count_connected();
 bool network_local_is_master();
 int network_master_player_num();
 

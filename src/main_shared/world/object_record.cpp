@@ -29,10 +29,10 @@ void laser_fields(ByteStream& io, laser_info& laser) {
     io.i32(laser.multiplier);
 }
 
-void control_fields(ByteStream& io, object& obj) {
+void control_fields(ByteStream& io, object& obj, const object_layout& layout) {
     switch (obj.control_type) {
     case CT_AI:
-        return ai_info_fields(io, obj.ctype.ai_info);
+        return layout.ai_fields(io, obj.ctype.ai_info);
     case CT_EXPLOSION:
     case CT_DEBRIS:
         return explosion_fields(io, obj.ctype.expl_info);
@@ -63,30 +63,27 @@ void render_fields(ByteStream& io, object& obj) {
     }
 }
 
-void padded_part(ByteStream& io, object& obj, void (*fields)(ByteStream&, object&), size_t size) {
+void padded_part(ByteStream& io, size_t size, auto&& fields) {
     const size_t end = io.position() + size;
-    fields(io, obj);
+    fields();
     io.pad(end - io.position());
 }
 
-void saved_object_fields(ByteStream& io, object& obj) {
-    io.i32(obj.signature);
-    io.u8(obj.type);
-    io.u8(obj.id);
-    io.i16(obj.next);
-    io.i16(obj.prev);
-    io.u8(obj.control_type);
-    io.u8(obj.movement_type);
-    io.u8(obj.render_type);
-    io.u8(obj.flags);
-    io.i16(obj.segnum);
-    io.i16(obj.attached_obj);
-    object_pose_fields(io, obj);
-    io.i8(obj.matcen_creator);
-    io.i32(obj.lifeleft);
-    padded_part(io, obj, object_movement_fields, MOVEMENT_PART_SIZE);
-    padded_part(io, obj, control_fields, CONTROL_PART_SIZE);
-    padded_part(io, obj, render_fields, RENDER_PART_SIZE);
+void rows_in_order(ByteStream& io, vm_matrix& orient) {
+    io.matrix(orient);
+}
+
+constexpr object_layout SAVED_OBJECT = {rows_in_order, ai_info_fields};
+
+void pose_fields(ByteStream& io, object& obj, const object_layout& layout) {
+    io.vector(obj.pos);
+    layout.orientation_fields(io, obj.orient);
+    io.i32(obj.size);
+    io.i32(obj.shields);
+    io.vector(obj.last_pos);
+    io.u8(obj.contains_type);
+    io.i8(obj.contains_id);
+    io.i8(obj.contains_count);
 }
 
 bool is_link(int objnum) {
@@ -213,15 +210,28 @@ bool look_is_sound(const object& obj) {
 
 }  // namespace
 
+void object_record_fields(ByteStream& io, object& obj, const object_layout& layout) {
+    io.i32(obj.signature);
+    io.u8(obj.type);
+    io.u8(obj.id);
+    io.i16(obj.next);
+    io.i16(obj.prev);
+    io.u8(obj.control_type);
+    io.u8(obj.movement_type);
+    io.u8(obj.render_type);
+    io.u8(obj.flags);
+    io.i16(obj.segnum);
+    io.i16(obj.attached_obj);
+    pose_fields(io, obj, layout);
+    io.i8(obj.matcen_creator);
+    io.i32(obj.lifeleft);
+    padded_part(io, MOVEMENT_PART_SIZE, [&] { object_movement_fields(io, obj); });
+    padded_part(io, CONTROL_PART_SIZE, [&] { control_fields(io, obj, layout); });
+    padded_part(io, RENDER_PART_SIZE, [&] { render_fields(io, obj); });
+}
+
 void object_pose_fields(ByteStream& io, object& obj) {
-    io.vector(obj.pos);
-    io.matrix(obj.orient);
-    io.i32(obj.size);
-    io.i32(obj.shields);
-    io.vector(obj.last_pos);
-    io.u8(obj.contains_type);
-    io.i8(obj.contains_id);
-    io.i8(obj.contains_count);
+    pose_fields(io, obj, SAVED_OBJECT);
 }
 
 void object_movement_fields(ByteStream& io, object& obj) {
@@ -282,12 +292,12 @@ void ai_info_fields(ByteStream& io, ai_info& ai) {
 
 void object_write_saved(const object& obj, ByteWriter& out) {
     object copy = obj;
-    saved_object_fields(out, copy);
+    object_record_fields(out, copy, SAVED_OBJECT);
 }
 
 void object_read_saved(object& obj, ByteReader& in) {
     object read = obj;
-    saved_object_fields(in, read);
+    object_record_fields(in, read, SAVED_OBJECT);
     if (!object_is_sound(read))
         in.fail();
     if (in.ok())

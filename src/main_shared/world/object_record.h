@@ -4,6 +4,14 @@
 #include "misc/bytes.h"
 #include "world/object.h"
 
+// The two parts in whose order a packet's record differs from a saved game's.
+struct object_layout {
+    void (*orientation_fields)(ByteStream&, vm_matrix&);
+    void (*ai_fields)(ByteStream&, ai_info&);
+};
+
+void object_record_fields(ByteStream& io, object& obj, const object_layout& layout);
+
 void object_write_saved(const object& obj, ByteWriter& out);
 
 // Sets only the fields that the record carries. Fails the stream when the object is not sound.

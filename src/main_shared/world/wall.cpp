@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr fix WALL_HPS = 100.0_fix;
-
 // A paged-out header has lost its transparency bits.
 int texture_bitmap_flags(int tmap_num) {
     const int index = Textures[tmap_num];

@@ -41,6 +41,8 @@ constexpr int KEY_BLUE = 2;
 constexpr int KEY_RED = 4;
 constexpr int KEY_GOLD = 8;
 
+constexpr fix WALL_HPS = 100.0_fix;  // of a blastable wall that is whole
+
 constexpr int NO_TRIGGER = 255;
 constexpr int MAX_CLOAK_VALUE = 31;  // all but invisible
 
