@@ -113,6 +113,10 @@ const std::vector<MidiSong>& midi_songs_played() {
     return music().songs;
 }
 
+void forget_songs() {
+    music().songs.clear();
+}
+
 std::vector<uint8_t> fake_ogg_file(double seconds, int rate, int16_t level) {
     const auto frames = static_cast<size_t>(std::llround(seconds * rate));
     FakeOgg ogg{.rate = rate, .samples = 2 * frames, .level = level};

@@ -18,6 +18,7 @@ struct MidiSong {
 };
 
 const std::vector<MidiSong>& midi_songs_played();
+void forget_songs();
 
 // A file that the stand-in decoder takes for Ogg Vorbis. All its 16-bit samples are `level`.
 std::vector<uint8_t> fake_ogg_file(double seconds, int rate = 44100, int16_t level = 1);
