@@ -58,7 +58,8 @@ std::string briefing_load_text(const char* name) {
 }
 
 void briefing_redraw_picture(const briefing_screen& screen) {
-    const PcxError error = pcx_read_bitmap(screen.picture, gr_current_canvas->bitmap, &Briefing_palette);
+    const PcxError error =
+        pcx_read_bitmap(screen.picture, gr_current_canvas->bitmap, &Briefing_palette);
     if (error != PCX_ERROR_NONE)
         briefing_report_missing_picture(screen.picture, error);
 }
@@ -71,7 +72,8 @@ void show_frame() {
 // Types one screen's section of the text.
 class Typist {
 public:
-    Typist(const briefing_screen& screen, std::string_view text) : screen_(screen), box_(screen.box), text_(text) {}
+    Typist(const briefing_screen& screen, std::string_view text)
+        : screen_(screen), box_(screen.box), text_(text) {}
 
     // False when the player left with Esc.
     bool briefing_type_screen_text() {
@@ -89,27 +91,24 @@ public:
 
 private:
     void take_character() {
-        const char c = briefing_read_char(text_);
+        const std::optional<char> c = briefing_read_step(text_, previous_);
         if (c == '\0')
             done_ = true;
         else if (c == '$')
             run_command(briefing_read_char(text_));
         else if (c == '\t')
             pen_.x = std::max(pen_.x, box_.text_ulx + tab_stop_);
-        else if (c == ';' && previous_ == '\n')
-            text_take_line(text_);
-        else if (c == '\\')
-            previous_ = c;
         else if (c == '\n')
             line_feed();
-        else
-            type(c);
+        else if (c)
+            type(*c);
     }
 
     void run_command(char letter) {
         switch (letter) {
         case 'C':
-            if (const int color = briefing_read_number(text_) - 1; index_in_range(color, MAX_BRIEFING_COLORS))
+            if (const int color = briefing_read_number(text_) - 1;
+                index_in_range(color, MAX_BRIEFING_COLORS))
                 pen_.dip(INKS[color]);
             break;
         case 'T':
@@ -121,7 +120,8 @@ private:
         case 'N':
         case 'O':
             robot_.reset();
-            Animation.start(briefing_read_word(text_), letter == 'N' ? BriefingAnimation::DOOR : BriefingAnimation::LOOP);
+            Animation.start(briefing_read_word(text_),
+                            letter == 'N' ? BriefingAnimation::DOOR : BriefingAnimation::LOOP);
             break;
         case 'B':
             robot_.reset();
@@ -182,15 +182,12 @@ private:
     }
 
     void line_feed() {
-        if (std::exchange(previous_, '\n') == '\\')
-            return;
         go_to_next_line();
         if (below_box())
             turn_page();
     }
 
     void type(char c) {
-        previous_ = c;
         if (delay_on_)
             pause_before_character();
         pen_.type(c);
@@ -263,7 +260,8 @@ private:
 bool briefing_show_screen(const briefing_screen& screen, std::string_view text) {
     Animation.forget_palette();
     OwnedBitmap picture;
-    if (const PcxError error = pcx_read_bitmap(screen.picture, picture, &Briefing_palette); error != PCX_ERROR_NONE) {
+    if (const PcxError error = pcx_read_bitmap(screen.picture, picture, &Briefing_palette);
+        error != PCX_ERROR_NONE) {
         std::printf("PCX load error: %s.  File '%s'\n\n", pcx_error_text(error), screen.picture);
         return true;
     }
@@ -307,6 +305,7 @@ void briefing_run_ending() {
 const char* briefing_level_picture(int level) {
     const auto of_level = [level](const briefing_screen& screen) { return screen.level == level; };
     const auto end = Briefing_screens.end();
-    const auto after_run = std::find_if_not(std::ranges::find_if(Briefing_screens, of_level), end, of_level);
+    const auto after_run =
+        std::find_if_not(std::ranges::find_if(Briefing_screens, of_level), end, of_level);
     return after_run != end ? after_run[-1].picture : nullptr;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "2d/pcx.h"
 #include "2d/screen.h"
@@ -47,7 +47,8 @@ constexpr std::array<briefing_ink, MAX_BRIEFING_COLORS> COLORS{{
 }};
 
 // These outlast a briefing.
-std::array<briefing_screen, MAX_BRIEFING_SCREENS> Briefing_screens{{{"brief03.pcx", 0, 0, 8, 8, 257, 177}}};
+std::array<briefing_screen, MAX_BRIEFING_SCREENS> Briefing_screens{
+    {{"brief03.pcx", 0, 0, 8, 8, 257, 177}}};
 FixedText<14> Background_name = "brief03.pcx";
 Palette Briefing_palette;
 BriefingAnimation Animation;
@@ -59,12 +60,14 @@ int line_step() {
 }
 
 void briefing_reload_background() {
-    const PcxError error = pcx_read_bitmap(Background_name, gr_current_screen.canvas.bitmap, &Briefing_palette);
+    const PcxError error =
+        pcx_read_bitmap(Background_name, gr_current_screen.canvas.bitmap, &Briefing_palette);
     if (error == PCX_ERROR_NONE)
         return;
     const char* name = Background_name.c_str();
     briefing_report_missing_picture(name, error);
-    fatal_error("Error loading briefing screen <%s>, PCX load error: %s (%i)\n", name, pcx_error_text(error), error);
+    fatal_error("Error loading briefing screen <%s>, PCX load error: %s (%i)\n", name,
+                pcx_error_text(error), error);
 }
 
 // The entry's number, which may lie outside the table.
@@ -124,27 +127,21 @@ public:
         close_movie();
     }
 
-    void briefing_init_colors() {
-        pen_.dip(COLORS[Current_color]);
-    }
+    void briefing_init_colors() { pen_.dip(COLORS[Current_color]); }
 
 private:
     void take_character() {
-        const char c = briefing_read_char(text_);
+        const std::optional<char> c = briefing_read_step(text_, previous_);
         if (c == '\0')
             end_screen();
         else if (c == '$')
             run_command(briefing_read_char(text_));
         else if (c == '\t')
             pen_.x = std::max(pen_.x, box_->text_ulx + Tab_stop);
-        else if (c == ';' && previous_ == '\n')
-            text_take_line(text_);
-        else if (c == '\\')
-            previous_ = c;
         else if (c == '\n')
             line_feed();
-        else
-            type(c);
+        else if (c)
+            type(*c);
     }
 
     void run_command(char letter) {
@@ -171,7 +168,8 @@ private:
             break;
         case 'N':
         case 'O':
-            Animation.start(briefing_read_word(text_), letter == 'N' ? BriefingAnimation::DOOR : BriefingAnimation::LOOP);
+            Animation.start(briefing_read_word(text_),
+                            letter == 'N' ? BriefingAnimation::DOOR : BriefingAnimation::LOOP);
             break;
         case 'B':
             briefing_show_still(briefing_read_word(text_));
@@ -255,8 +253,6 @@ private:
     }
 
     void line_feed() {
-        if (std::exchange(previous_, '\n') == '\\')
-            return;
         if (line_feeds_to_skip_ > 0)
             --line_feeds_to_skip_;
         else
@@ -269,7 +265,6 @@ private:
     }
 
     void type(char c) {
-        previous_ = c;
         load_default_background();
         typing_.start(SOUND_BRIEFING_TYPING, F1_0);
         if (delay_on_)

@@ -42,7 +42,9 @@ int read_digits(std::string_view& text) {
 
 gr_canvas picture_window(int w, int h) {
     const gr_canvas& screen = *gr_current_canvas;
-    return gr_create_sub_canvas(screen, PICTURE_X, PICTURE_Y, std::min(w, screen.width() - PICTURE_X), std::min(h, screen.height() - PICTURE_Y));
+    return gr_create_sub_canvas(screen, PICTURE_X, PICTURE_Y,
+                                std::min(w, screen.width() - PICTURE_X),
+                                std::min(h, screen.height() - PICTURE_Y));
 }
 
 }  // namespace
@@ -53,6 +55,18 @@ char briefing_read_char(std::string_view& text) {
     const char c = text.front();
     text.remove_prefix(1);
     return c;
+}
+
+std::optional<char> briefing_read_step(std::string_view& text, char& previous) {
+    const char c = briefing_read_char(text);
+    if (c == '$' || c == '\t')
+        return c;
+    if (c == ';' && previous == '\n') {
+        text_take_line(text);
+        return std::nullopt;
+    }
+    const bool joins_lines = std::exchange(previous, c) == '\\' && c == '\n';
+    return joins_lines || c == '\\' ? std::nullopt : std::optional(c);
 }
 
 int briefing_read_number_field(std::string_view& text) {
@@ -87,7 +101,9 @@ std::optional<std::string_view> briefing_find_section(std::string_view text, int
 }
 
 void briefing_report_missing_picture(const char* name, PcxError error) {
-    std::printf("File '%s', PCX load error: %s\n  (It's a briefing screen.  Does this cause you pain?)\n", name, pcx_error_text(error));
+    std::printf(
+        "File '%s', PCX load error: %s\n  (It's a briefing screen.  Does this cause you pain?)\n",
+        name, pcx_error_text(error));
 }
 
 void briefing_pen::dip(const briefing_ink& ink) {
@@ -156,7 +172,8 @@ void BriefingAnimation::briefing_animate_bitmap(const Palette& palette) {
 void briefing_show_still(std::string_view name) {
     OwnedBitmap picture;
     Palette palette{};
-    if (!os_is_plain_file_name(name) || iff_read_bitmap(std::string(name) + ".bbm", picture, BM_LINEAR, &palette) != IFF_NO_ERROR)
+    if (!os_is_plain_file_name(name) ||
+        iff_read_bitmap(std::string(name) + ".bbm", picture, BM_LINEAR, &palette) != IFF_NO_ERROR)
         return;
     if constexpr (BRIEFING_STILLS_ARE_REMAPPED)
         gr_remap_bitmap(picture, palette);

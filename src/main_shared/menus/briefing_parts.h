@@ -15,6 +15,10 @@
 // 0 at the end.
 char briefing_read_char(std::string_view& text);
 
+// The same, but nothing for a comment, a backslash and the line feed after one. `previous` is the
+// last character typed; a caller sets it to a line feed after a command that takes up its line.
+std::optional<char> briefing_read_step(std::string_view& text, char& previous);
+
 // Digits after blanks; then one separator, or the rest of the line.
 int briefing_read_number_field(std::string_view& text);
 int briefing_read_number(std::string_view& text);

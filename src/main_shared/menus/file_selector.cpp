@@ -20,9 +20,10 @@ constexpr size_t LONGEST_CALLSIGN = 8;
 constexpr size_t SORTED_CHARACTERS = 12;
 constexpr int SAVE_SLOTS = 10;
 
-void newmenu_sort_filenames(std::span<std::string> files) {
-    std::ranges::stable_sort(files, {}, [](const std::string& file) {
-        return std::string_view(file).substr(0, SORTED_CHARACTERS);
+void newmenu_sort_filenames(std::span<std::string> files, bool by_stem) {
+    std::ranges::stable_sort(files, {}, [by_stem](const std::string& file) {
+        const size_t length = by_stem ? file.find('.') : file.size();
+        return std::string_view(file).substr(0, std::min(length, SORTED_CHARACTERS));
     });
 }
 
@@ -105,7 +106,7 @@ private:
                 files_.emplace_back(file->name);
         }
         plat_find_close();
-        newmenu_sort_filenames(files_);
+        newmenu_sort_filenames(files_, of_pilots_);
 
         names_.assign(first_file(), std::string(game_text(TXT_NEW_PILOT)));
         for (const std::string& file : files_)

@@ -1,18 +1,15 @@
-// The settings file, the pilot file and the high scores, byte by byte.
+// The settings file and the pilot file, byte by byte.
 #include <algorithm>
 #include <cerrno>
 
 #include "demo/demo.h"
 #include "flow/config.h"
 #include "flow/detail.h"
-#include "flow/game.h"
 #include "flow/mission.h"
 #include "flow/pilot.h"
 #include "flow/pilot_file.h"
 #include "flow/player_record.h"
-#include "front_end_test.h"
-#include "menus/high_scores.h"
-#include "misc/args.h"
+#include "game/front_end_test.h"
 #include "multi/chat.h"
 #include "render/game_view.h"
 #include "render/render.h"
@@ -25,19 +22,9 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string bytes(std::initializer_list<int> values) {
-    return {values.begin(), values.end()};
-}
-
-std::string padded(std::string text, size_t width) {
-    text.resize(width);
-    return text;
-}
-
-void set_options(std::vector<const char*> words) {
-    words.insert(words.begin(), "vorlune");
-    args_init(static_cast<int>(words.size()), words.data());
-}
+using test::bytes;
+using test::padded;
+using test::set_options;
 
 using Config = FrontEndTest;
 
@@ -248,82 +235,6 @@ TEST(PlayerRecord, HasAPackedAndAPaddedForm) {
     packed.insert(packed.begin() + 16, 3, 0);
     packed.insert(packed.begin() + 13, 0);
     EXPECT_TRUE(std::ranges::equal(out.written(), packed));
-}
-
-class HighScores : public FrontEndTest {
-protected:
-    static void finish_game(int score, const std::vector<int>& keys) {
-        local_player().score = score;
-        script([] { high_scores_add_player(false); },
-               [&] {
-                   test::wait_seconds(1);
-                   hit(keys);
-                   test::wait_seconds(1);
-                   hit({KEY_CTRLED | KEY_R, KEY_SPACE});
-               });
-    }
-
-    static std::string line(int place) {
-        return test::read_text_file("VORLUNE.HI").substr(56 + 28 * place, 28);
-    }
-};
-
-TEST_F(HighScores, AResultGoesBelowItsEquals) {
-    player& pilot = local_player();
-    pilot.start_level = 1;
-    pilot.level = -2;
-    pilot.kills_total = 2;
-    pilot.robots_total = 3;
-    pilot.total_hours = 1;
-    pilot.total_time = 125.9_fix;
-    Difficulty_level = 3;
-
-    finish_game(1000, {});
-    Game_mode = GM_NETWORK;
-    pilot.score = 99999;
-    high_scores_add_player(false);
-    EXPECT_FALSE(os_file_exists("VORLUNE.HI"));
-
-    Game_mode = 0;
-    finish_game(9000, {KEY_ENTER});
-    EXPECT_EQ(line(1), padded(padded("Tobe", 12) + "\x28\x23", 28));
-    EXPECT_EQ(line(2), padded("ace", 12) +
-                           bytes({0x28, 0x23, 0, 0, 1, -2, 3, 0, 66, 0, 0, 0, 0x8D, 0x0E, 0, 0}));
-    EXPECT_EQ(line(9).substr(0, 4), "Olk\0"s);
-
-    finish_game(10001, {KEY_ENTER});
-    const std::string file = test::read_text_file("VORLUNE.HI");
-    EXPECT_EQ(file.size(), 336U);
-    EXPECT_EQ(file.substr(0, 59), padded("KHS\1No Comment", 56) + "ace");
-
-    block_writing("VORLUNE.HI");
-    finish_game(20000, {KEY_H, KEY_I, KEY_ENTER, KEY_ENTER});
-    EXPECT_EQ(High_scores.saying, "hi");
-    EXPECT_EQ(test::read_text_file("VORLUNE.HI"), file);
-}
-
-TEST_F(HighScores, ADamagedFileGivesAnEmptyTableWhichCanBeReset) {
-    const std::string wild = "KHS\1" + std::string(332, '\x80');
-    for (const std::string& damaged :
-         {wild.substr(0, 335), wild + "x", "KHS\2" + wild.substr(4), "X" + wild.substr(1)}) {
-        test::write_file("VORLUNE.HI", damaged);
-        high_scores_read();
-        EXPECT_TRUE(High_scores.saying.empty() && High_scores.entries[0].score == 0);
-    }
-
-    test::write_file("VORLUNE.HI", wild);
-    script([] { high_scores_show(NO_HIGHLIGHT); },
-           [] {
-               EXPECT_EQ(High_scores.entries[9].name.size(), 8U);
-               EXPECT_EQ(High_scores.entries[9].difficulty, 0);
-               hit({KEY_CTRLED | KEY_R, KEY_ENTER});
-               EXPECT_TRUE(os_file_exists("VORLUNE.HI"));
-               hit({KEY_CTRLED | KEY_R, KEY_DOWN, KEY_ENTER});
-               test::wait_seconds(2);
-               hit({KEY_ESC});
-           });
-    EXPECT_FALSE(os_file_exists("VORLUNE.HI"));
-    EXPECT_EQ(High_scores.entries[0].name, "Brightel");
 }
 
 }  // namespace

@@ -1,30 +1,11 @@
 #include "menus/newmenu.h"
 
-#include "front_end_test.h"
-#include "multi/netgame.h"
+#include "main_shared/menus/menu_test.h"
 #include "platform/mouse.h"
 
 namespace {
 
-class Menu : public FrontEndTest {
-protected:
-    int run(const std::vector<int>& keys, int initial = 0) {
-        return answer([&] { return newmenu_run_at("Title", "Sub", items, {}, initial); }, keys);
-    }
-
-    void fill(int count) {
-        items.clear();
-        for (int i = 0; i < count; ++i)
-            items.push_back(menu_choice(text_format("%c line", 'a' + i)));
-    }
-
-    std::vector<newmenu_item> items;
-};
-
-std::vector<int> times(int count, int key, std::vector<int> then = {KEY_ENTER}) {
-    then.insert(then.begin(), count, key);
-    return then;
-}
+using test::times;
 
 TEST_F(Menu, TheCursorSkipsLabelsWrapsAndJumpsToLetters) {
     items = {menu_label("x"), menu_choice("alpha"), menu_label("beta"), menu_choice("  Beta"),
@@ -99,30 +80,6 @@ TEST_F(Menu, AnEditableChoiceKeepsItsTextUnlessTheEditIsConfirmed) {
     EXPECT_EQ(items[0].text, "firs");
 }
 
-TEST_F(Menu, ALongMenuScrollsAndDoesNotWrap) {
-    fill(20);
-    EXPECT_EQ(run(times(25, KEY_DOWN)), 19);
-    EXPECT_EQ(run(times(3, KEY_UP), 2), 2);
-
-    // Whichever way it is reached, the current line is on the screen.
-    run(times(17, KEY_DOWN));
-    const uint64_t stepped = test::last_frame().hash();
-    run({KEY_R, KEY_ENTER});
-    EXPECT_EQ(test::last_frame().hash(), stepped);
-    run({KEY_ENTER}, 17);
-    EXPECT_EQ(test::last_frame().hash(), stepped);
-
-    items[17].text = "another";
-    run({KEY_ENTER}, 17);
-    EXPECT_NE(test::last_frame().hash(), stepped);
-
-    // A tall heading does not make a short menu scroll.
-    fill(12);
-    EXPECT_EQ(answer([&] { return newmenu_run(nullptr, "1\n2\n3\n4\n5\n6", items); },
-                     {KEY_UP, KEY_ENTER}),
-              11);
-}
-
 TEST_F(Menu, ACallbackOrThePilotsDeviceCanCloseIt) {
     fill(3);
     const auto close_on_q = [](std::span<newmenu_item>, int& key, int current) {
@@ -145,32 +102,6 @@ TEST_F(Menu, ACallbackOrThePilotsDeviceCanCloseIt) {
     Config_control_type = 8;
     EXPECT_NE(test::fatal_message(newmenu_button_pressed).find("Bad control type"),
               std::string::npos);
-}
-
-TEST_F(Menu, ReorderingCarriesTextAndValue) {
-    fill(3);
-    items[1].value = 7;
-    Newmenu_reorder_mode = true;
-    const int down = KEY_SHIFTED | KEY_DOWN;
-    EXPECT_EQ(run({KEY_SHIFTED | KEY_UP, down, down, down, KEY_ENTER}), 2);
-    EXPECT_EQ(items[0].text + items[1].text + items[2].text, "b linec linea line");
-    EXPECT_EQ(items[0].value, 7);
-}
-
-TEST_F(Menu, TheJoinListTellsOnlyOfRowsThatHoldAGame) {
-    fill(5);
-    Newmenu_netgame_list = true;
-    Num_active_games = 1;
-    Active_games[0].skill_level = 200;
-    script([&] { newmenu_run_tiny_fixed_width(nullptr, nullptr, items); },
-           [] {
-               for (int row = 0; row < 4; ++row) {
-                   hit({KEY_I});
-                   EXPECT_EQ(Newmenu_info_box_open, row == 2);
-                   hit({row == 2 ? KEY_I : KEY_U, KEY_DOWN});
-               }
-               hit({KEY_ESC});
-           });
 }
 
 TEST_F(Menu, AnOversizedMessageIsCutToFit) {

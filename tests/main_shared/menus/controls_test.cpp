@@ -1,36 +1,11 @@
 // Binding inputs to actions, and reading them.
-#include "flow/controls.h"
+#include "main_shared/menus/controls_test.h"
 
 #include <algorithm>
 
-#include "flow/clock.h"
-#include "front_end_test.h"
-#include "menus/controls_menu.h"
 #include "platform/mouse.h"
-#include "platform/platform.h"
-#include "weapons/selection.h"
 
 namespace {
-
-constexpr int16_t FULL = 32767;
-
-void use_control_type(int type) {
-    Config_control_type = type;
-    kconfig_load_type_bindings();
-}
-
-class Reading : public FrontEndTest {
-protected:
-    static constexpr fix FRAME = 0.125_fix;
-
-    static void frame(double seconds = 0.125) {
-        FrameTime = FRAME;
-        plat_pump_events();
-        test::advance_clock(seconds);
-        plat_pump_events();
-        kconfig_read_controls();
-    }
-};
 
 TEST_F(Reading, HeldKeysTurnFasterAndFasterUntilReversed) {
     test::press_key(KEY_UP);
@@ -142,66 +117,6 @@ TEST_F(Reading, CruiseThrustsUnlessThePilotDoes) {
     EXPECT_EQ(Cruise_speed, 0);
 }
 
-TEST_F(Reading, TheBombToggleNeedsTheOtherBomb) {
-    kc_keyboard[KC_TOGGLE_BOMB].value = KEY_X;
-    for (const int smart_mines : {0, 1}) {
-        local_player().secondary_ammo[SMART_MINE_INDEX] = smart_mines;
-        test::tap_key(KEY_X);
-        frame();
-        EXPECT_EQ(Secondary_super_choice[PROXIMITY_INDEX], smart_mines > 0);
-    }
-}
-
-class Binding : public FrontEndTest {
-protected:
-    static void on_screen(int type, const Script& steps) {
-        if (type != CONTROL_KEYBOARD)
-            use_control_type(type);
-        script([type] { kconfig_run(type, "Title"); },
-               [&] {
-                   steps();
-                   hit({KEY_ESC});
-               });
-    }
-
-    static void hold(int key) {
-        test::hold_key(key, 0.1);
-        test::wait_pumps(2);
-    }
-
-    // Where these keys lead from the first item.
-    static int item_reached(int type, const std::vector<int>& keys) {
-        for (auto& row : kconfig_settings)
-            row.fill(0);
-        on_screen(type, [&] {
-            hit(keys);
-            hit({KEY_DELETE});
-        });
-        const auto& row = kconfig_settings[type];
-        return static_cast<int>(std::ranges::find(row, UNBOUND) - row.begin());
-    }
-};
-
-TEST_F(Binding, ArrowsLeadToTheNextValueBox) {
-    const struct {
-        int type;
-        std::vector<int> keys;
-        int item;
-    } cases[] = {
-        {CONTROL_KEYBOARD, {KEY_DOWN}, 2},
-        {CONTROL_KEYBOARD, {KEY_RIGHT, KEY_RIGHT}, 24},
-        {CONTROL_KEYBOARD, {KEY_UP}, 55},
-        {CONTROL_KEYBOARD, {KEY_LEFT, KEY_LEFT, KEY_DOWN}, 56},
-        {CONTROL_KEYBOARD, {KEY_LEFT, KEY_RIGHT}, 0},
-        {CONTROL_JOYSTICK, {KEY_DOWN, KEY_DOWN, KEY_DOWN}, 26},
-        {CONTROL_JOYSTICK, {KEY_UP}, 15},
-        {CONTROL_MOUSE, {KEY_UP}, 12},
-        {CONTROL_MOUSE, {KEY_LEFT}, 24},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(item_reached(c.type, c.keys), c.item) << "case " << &c - cases;
-}
-
 TEST_F(Binding, AKeyIsTakenFromItsOldActionUnlessItIsReserved) {
     const auto& row = kconfig_settings[CONTROL_KEYBOARD];
     on_screen(CONTROL_KEYBOARD, [] {
@@ -219,26 +134,6 @@ TEST_F(Binding, AKeyIsTakenFromItsOldActionUnlessItIsReserved) {
     EXPECT_EQ(row, default_kconfig_settings[CONTROL_KEYBOARD]);
 }
 
-TEST_F(Binding, ControllerButtonsAndFreeAxesAreBound) {
-    test::Controller.emplace();
-    on_screen(CONTROL_GAMEPAD, [] {
-        hit({KEY_ENTER});
-        test::Controller->a = true;
-        test::wait_pumps(3);
-        hit({KEY_UP, KEY_ENTER});
-        for (const int axis : {1, 3}) {
-            test::Controller->axes[axis] = FULL;
-            test::wait_pumps(3);
-        }
-        hit({KEY_RIGHT, KEY_ENTER});
-    });
-    const auto& row = kconfig_settings[CONTROL_GAMEPAD];
-    EXPECT_EQ(row[BUTTON_FIRE_PRIMARY], 10);
-    EXPECT_EQ((std::array<int, 4>{row[AXIS_PITCH], row[AXIS_PITCH + 1], row[AXIS_TURN],
-                                  row[AXIS_TURN + 1]}),
-              (std::array{1, 0, 3, 1}));
-}
-
 TEST_F(Binding, MouseButtonsAndAxesAreBound) {
     on_screen(CONTROL_MOUSE, [] {
         hit({KEY_ENTER});
@@ -252,51 +147,6 @@ TEST_F(Binding, MouseButtonsAndAxesAreBound) {
     EXPECT_EQ(row[BUTTON_FIRE_PRIMARY], MOUSE_RIGHT);
     EXPECT_EQ(row[AXIS_THROTTLE], MOUSE_VERTICAL);
     EXPECT_EQ(row[BUTTON_FIRE_SECONDARY] & row[AXIS_PITCH], UNBOUND);
-}
-
-TEST_F(GameTest, EveryDeviceFliesTheShip) {
-    test::Joysticks.resize(1);
-    const struct {
-        int type;
-        std::function<void(bool)> turn_right_and_fire;
-    } devices[] = {
-        {CONTROL_KEYBOARD,
-         [](bool on) {
-             for (const int key : {KEY_RIGHT, KEY_LCTRL})
-                 (on ? test::press_key : test::release_key)(key);
-         }},
-        {CONTROL_MOUSE,
-         [](bool on) {
-             test::move_mouse(on ? 30 : 0, 0);
-             (on ? test::press_mouse_button : test::release_mouse_button)(MOUSE_LEFT);
-         }},
-        {CONTROL_JOYSTICK,
-         [](bool on) {
-             test::Joysticks[0] = {{on ? FULL : int16_t{}}, {on}};
-         }},
-        {CONTROL_GAMEPAD,
-         [](bool on) {
-             const int16_t amount = on ? FULL : 0;
-             test::Joysticks.clear();
-             test::Controller = {.axes = {amount}, .right_trigger = amount};
-         }},
-    };
-    play(sample::corridor(3), [&] {
-        for (const auto& device : devices) {
-            SCOPED_TRACE(Control_type_names[device.type]);
-            use_control_type(device.type);
-            test::place_ship(1);
-            const fix energy = local_player().energy;
-            for (int frame = 0; frame < 12; ++frame) {
-                device.turn_right_and_fire(true);
-                test::wait_game_frames(1);
-            }
-            device.turn_right_and_fire(false);
-            test::wait_game_frames(10);
-            EXPECT_GT(ConsoleObject->orient.fvec.x, 0.1_fix);
-            EXPECT_LT(local_player().energy, energy);
-        }
-    });
 }
 
 }  // namespace

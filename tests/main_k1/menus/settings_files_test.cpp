@@ -1,0 +1,182 @@
+// The settings file and the pilot file, byte by byte.
+#include <cerrno>
+
+#include "flow/config.h"
+#include "flow/mission.h"
+#include "flow/pilot.h"
+#include "flow/pilot_file.h"
+#include "game/front_end_test.h"
+#include "multi/chat.h"
+#include "render/render.h"
+#include "sound/digi.h"
+
+namespace {
+
+using namespace std::string_literals;
+using test::bytes;
+using test::padded;
+
+std::string i32(int value) {
+    return bytes({value, value >> 8, value >> 16, value >> 24});
+}
+
+using Config = FrontEndTest;
+
+TEST_F(Config, EveryKeyIsReadAndWrittenBack) {
+    EXPECT_FALSE(config_read());
+    EXPECT_EQ((std::array<int, 3>{Digi_volume, Midi_volume, NetworkPort}),
+              (std::array{4, 4, 20736}));
+
+    const std::string head =
+        "DigiDeviceID=0xe0\nDigiPort=0x220\nDigiIrq=5\nDigiDma=1\nDigiVolume=3\n"
+        "MidiDeviceID=0xa002\nMidiPort=0x388\nMidiVolume=7\nStereoReverse=1\nGammaLevel=2\n"
+        "DetailLevel=5,0,1,2,4,4,0\n";
+    const std::string mission = "LastMission=123456789012345678901";
+    test::write_file("vorlune.cfg", head + "JoystickMin=9,9,9,9\nLastPlayer=twelve_chars\n" +
+                                        mission + "2345\nNetworkPort=4000\n");
+    ASSERT_TRUE(config_read());
+    EXPECT_EQ(Digi_fx_device, 0xe0);
+    EXPECT_EQ(Segment_view_depth, 20);
+    EXPECT_EQ(Last_player_name, "twelve_c");
+
+    Digi_midi_device = 1;
+    ASSERT_TRUE(config_write());
+    const std::string text =
+        head + "JoystickMin=0,0,0,0\nJoystickCen=0,0,0,0\nJoystickMax=0,0,0,0\nLastPlayer=ace\n" +
+        mission + "\nNetworkPort=4000\n";
+    EXPECT_EQ(test::read_text_file("vorlune.cfg"), text);
+
+    block_writing("vorlune.cfg");
+    Digi_volume = 0;
+    EXPECT_FALSE(config_write());
+    EXPECT_EQ(test::read_text_file("vorlune.cfg"), text);
+}
+
+class PilotFile : public FrontEndTest {
+protected:
+    // With one mission in the table.
+    static constexpr int MACROS = 33, BINDINGS = 173, CONTROL_TYPE = 523;
+    static constexpr int EMBEDDED_SAVE_SIZE = 184;
+
+    PilotFile() {
+        script([] { EXPECT_TRUE(player_new_config()); }, [] { hit({KEY_UP, KEY_ENTER}); });
+        EXPECT_EQ(player_file_write(), 0);
+        good = test::read_text_file("ace.plr");
+    }
+
+    static int read(const std::string& contents) {
+        test::write_file("ace.plr", contents);
+        return player_file_read();
+    }
+
+    std::string with(size_t offset, const std::string& patch) const {
+        return std::string(good).replace(offset, patch.size(), patch);
+    }
+
+    static std::string header(int version, int count) {
+        return "RLPK" + bytes({version, 0, 16, 0}) + i32(count) + i32(3) + i32(0);
+    }
+
+    std::string good;
+};
+
+TEST_F(PilotFile, HasItsLayout) {
+    ASSERT_EQ(good.size(), 512U + 13);
+    EXPECT_EQ(good.substr(0, MACROS),
+              "RLPK" + bytes({7, 0, 16, 0}) + i32(1) + i32(1) + i32(1) + padded("", 9) + i32(1));
+    EXPECT_EQ(good.substr(MACROS + 3 * 35, 35), padded(game_text(544), 35));
+    EXPECT_EQ(good.substr(BINDINGS, 50),
+              bytes({200, 72, 208, 80, 203, 75, 205, 77, 56,  -1, -1, 79, -1, 81, -1, 74, -1,
+                     78,  -1, -1,  16, 71,  18, 73,  29, 157, 57, -1, 33, -1, 30, -1, 44, -1,
+                     48,  -1, 19,  -1, -1,  -1, -1,  -1, -1,  -1, 15, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(good.substr(BINDINGS + 3 * 50, 28),
+              bytes({0, 1, -1, -1, 2, -1, 7, 15, 19, 11, -1, -1, -1, 1,
+                     0, 0, 0,  -1, 0, -1, 0, -1, 0,  -1, 0,  -1, 3,  -1}));
+    EXPECT_EQ(good.substr(CONTROL_TYPE), bytes({CONTROL_MOUSE, 8}));
+
+    const std::string changed = header(7, 1) + with(CONTROL_TYPE, bytes({2, 5})).substr(20);
+    ASSERT_EQ(read(changed), 0);
+    EXPECT_TRUE(Player_default_difficulty == 3 && !Auto_leveling_on && Control_sensitivity == 5);
+    EXPECT_EQ(kc_joystick[BUTTON_FIRE_PRIMARY].value, 5);
+    player_file_write();
+    EXPECT_EQ(test::read_text_file("ace.plr"), changed);
+}
+
+TEST_F(PilotFile, OlderVersionsAreRead) {
+    const std::string no_saves(10 * EMBEDDED_SAVE_SIZE, '\0');
+    const std::string rest = no_saves + good.substr(MACROS);
+    const struct {
+        std::string file;
+        int highest;
+    } cases[] = {
+        {header(5, 6) + rest, 6},
+        {header(5, 7) + rest, 8},
+        {header(6, 2) + padded("", 9) + i32(7) + padded("keshram", 9) + i32(2) + rest, 7},
+        {header(6, 2) + padded("", 9) + i32(3) + padded("keshram", 9) + i32(9) + rest, 9},
+    };
+    for (const auto& c : cases) {
+        Config_control_type = CONTROL_KEYBOARD;
+        test::write_file("ace.plr", c.file);
+        EXPECT_EQ(player_highest_level_get(), c.highest);
+        EXPECT_EQ(Config_control_type, CONTROL_MOUSE);
+        EXPECT_EQ(test::read_text_file("ace.plr"), c.file);
+    }
+    Current_mission_filename = "addon";
+    EXPECT_EQ(player_highest_level_get(), 0);
+}
+
+TEST_F(PilotFile, TheOldestVersionGivesUpItsSavedGames) {
+    const std::string ship = padded("ace", 124);
+    const std::string save =
+        padded("Halfway", 28) + ship + i32(2) + i32(0) + i32(0) + padded("", 12) + i32(3) + i32(0);
+    const std::string macros = std::string(25, 'a') + padded("b", 75);
+    ASSERT_EQ(
+        read(header(4, 3) + padded(padded("", EMBEDDED_SAVE_SIZE) + save, 10 * EMBEDDED_SAVE_SIZE) +
+             macros + good.substr(BINDINGS)),
+        0);
+    EXPECT_EQ(test::read_text_file("ace.plr"), header(7, 1) + padded("", 9) + i32(3) +
+                                                   padded(std::string(25, 'a'), 35) +
+                                                   padded("b", 105) + good.substr(BINDINGS));
+}
+
+TEST_F(PilotFile, ADamagedFileOrOneOfTheSecondGameIsRefusedAndChangesNothing) {
+    const std::string second_games = padded("RLPK" + bytes({24, 0, 0x40, 1, 1, 0}), 720);
+    Player_default_difficulty = 4;
+    for (const std::string& refused :
+         {""s, with(0, "X"), with(4, bytes({3})), with(6, bytes({15})), with(4, bytes({8})),
+          second_games, padded(with(8, i32(101)), 2000), with(8, i32(-1)), with(4, bytes({6})),
+          good.substr(0, good.size() - 1)}) {
+        EXPECT_EQ(answer([&] { return read(refused); }, {KEY_ENTER}), PILOT_FILE_REFUSED);
+        script([] { player_highest_level_set(5); }, [] { hit({KEY_ENTER}); });
+        EXPECT_EQ(Player_default_difficulty, 4);
+        EXPECT_EQ(test::read_text_file("ace.plr"), refused);
+    }
+}
+
+TEST_F(PilotFile, ValuesOutOfRangeTakeTheirDefaults) {
+    ASSERT_EQ(read(with(12, std::string(good.size() - 12, '\xF0'))), 0);
+    EXPECT_EQ((std::array{Player_default_difficulty, Config_control_type, Control_sensitivity}),
+              (std::array{1, 0, 8}));
+    EXPECT_EQ(kconfig_settings[CONTROL_MOUSE][AXIS_PITCH], MOUSE_VERTICAL);
+    EXPECT_EQ(multi_chat_macros[3].size(), 34U);
+    EXPECT_EQ(Pilot_highest_levels[0].mission.size(), 8U);
+}
+
+TEST_F(PilotFile, AFailedWriteIsReportedAndLeavesTheOldFile) {
+    Player_default_difficulty = 4;
+    block_writing("ace.plr");
+    EXPECT_EQ(answer(player_file_write, {KEY_ENTER}), EISDIR);
+    EXPECT_EQ(test::read_text_file("ace.plr"), good);
+}
+
+TEST_F(PilotFile, TheHundredAndFirstMissionReplacesTheLast) {
+    Pilot_highest_levels.resize(100, {"other", 9});
+    player_file_write();
+    Current_mission_filename = "new";
+    player_highest_level_set(2);
+    const std::string file = test::read_text_file("ace.plr");
+    EXPECT_EQ(file.size(), 512U + 1300);
+    EXPECT_EQ(file.substr(20 + 99 * 13, 13), padded("new", 9) + i32(2));
+}
+
+}  // namespace
