@@ -48,6 +48,10 @@ TEST_F(LevelFile, EveryVersionLoads) {
         EXPECT_EQ(Stations[Robot_makers[0].fuelcen_num].segnum, 2);
         EXPECT_EQ(Robot_makers[0].robot_flags[0], 1u << sample::BOT_CLAW);
 
+        const trigger& drain = Triggers[wall_of(0, Mine::FRONT)->trigger];
+        EXPECT_TRUE(drain.flags & TRIGGER_ACT_ENERGY_DRAIN);
+        EXPECT_EQ(drain.value, 5.0_fix);
+
         ASSERT_EQ(num_objects, 5);
         EXPECT_EQ(Level_robot_count, 1);
         EXPECT_EQ(Objects[1].ctype.ai_info.behaviour, AIB_GUARD);

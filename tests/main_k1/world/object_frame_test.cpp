@@ -48,6 +48,7 @@ TEST_F(FirstGameObjects, TheShipRefuelsAndCrossesTriggers) {
     object_frame_all();
     EXPECT_EQ(ConsoleObject->segnum, 1);
     EXPECT_GT(local_player().energy, 50.0_fix);
+    EXPECT_EQ(local_player().shields, 45.0_fix);
 }
 
 TEST_F(FirstGameObjects, OnlyARestartSparesProximityBombs) {

@@ -91,6 +91,8 @@ TEST_F(LevelChecks, NumbersOutsideTheirTablesAreRefused) {
         {"wall place", [](Mine& m) { m.walls[0].place.segment = -1; }},
         {"linked wall", [](Mine& m) { m.walls[0].linked_wall = 100; }},
         {"empty clip", [](Mine& m) { m.walls[0].clip = MAX_WALL_ANIMS - 1; }},
+        {"trigger link", [](Mine& m) { m.triggers[0].links[0].segment = 9; }},
+        {"links", [](Mine& m) { m.triggers[0].links.resize(11); }},
         {"reactor link", [](Mine& m) { m.reactor_links[0].side = -1; }},
         {"no start", [](Mine& m) { m.objects.pop_front(); }},
         {"object type", [](Mine& m) { m.objects[1].kind = Mine::Thing{16}; }},
