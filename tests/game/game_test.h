@@ -46,6 +46,12 @@ protected:
 
 namespace test {
 
+// For a test that runs against both games, where they differ.
+template <typename T>
+constexpr T by_game(T first, T second) {
+    return GAME_NUMBER == 1 ? first : second;
+}
+
 // Where the generated files are.
 std::string sample_folder();
 

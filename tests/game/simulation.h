@@ -44,6 +44,12 @@ inline object& launch(int weapon_type, const vm_vector& from, const vm_vector& d
                                        object_number(parent), weapon_type, false));
 }
 
+// By the keys into the next segment of a corridor, and to rest there.
+inline void fly_on_from(int segnum) {
+    fly_through(segnum, sample::Mine::FRONT, [=] { return ConsoleObject->segnum > segnum; });
+    place_ship(segnum + 1);
+}
+
 // The newest line on the HUD, which is cleared.
 inline std::string take_hud_line() {
     const std::string line = Hud_messages.count > 0 ? Hud_messages.newest().c_str() : "";

@@ -6,25 +6,19 @@
 #include "flow/levels.h"
 #include "flow/player.h"
 #include "game/simulation.h"
-#include "sample_data/mines/lighting.h"
+#include "render/palette_flash.h"
 #include "weapons/selection.h"
 #include "world/damage.h"
 #include "world/player_death.h"
 #include "world/reactor.h"
-#include "world/side_lights.h"
 #include "world/station.h"
-#include "world/trigger.h"
 
 namespace {
 
 using sample::Mine;
+using test::fly_on_from;
 using Action = Mine::Action;
 using MinePlay = GameTest;
-
-void fly_on_from(int segnum) {
-    test::fly_through(segnum, Mine::FRONT, [=] { return ConsoleObject->segnum > segnum; });
-    test::place_ship(segnum + 1);
-}
 
 // Pushes against whatever is ahead for a while.
 void ram_from(int segnum) {
@@ -58,82 +52,6 @@ TEST_F(MinePlay, TheShipSlidesAlongAWallAndOpensDoorsThatItHasKeysFor) {
     });
 }
 
-// A corridor of triggers; what they act on lies beyond its end.
-constexpr int DOOR = 20, ILLUSION = 21, PANEL = 22, FIELD = 23, LAMP = 24;
-
-const wall& target(int segnum) {
-    return *wall_of(segnum, Mine::FRONT);
-}
-
-struct trigger_case {
-    Action action;
-    int segment;
-    const char* message;
-    bool (*done)();
-};
-
-constexpr trigger_case TRIGGER_CASES[] = {
-    {Action::open_door, DOOR, "Door opened!", [] { return target(DOOR).state == WALL_DOOR_OPEN; }},
-    {Action::close_door, DOOR, "Door closed!",
-     [] { return target(DOOR).state == WALL_DOOR_CLOSED; }},
-    {Action::lock_door, DOOR, "Door locked!",
-     [] { return target(DOOR).flags == WALL_DOOR_LOCKED; }},
-    {Action::unlock_door, DOOR, "Door unlocked!",
-     [] { return target(DOOR).flags == 0 && target(DOOR).keys == KEY_NOT_NEEDED; }},
-    {Action::illusion_off, ILLUSION, "Illusion off!",
-     [] { return target(ILLUSION).flags == WALL_ILLUSION_OFF; }},
-    {Action::illusion_on, ILLUSION, "Illusion on!", [] { return target(ILLUSION).flags == 0; }},
-    {Action::open_wall, PANEL, "Wall opened!", [] { return target(PANEL).type == WALL_OPEN; }},
-    {Action::close_wall, PANEL, "Wall closed!",
-     [] { return target(PANEL).type == WALL_CLOSED && target(PANEL).state == WALL_DOOR_CLOSED; }},
-    {Action::illusory_wall, PANEL, "", [] { return target(PANEL).type == WALL_ILLUSION; }},
-    {Action::open_wall, FIELD, "Force field deactivated!",
-     [] { return target(FIELD).type == WALL_OPEN; }},
-    {Action::close_wall, FIELD, "Force field activated!",
-     [] { return target(FIELD).type == WALL_CLOSED; }},
-    {Action::light_off, LAMP, "Lights off!", [] { return Side_light_off_bits[LAMP] != 0; }},
-    {Action::light_on, LAMP, "Lights on!", [] { return Side_light_off_bits[LAMP] == 0; }},
-};
-
-// Case i is set off at that side of segment i.
-void play_trigger_cases(int side, auto&& play, void (*set_off)(int segnum)) {
-    Mine mine = sample::corridor(LAMP + 1);
-    mine.door({DOOR, Mine::FRONT}, {.key = Mine::Key::gold, .closes_itself = false});
-    mine.wall({ILLUSION, Mine::FRONT}, Mine::WallKind::illusion);
-    mine.wall({PANEL, Mine::FRONT}, Mine::WallKind::closed);
-    mine.force_field({FIELD, Mine::FRONT});
-    mine.side({LAMP, Mine::FRONT}).overlay = sample::TEX_LAMP_WHITE;
-    int segment = 0;
-    for (const trigger_case& c : TRIGGER_CASES)
-        mine.trigger({segment++, side}, c.action, {{c.segment, Mine::FRONT}});
-    sample::bake_light(mine, 0.5);
-
-    play(mine, [=] {
-        int segnum = 0;
-        for (const trigger_case& c : TRIGGER_CASES) {
-            SCOPED_TRACE(segnum);
-            ASSERT_FALSE(c.done());
-            hud_reset_messages();
-            set_off(segnum++);
-            test::wait_until(c.done, 3);
-            EXPECT_EQ(test::take_hud_line(), side == Mine::FRONT ? "" : c.message);
-        }
-    });
-}
-
-TEST_F(MinePlay, TriggersWorkInSilenceWhenFlownThrough) {
-    play_trigger_cases(
-        Mine::FRONT, [this](const Mine& m, const Script& s) { play(m, s); }, fly_on_from);
-}
-
-TEST_F(MinePlay, SwitchesSayWhatTheyDidWhenShot) {
-    play_trigger_cases(
-        Mine::RIGHT, [this](const Mine& m, const Script& s) { play(m, s); },
-        [](int segnum) {
-            test::launch(WEAPON_LASER_1, segment_center(segnum), {F1_0, 0, 0});
-        });
-}
-
 TEST_F(MinePlay, AnEnergyCentreFillsTheShipAtItsRate) {
     Mine mine = sample::corridor(3);
     mine.station(1, Mine::Station::energy);
@@ -143,7 +61,8 @@ TEST_F(MinePlay, AnEnergyCentreFillsTheShipAtItsRate) {
         test::forget_sounds();
         test::wait_seconds(2);
         EXPECT_NEAR(local_player().energy, 70.0_fix, 3.0_fix);
-        EXPECT_NEAR(test::times_heard(SOUND_REFUEL), 7, 1);
+        EXPECT_GE(test::times_heard(SOUND_REFUEL), test::by_game(30, 6));
+        EXPECT_LE(test::times_heard(SOUND_REFUEL), test::by_game(200, 8));
         test::wait_seconds(2);
         EXPECT_EQ(local_player().energy, 100.0_fix);
     });
@@ -172,7 +91,26 @@ TEST_F(MinePlay, ARobotMakerThrowsTheShipOutAndThenMakesItsRobots) {
         EXPECT_GT(local_player().robots_level, 1);
         EXPECT_LE(local_player().robots_level, robots_per_activation());
         fly_on_from(0);
-        EXPECT_FALSE(Stations[0].enabled);
+        EXPECT_EQ(Stations[0].enabled, test::by_game(1, 0)) << "a one-shot trigger, once more";
+    });
+}
+
+TEST_F(MinePlay, HostagesAreTakenOnBoardAndLostWithTheShip) {
+    Mine mine = sample::corridor(4);
+    mine.hostage(1).position = mine.centre(1);
+    mine.hostage(2).position = mine.centre(2);
+    play(mine, [] {
+        player& me = local_player();
+        test::fly_through(0, Mine::FRONT, [] { return ConsoleObject->segnum == 3; });
+        EXPECT_EQ(me.hostages_on_board, 2);
+        EXPECT_EQ(me.score, 2000);
+        EXPECT_EQ(test::take_hud_line(), game_text(TXT_HOSTAGE_RESCUED));
+
+        player_take_damage(*ConsoleObject, nullptr, 500.0_fix);
+        test::wait_until([] { return Player_exploded; }, 3);
+        test::answer_until(KEY_SPACE, [] { return !Player_is_dead; });
+        EXPECT_EQ(me.hostages_on_board, 0);
+        EXPECT_EQ(test::count_objects(OBJ_HOSTAGE), 0);
     });
 }
 
@@ -180,12 +118,12 @@ Mine reactor_mine() {
     Mine mine = sample::corridor(3, 40);
     mine.reactor(2);
     mine.exit_tunnel({0, Mine::BACK});
-    mine.reactor_strength = 30;
     mine.countdown = 8;
     return mine;
 }
 
 void destroy_reactor() {
+    test::first_object(OBJ_CNTRLCEN).shields = 30.0_fix;
     test::place_ship(1);
     test::press_key(KEY_LCTRL);
     test::wait_until([] { return Control_center_destroyed; }, 10);
@@ -208,14 +146,16 @@ TEST_F(MinePlay, TheCountdownIsHeardToItsEndAndKillsTheShip) {
     play(reactor_mine(), [] {
         Robot_firing_enabled = false;
         destroy_reactor();
-        EXPECT_EQ(Reactor_total_countdown, 8 + (4 - Difficulty_level) * 4);
-        test::wait_until([] { return Reactor_countdown_time < -3.5_fix; });
+        const int seconds = test::by_game(50 - 5 * Difficulty_level, 8 + (4 - Difficulty_level) * 4);
+        const uint64_t start = test::clock_us();
+        test::wait_until([] { return Palette_flash.blue > 56; }, 60);
+        EXPECT_NEAR((test::clock_us() - start) / 1e6, seconds + 3.5, 0.25);
         for (const int sound :
              {SOUND_COUNTDOWN_BEGINS, SOUND_COUNTDOWN_FINAL_WARNING, SOUND_MINE_BLOWS_UP})
             EXPECT_EQ(test::times_heard(sound), 1) << sound;
         for (int second = 0; second <= 9; second++)
             EXPECT_EQ(test::times_heard(SOUND_COUNTDOWN_ZERO + second), 1) << second;
-        EXPECT_NEAR(test::times_heard(SOUND_COUNTDOWN_SIREN), (Reactor_total_countdown - 6) / 0.65,
+        EXPECT_NEAR(test::times_heard(SOUND_COUNTDOWN_SIREN), (seconds - test::by_game(5, 6)) / 0.65,
                     1.5);
 
         const int lives = local_player().lives;
@@ -230,7 +170,7 @@ TEST_F(MinePlay, LavaKillsTheShipWhichDropsItsLoadAndIsReplaced) {
         player& me = local_player();
         const int lives = me.lives;
         me.shields = 1;
-        me.hostages_on_board = 3;
+        me.hostages_on_board = 5;
         me.primaries_owned |= 1 << PLASMA_INDEX;
         test::fly_through(2, Mine::FRONT, [] { return Player_is_dead; });
         ASSERT_EQ(Viewer_object->type, OBJ_CAMERA);
@@ -242,7 +182,7 @@ TEST_F(MinePlay, LavaKillsTheShipWhichDropsItsLoadAndIsReplaced) {
                 return Player_exploded;
             },
             2.2);
-        EXPECT_EQ(test::take_hud_line(), game_text_format(TXT_SHIP_DESTROYED_MANY, 3));
+        EXPECT_EQ(test::take_hud_line(), game_text_format(TXT_SHIP_DESTROYED_MANY, test::by_game(lives, 5)));
         EXPECT_EQ(ConsoleObject->type, OBJ_GHOST);
         EXPECT_EQ(test::count_objects(OBJ_POWERUP, POW_PLASMA), 1);
 
