@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "game/game_test.h"
@@ -76,8 +78,17 @@ std::vector<std::optional<std::string>> share(const std::string& text,
 
 void expect_agreed_text(const std::string& text, Place place);
 
+// A long container would be printed, and so compared, only in part.
 void expect_agreed(const auto& value, Place place = Place::current()) {
-    expect_agreed_text(testing::PrintToString(value), place);
+    std::string text;
+    if constexpr (requires { std::begin(value); } &&
+                  !std::is_convertible_v<decltype(value), std::string_view>) {
+        for (const auto& element : value)
+            text += testing::PrintToString(element) + ' ';
+    } else {
+        text = testing::PrintToString(value);
+    }
+    expect_agreed_text(text, place);
 }
 
 // The process ends on the spot, without a word. The others go on without it.

@@ -1,0 +1,214 @@
+// Datagrams that are damaged, forged or random.
+#include <random>
+
+#include "data/game_text.h"
+#include "data/ids.h"
+#include "flow/game.h"
+#include "multi/message_types.h"
+#include "multi/net_frames.h"
+#include "multi/net_state.h"
+#include "multi/object_transfer.h"
+#include "net/netgame_checks.h"
+
+namespace {
+
+using namespace test;
+using Bytes = std::vector<uint8_t>;
+
+const ip_address STRANGER = {10, 77, 0, 99};
+
+class Hostile : public LanTest {
+protected:
+    Hostile() {
+        sample::Mine mine = arena(14);
+        mine.door({9, sample::Mine::FRONT});
+        mine.robot(sample::BOT_DRONE, 11);
+        mine.powerup(POW_ENERGY, 10);
+        mine.placed_mine(12);
+        levels = {mine, mine};
+    }
+};
+
+template <typename Record>
+Bytes packed(packet_fields<Record>& fields, Record record) {
+    ByteWriter out;
+    fields(out, record);
+    return {out.written().begin(), out.written().end()};
+}
+
+Bytes request(int type, std::string_view callsign, int connected) {
+    net_request_packet packet = Join_request;
+    packet.packet_type = static_cast<uint8_t>(type);
+    packet.player.callsign = callsign;
+    packet.player.peer_address = machine_address(7);
+    packet.player.connected = static_cast<uint8_t>(connected);
+    return packed(request_fields, packet);
+}
+
+// In which that player says that he has left.
+Bytes farewell(int player_num) {
+    frame_info frame{};
+    frame_describe_ship(frame, ship_of(0));
+    frame.player_num = static_cast<uint8_t>(player_num);
+    frame.level_num = 1;
+    frame.data = {MULTI_QUIT, frame.player_num};
+    frame.data_size = 2;
+    return packed(long_frame_fields, frame);
+}
+
+Bytes changed(Bytes bytes, size_t offset, int value) {
+    bytes.at(offset) = static_cast<uint8_t>(value);
+    return bytes;
+}
+
+Bytes resized(Bytes bytes, int by) {
+    bytes.resize(bytes.size() + by);
+    return bytes;
+}
+
+Bytes refresh_with_title(std::string_view title) {
+    netgame_info game = Netgame;
+    game.packet_type = PID_GAME_REFRESH;
+    game.game_title = title;
+    return packed(netgame_summary_fields, game);
+}
+
+auto state_of_game() {
+    return std::tuple(score_table(), network_count_connected(), Network_status,
+                      Network_send_objects, Admission_pending, std::string(Netgame.game_title),
+                      menu_text(), Bad_packet_count);
+}
+
+TEST_F(Hostile, DamagedAndForgedPacketsChangeNothing) {
+    play_together(3, {.access = Access::RESTRICTED}, [](int me) {
+        if (me != 1)
+            return;
+        const ip_address host = machine_address(0);
+        const ip_address guest = machine_address(2);
+        const std::vector<std::pair<ip_address, Bytes>> packets = {
+            {STRANGER, farewell(0)},
+            {guest, farewell(0)},
+            {STRANGER, farewell(5)},
+            {machine_address(1), farewell(1)},
+            {host, resized(farewell(0), -1)},
+            {host, resized(farewell(0), 1)},
+            {host, resized(changed(farewell(0), 83, 2), 512)},
+            {host, changed(farewell(0), 80, 14)},
+            {host, changed(farewell(0), 84, 8)},
+            {host, changed(farewell(0), 86, 2)},
+            {guest, {PID_NAKED_PDATA, 0, MULTI_QUIT, 0}},
+            {host, {PID_NAKED_PDATA, 200, MULTI_QUIT, 0}},
+            {STRANGER, request(PID_REFUSE, "ada", REFUSED_KICKED)},
+            {guest, request(PID_REFUSE, "ada", REFUSED_KICKED)},
+            {STRANGER, request(PID_REFUSE, "ada", REFUSED_FULL)},
+            {host, request(PID_REFUSE, "ada", 8)},
+            {host, resized(request(PID_REFUSE, "ada", REFUSED_KICKED), 1)},
+            {STRANGER, request(PID_PLAYER_ADDED, "new", 3)},
+            {host, request(PID_PLAYER_ADDED, "../new", 1)},
+            {host, request(PID_PLAYER_ADDED, "new", 4)},
+            {host, request(PID_PLAYER_ADDED, "new", 200)},
+            {STRANGER, request(PID_JOIN_REQUEST, "", 1)},
+            {STRANGER, {PID_LEVEL_END_STATUS_SHORT, 0, CONNECT_ABSENT, 0}},
+            {host, {PID_LEVEL_END_STATUS_SHORT, 1, CONNECT_ABSENT, 0}},
+            {host, {PID_LEVEL_END_STATUS_SHORT, 3, CONNECT_ABSENT, 0}},
+            {STRANGER, refresh_with_title("forged")},
+            {host, changed(refresh_with_title("forged"), 68, 9)},
+        };
+        const auto before = state_of_game();
+        for (size_t i = 0; i < packets.size(); ++i) {
+            network_process_packet({packets[i].second, packets[i].first});
+            ASSERT_EQ(state_of_game(), before) << "packet " << i;
+        }
+
+        // The same from the right hands.
+        network_process_packet({refresh_with_title("true"), host});
+        network_process_packet({farewell(2), guest});
+        EXPECT_EQ(Netgame.game_title, "true");
+        EXPECT_EQ(network_count_connected(), 2);
+    });
+}
+
+TEST_F(Hostile, ARefusalGoesToWhoeverAskedAndAHostCannotBeStruckOff) {
+    on_machines(1, [](int) {
+        host_game({});
+        wait_for_menu("ada");
+        inject_datagram(machine_address(0),
+                        packed(request_fields, network_own_request(PID_JOIN_CANCEL)));
+        inject_datagram(STRANGER, changed(request(PID_JOIN_REQUEST, "new", 1), 36, 99));
+        inject_datagram(machine_address(7), changed(request(PID_JOIN_CANCEL, "new", 0), 36, 99));
+        start_hosted_game(2);
+
+        std::vector<ip_address> refused;
+        lose_datagrams([&](const Datagram& datagram) {
+            if (datagram.bytes[0] == PID_REFUSE && datagram.bytes[28] == REFUSED_OTHER_LEVEL)
+                refused.push_back(datagram.to);
+            return true;
+        });
+        network_process_packet({request(PID_JOIN_REQUEST, "late", 2), STRANGER});
+        lose_datagrams({});
+        EXPECT_EQ(refused, std::vector{STRANGER});
+    });
+}
+
+TEST_F(Hostile, TenFramesOfAnUnknownPlayerEndTheGame) {
+    play_together(2, {}, [](int me) {
+        if (me == 1)
+            return;
+        for (int i = 0; i < 10; ++i)
+            inject_datagram(machine_address(1), farewell(5));
+        dismiss_box(game_text(TXT_CONSISTENCY_ERROR));
+        wait_for_menu(game_text(TXT_NEW_GAME));
+    });
+}
+
+// Follows each datagram of this machine with damaged copies of it, and with some noise.
+void garble_everything(uint32_t seed, int copies) {
+    lose_datagrams(
+        [random = std::mt19937(seed), copies, busy = false](const Datagram& datagram) mutable {
+            if (std::exchange(busy, true))
+                return false;
+            for (int i = 0; i < copies; ++i) {
+                Bytes bytes = datagram.bytes;
+                if (random() % 8 == 0) {
+                    bytes.resize(1 + random() % 600, static_cast<uint8_t>(random()));
+                    bytes[0] = static_cast<uint8_t>(PID_GAME_SUMMARY + random() % 22);
+                }
+                for (int changes = 1 + random() % 4; changes > 0; --changes)
+                    bytes[random() % bytes.size()] =
+                        static_cast<uint8_t>(random() >> random() % 3 * 14);
+                ipx_send_to(bytes, datagram.to);
+            }
+            busy = false;
+            return false;
+        });
+}
+
+class Garbled : public Hostile, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(, Garbled, testing::Range(1, 41));
+
+// Whatever becomes of the game, every machine must live to the end of its script.
+TEST_P(Garbled, PacketsOfAPlayerHarmNobody) {
+    const int seed = GetParam();
+    if (seed % 2 == 0)
+        options = {"-shortpackets"};
+    on_machines(3, [=](int me) {
+        start_netgame(2, {.mode = NETGAME_ROBOT_ANARCHY});
+        if (me == 2) {
+            open_game_list();
+            wait_for_menu("ROBO");
+        }
+        meet();
+        if (me == 0)
+            garble_everything(seed, 3);
+        if (me == 2)
+            join_listed_game();
+        for (int second = 0; second < 15; ++second) {
+            hold_key(second % 2 ? KEY_A : KEY_LCTRL, 1);
+            if (!menu_text().empty() && game_is(GM_MULTI))
+                hit_key(KEY_ENTER);
+        }
+    });
+}
+
+}  // namespace
