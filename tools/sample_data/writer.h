@@ -27,7 +27,8 @@ public:
 
     // The characters alone, with no terminator.
     Writer& text(std::string_view characters) {
-        data_.insert(data_.end(), characters.begin(), characters.end());
+        for (const char c : characters)
+            data_.push_back(static_cast<uint8_t>(c));
         return *this;
     }
 
