@@ -94,6 +94,19 @@ void adapt_reactor(object& core) {
 
 }  // namespace
 
+int level_segment_count(std::string_view name) {
+    const auto bytes = cfile_read_all(name);
+    if (!bytes)
+        return 0;
+    ByteReader in(*bytes);
+    const int signature = stream_read_s32(in);
+    in.pad(sizeof(int32_t));  // the version
+    in.seek(stream_read_s32(in));
+    in.pad(sizeof(uint8_t) + sizeof(uint16_t));  // the mine's version, and its vertex count
+    const int count = stream_read_u16(in);
+    return in.ok() && signature == LEVEL_SIGNATURE && count <= MAX_SEGMENTS ? count : 0;
+}
+
 int load_level(std::string_view name) {
     Level_file_name = name;
     const auto bytes = cfile_read_all(name);

@@ -5,3 +5,5 @@
 
 inline bool Boss_hit_this_frame;
 inline bool Boss_been_hit;
+
+void boss_clear_hit_flag();

@@ -5,7 +5,6 @@
 #include "flow/levels.h"
 #include "flow/mission.h"
 #include "flow/player.h"
-#include "multi/network.h"
 #include "render/game_screen.h"
 
 namespace {
@@ -36,10 +35,7 @@ void level_end_bonus_screen(bool network_poll) {
     bonus_page page = bonuses_award(earned_bonuses());
     newmenu_callback poll;
     if (network_poll && game_is(GM_NETWORK))
-        poll = [](std::span<newmenu_item>, int& key, int) {
-            if (const int closing_key = network_level_end_poll())
-                key = closing_key;
-        };
+        poll = bonus_page_network_poll;
 
     gr_palette_fade_out(gr_game_palette, FADE_STEPS);
     newmenu_run_with_background(nullptr, page.heading.c_str(), page.lines, poll, 0,

@@ -8,15 +8,11 @@
 #include "data/sound_numbers.h"
 #include "data/tables.h"
 #include "demo/record.h"
-#include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/levels.h"
-#include "flow/mission.h"
 #include "flow/player.h"
 #include "hud/gauges.h"
 #include "hud/messages.h"
-#include "menus/newmenu.h"
-#include "misc/text.h"
 #include "multi/chat.h"
 #include "platform/key.h"
 #include "render/game_screen.h"
@@ -35,7 +31,6 @@
 namespace {
 
 constexpr int TOP_LASER_LEVEL = 5;
-constexpr fix ENDLESS_INVULNERABILITY = 1000.0_fix;
 
 std::array<char, 15> Cheat_typed_keys = {'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A',
                                          'A', 'A', 'A', 'A', 'A', 'A', 'A'};
@@ -131,14 +126,11 @@ void bouncing_weapons() {
 }
 
 void level_warp() {
-    newmenu_item field = menu_input("", 10);
-    if (newmenu_run(nullptr, game_text(TXT_WARP_TO_LEVEL), {&field, 1}) < 0)
-        return;
-    const int level = text_to_int(field.text);
-    if (level < 1 || level > Last_level)
+    const std::optional<int> level = cheat_ask_level();
+    if (!level)
         return;
     Cheats_used = true;  // before the level can count as reached
-    level_start_with_briefing(level, false);
+    level_start_with_briefing(*level, false);
     penalise();
 }
 
@@ -178,12 +170,8 @@ void full_map() {
 }
 
 void invulnerability() {
-    player& me = local_player();
     penalise();
-    me.flags ^= PLAYER_FLAGS_INVULNERABLE;
-    me.invulnerability_start = Game_clock + ENDLESS_INVULNERABILITY;
-    hud_post_message("%s %s!", game_text(TXT_INVULNERABILITY),
-                     game_text(me.has(PLAYER_FLAGS_INVULNERABLE) ? TXT_ON : TXT_OFF));
+    cheat_toggle_invulnerability();
 }
 
 void homing_weapons() {

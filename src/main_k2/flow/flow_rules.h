@@ -18,3 +18,13 @@ constexpr int RESPAWN_SEARCH_DEPTH = 10;
 
 // The fusion cannon's sounds start anew when the game clock has gone back.
 constexpr bool FUSION_SOUNDS_FOLLOW_CLOCK_WRAP = true;
+
+constexpr bool FLASHES_CAN_BLIND = true;
+constexpr bool PILOTS_CHOOSE_SCREEN_MODE = true;
+constexpr bool MISSION_PATHS_HAVE_FOLDERS = true;
+
+constexpr int SAVE_VERSION = 22;
+constexpr int OLDEST_SAVE_VERSION = 20;
+constexpr bool THUMBNAILS_HAVE_PALETTES = true;
+constexpr bool PLAYER_RECORD_HAS_KILL_GOAL = true;  // and a spare word before the scores
+constexpr int HIGHEST_SAVED_LASER_LEVEL = 5;

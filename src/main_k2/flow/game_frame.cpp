@@ -19,7 +19,6 @@
 #include "render/render.h"
 #include "robots/ai.h"
 #include "sound/digi.h"
-#include "weapons/firing.h"
 #include "weapons/homing.h"
 #include "weapons/omega.h"
 #include "weapons/powerup.h"
@@ -28,12 +27,10 @@
 #include "world/damage.h"
 #include "world/effects.h"
 #include "world/flickering_lights.h"
-#include "world/object_frame.h"
 #include "world/player_death.h"
 #include "world/reactor.h"
 #include "world/segment.h"
 #include "world/sliding_textures.h"
-#include "world/station.h"
 #include "world/stuck_objects.h"
 
 namespace {
@@ -100,19 +97,6 @@ void advance_game_clock() {
         Level_play_time += FrameTime;
 }
 
-// False when the level has ended meanwhile.
-bool move_world() {
-    local_player().homing_distance = -1;
-    object_frame_all();
-    powerup_grab_check();
-    if (Endlevel_sequence)
-        return false;
-    stations_frame_update();
-    ai_process_awareness_events();
-    primary_fire_frame();
-    return true;
-}
-
 void show_appearance() {
     if (!Player_appear_pending)
         return;
@@ -156,9 +140,7 @@ void game_frame(bool render, bool read_controls) {
         newdemo_write_reactor_destroyed(Reactor_seconds_left);
     render_update_flash();
 
-    if (demo_is_playing())
-        game_frame_play_demo();
-    else if (!move_world())
+    if (!game_frame_move_world())
         return;
 
     show_appearance();

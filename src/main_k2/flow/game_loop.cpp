@@ -1,24 +1,17 @@
 #include "flow/game_loop.h"
 
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
-#include "2d/palette.h"
 #include "data/game_text.h"
 #include "demo/demo.h"
-#include "flow/cheats.h"
 #include "flow/clock.h"
-#include "flow/detail.h"
 #include "flow/game.h"
 #include "flow/keys.h"
-#include "flow/mission.h"
 #include "flow/player.h"
 #include "hud/automap.h"
-#include "hud/gauges.h"
 #include "menus/newmenu.h"
 #include "menus/options_menu.h"
-#include "misc/error.h"
 #include "multi/multi.h"
 #include "platform/key.h"
 #include "platform/platform.h"
@@ -26,33 +19,14 @@
 #include "platform/video.h"
 #include "render/game_screen.h"
 #include "render/palette_flash.h"
-#include "robots/ai.h"
 #include "sound/songs.h"
-#include "weapons/exploding_walls.h"
 #include "weapons/laser.h"
-#include "world/effects.h"
-#include "world/object.h"
+#include "flow/cheats.h"
 
 namespace {
 
-void game_close() {
-    game_screen_close();
-    gauges_free_canvases();
-    effects_restore_textures();
-    reset_warning_handler();
-}
-
 void begin_game() {
-    robots_hardest_on();
-    robots_hardest_off();
-
-    Cockpit_last_drawn_mode = CM_NONE;
-    Endlevel_sequence = 0;
-    screen_mode_select(SCREEN_GAME);
-    palette_flash_clear();
-    set_warning_handler(game_warning_box);
-    cockpit_setup();
-    gauges_reset_state();
+    game_take_screen();
     key_repeat_enabled = true;
 
     Game_suspended = 0;
@@ -117,24 +91,11 @@ void end_game() {
         Cockpit_mode = Cockpit_mode_save;
         Cockpit_mode_save = CM_NONE;
     }
-    gr_palette_fade_out(gr_game_palette, FADE_STEPS);
-    reset_warning_handler();
+    game_release_screen();
     cheats_reset_for_new_game();
 }
 
 }  // namespace
-
-void game_one_time_init() {
-    std::atexit(game_close);
-    object_array_init();
-    exploding_walls_init();
-    effects_init_timers();
-    gauges_alloc_canvases();
-    gauges_reset_state();
-    cockpit_background_load();
-    detail_level_set(Detail_level);
-    mission_list_build(false);
-}
 
 void game_play_loop() {
     begin_game();

@@ -40,10 +40,6 @@ constexpr int MINES_PER_PACK = 4;
 // Set a frame after the ship has exploded: what was pressed until then is no answer.
 bool Death_input_armed = false;
 
-bool key_within(int key, int first, int last) {
-    return key >= first && key <= last;
-}
-
 void death_buttons_handle() {
     if (!Player_exploded) {
         Death_input_armed = false;
@@ -100,15 +96,7 @@ bool guided_missile_fills_view() {
 
 // True when the key has changed the screen's layout.
 bool view_keys_handle(int key) {
-    if ((key & ~KEY_SHIFTED) == KEY_MINUS)
-        reduce_game_window();
-    else if ((key & ~KEY_SHIFTED) == KEY_EQUAL)
-        enlarge_game_window();
-    else if (key == KEY_F3 && !guided_missile_fills_view())
-        switch_cockpit_mode();
-    else
-        return false;
-    return true;
+    return (key != KEY_F3 || !guided_missile_fills_view()) && layout_keys_handle(key);
 }
 
 void cycle_kill_list(int game_mode) {
@@ -319,10 +307,7 @@ bool system_keys_handle(int key) {
 }
 
 void game_keys_handle(int key) {
-    if (key_within(key, KEY_1, KEY_5))
-        return weapon_select_by_key(key - KEY_1, CLASS_PRIMARY);
-    if (key_within(key, KEY_6, KEY_0))
-        return weapon_select_by_key(key - KEY_6, CLASS_SECONDARY);
+    weapon_keys_handle(key);
     if (key_within(key, KEY_SHIFTED | KEY_1, KEY_SHIFTED | KEY_0))
         return command_guide_bot(key);
 

@@ -27,13 +27,6 @@
 
 namespace {
 
-void show_level_scores() {
-    if (game_is(GM_MULTI))
-        multi_show_level_scores();
-    else
-        level_end_bonus_screen(false);
-}
-
 void show_ending() {
     if (Current_mission_num == 0) {
         subtitles_load("end.tex");
@@ -52,15 +45,6 @@ void offer_high_score() {
     gr_palette_clear();
     palette_switch("default.256", PALETTE_FOR_MENUS, true);
     high_scores_add_player(false);
-}
-
-// The wreck takes everything with it that would have earned a bonus.
-void lose_ship_in_blast() {
-    player& me = local_player();
-    me.hostages_on_board = 0;
-    me.energy = me.shields = 0;
-    me.connect_state = CONNECT_DIED_IN_MINE;
-    level_message(game_text(TXT_DIED_IN_MINE));
 }
 
 }  // namespace
@@ -93,7 +77,7 @@ void level_finished(bool secret) {
 void level_advance(bool /*secret*/) {
     const bool was_last = Current_level_num == Last_level;
     if (!was_last)
-        show_level_scores();
+        level_show_scores();
     Control_center_destroyed = false;
 
     if (game_is(GM_MULTI) && multi_end_level_exchange() != 0) {
@@ -120,7 +104,7 @@ void game_end() {
     if (!game_is(GM_MULTI))
         show_ending();
     key_clear_all();
-    show_level_scores();
+    level_show_scores();
     if (Current_mission_num == 0 && (!game_is(GM_MULTI) || game_is(GM_MULTI_COOP)))
         offer_high_score();
     game_leave();
@@ -143,8 +127,10 @@ void player_died() {
     else if (--local_player().lives == 0)
         game_over();
 
-    if (Control_center_destroyed)
-        lose_ship_in_blast();
+    if (Control_center_destroyed) {
+        player_lose_ship_in_blast();
+        level_message(game_text(TXT_DIED_IN_MINE));
+    }
     if (Current_level_num < 0 && !game_is(GM_MULTI)) {
         secret_level_leave_dead();
     } else if (Control_center_destroyed) {

@@ -24,17 +24,14 @@
 #include "flow/mission.h"
 #include "flow/pilot.h"
 #include "flow/player.h"
-#include "hud/automap.h"
 #include "hud/boxed_note.h"
 #include "hud/messages.h"
 #include "menus/briefing.h"
 #include "menus/movie.h"
-#include "misc/error.h"
 #include "misc/text.h"
 #include "multi/chat.h"
 #include "multi/items.h"
 #include "multi/multi.h"
-#include "multi/netgame.h"
 #include "multi/network.h"
 #include "multi/object_map.h"
 #include "platform/video.h"
@@ -56,8 +53,6 @@
 
 namespace {
 
-constexpr int LEVEL_ERROR_GAME_DATA = 3;  // as load_level reports it
-
 struct level_movie {
     int level;
     const char* name;
@@ -65,11 +60,6 @@ struct level_movie {
 
 constexpr level_movie LEVEL_MOVIES[] = {{1, "pla"},  {5, "plb"},  {9, "plc"}, {13, "pld"},
                                         {17, "ple"}, {21, "plf"}, {24, "plg"}};
-
-[[noreturn]] void level_is_unusable(int level, int error) {
-    fatal_error("Couldn't load level file <%s>, error = %d",
-                std::string(mission_level_file(level)).c_str(), error);
-}
 
 void select_menu_resolution(bool hires) {
     if (Menu_hires == hires)
@@ -152,14 +142,7 @@ void prepare_players(bool secret_return) {
         player_reset_for_new_ship();
     }
     player_reset_for_new_level(secret_return);
-
-    if (game_is(GM_MULTI_COOP) && Objects_received) {
-        for (int i = 0; i < N_players; i++)
-            Players[i].flags |= Netgame.key_flags[i];
-    }
-    if (game_is(GM_MULTI))
-        multi_level_setup();
-    player_ships_prune();
+    players_enter_level();
 }
 
 void reset_level_state() {
@@ -181,14 +164,7 @@ void reset_level_state() {
 }  // namespace
 
 void game_start_new(int level) {
-    Game_mode = 0;
-    Function_mode = FMODE_GAME;
-    Next_level_num = 0;
-    player_set_local_slot_zero();
-    player_reset_for_new_game();
-    N_players = 1;
-    Network_new_ship = false;
-
+    game_begin_career();
     if (level < 0)
         secret_level_start(level, false);
     else
@@ -210,20 +186,11 @@ void level_start_with_briefing(int level, bool secret_return) {
 }
 
 void level_setup(int level, bool page_in, bool secret_return) {
-    level_start_record(level);
-    if (game_is(GM_MULTI))
-        Function_mode = FMODE_MENU;
-    else
-        Cockpit_last_drawn_mode = CM_NONE;
-
+    level_setup_begin(level);
     level_open(level, page_in);
-    if (game_is(GM_NETWORK) && network_sync_level_start() != 0)
+    if (!level_await_players())
         return;
-    Function_mode = FMODE_GAME;
-    Viewer_object = ConsoleObject = &Objects[local_player().objnum];  // the master has seated us
 
-    hud_reset_messages();
-    automap_reset_visited();
     prepare_players(secret_return);
     reset_level_state();
     if (game_is(GM_MULTI) || Cheats_used)
@@ -239,8 +206,7 @@ void level_setup(int level, bool page_in, bool secret_return) {
 
 void level_open(int level, bool page_in) {
     level_load(level, page_in);
-    if (!player_starts_collect())
-        level_is_unusable(level, LEVEL_ERROR_GAME_DATA);
+    player_starts_collect();
     if (game_is(GM_MULTI))
         remove_guide_bots();
     Viewer_object = &Objects[local_player().objnum];
@@ -252,9 +218,7 @@ void level_load(int level, bool page_in) {
     show_loading_note();
 
     custom_bitmaps_release();
-    if (const int error = load_level(file_name))
-        level_is_unusable(level, error);
-    Current_level_num = level;
+    level_read_file(level);
     palette_switch(Level_palette_name.c_str(), PALETTE_FOR_LEVEL, true);
     if (page_in)
         piggy_level_page_in();

@@ -25,9 +25,7 @@ void robots_set_level_shields();
 void timers_adjust_after_restore(fix saved_clock);
 
 void level_advance(bool secret);
-void level_end_bonus_screen(bool network_poll);
 [[noreturn]] void game_end();
-[[noreturn]] void game_over();
 
 // What ordinary and secret levels have in common.
 void level_open(int level, bool page_in);

@@ -23,29 +23,10 @@ std::string mission_path(std::string_view file_name, bool in_missions_folder) {
     return (in_missions_folder ? "missions/" : "") + std::string(file_name);
 }
 
-// A longer line comes in pieces, and a last line without a line feed not at all.
-std::optional<std::string> read_line(CFILE& file) {
-    constexpr int LINE_BUFFER = 80;
-    std::string line;
-    if (!cfile_gets(line, LINE_BUFFER, file))
-        return std::nullopt;
-    if (line.ends_with('\n'))
-        line.pop_back();
-    return line;
-}
-
-// Reads one line.
-std::optional<std::string> mission_value_of_key(std::string_view key, CFILE& file) {
-    const std::optional<std::string> line = read_line(file);
-    if (!line || !text_starts_with_nocase(*line, key))
-        return std::nullopt;
-    return std::optional<std::string>(mission_value_after_equals(*line));
-}
-
 std::optional<std::string> read_long_name(CFILE& file) {
     const auto first_line_as = [&](std::string_view key) {
         cfile_seek(file, 0);
-        return mission_value_of_key(key, file);
+        return mission_read_key(key, file);
     };
     std::optional<std::string> name = first_line_as("name");
     if (!name)
@@ -71,10 +52,9 @@ std::optional<mission_entry> mission_read_header(std::string_view file_name,
     if (!long_name)
         return std::nullopt;
 
-    const std::optional<std::string> type = mission_value_of_key("type", *file);
     return mission_entry{.filename = stem,
                          .long_name = std::string_view(*long_name),
-                         .anarchy_only = type && text_starts_with_nocase(*type, "anarchy"),
+                         .anarchy_only = mission_read_anarchy_flag(*file),
                          .in_missions_folder = in_missions_folder};
 }
 
@@ -102,7 +82,7 @@ bool is_listed_before(const mission_entry& a, const mission_entry& b) {
 void read_list(std::string_view key_line, CFILE& file, auto accept) {
     const int count = text_to_int(mission_value_after_equals(key_line).value_or(""));
     for (int i = 0; i < count; i++) {
-        const std::optional<std::string> line = read_line(file);
+        const std::optional<std::string> line = mission_read_short_line(file);
         if (!line || !accept(*line))
             return;
     }
@@ -117,7 +97,7 @@ void use_named_archive(std::string_view line) {
 // Gives the kind of extra game data that the mission has.
 std::optional<extra_ham_kind> read_keys(CFILE& file) {
     std::optional<extra_ham_kind> extra_data;
-    while (const std::optional<std::string> line = read_line(file)) {
+    while (const std::optional<std::string> line = mission_read_short_line(file)) {
         const auto is_key = [&](const char* key) { return text_starts_with_nocase(*line, key); };
         if (is_key("xname")) {
             extra_data = EXTRA_HAM_PLAIN;

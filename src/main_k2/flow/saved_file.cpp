@@ -1,9 +1,7 @@
 // Writing and reading a saved game.
-#include "flow/saved_file.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -39,15 +37,13 @@
 #include "world/station.h"
 #include "world/trigger.h"
 #include "world/wall.h"
+#include "flow/saved_game.h"
+#include "flow/flow_rules.h"
+#include "multi/netgame.h"
 
 namespace {
 
-constexpr std::array<uint8_t, 4> SIGNATURE = {'K', 'G', 'S', 'S'};
-constexpr int VERSION = 22;
-constexpr int OLDEST_VERSION = 20;
 constexpr int FIRST_VERSION_WITH_OMEGA = 22;
-constexpr size_t PREVIEW_SIZE = 5796;
-constexpr int HIGHEST_LASER_LEVEL = 5;
 
 // The other players of a cooperative game.
 struct saved_netgame {
@@ -77,7 +73,7 @@ void player_fields(ByteWriter& out, player& record, player_record_form form) {
 
 void player_fields(ByteReader& in, player& record, player_record_form form) {
     player_record_read(record, in, form);
-    if (!index_in_range(record.objnum, MAX_OBJECTS) || !none_or_in_range(record.killer, MAX_OBJECTS) || record.laser_level > HIGHEST_LASER_LEVEL || record.connect_state > CONNECT_WAITING)
+    if (!player_record_is_sound(record))
         in.fail();
 }
 
@@ -167,7 +163,7 @@ void tail_fields(ByteStream& io, int version, bool& hardest, restore_kind kind) 
 }
 
 saved_preview make_preview(const save_description& description) {
-    saved_preview preview{VERSION, description, {}, gr_game_palette};
+    saved_preview preview{SAVE_VERSION, description, {}, gr_game_palette};
     gr_canvas canvas;
     gr_init_canvas(canvas, preview.thumbnail.data(), BM_LINEAR, THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT);
     const CanvasScope scope(canvas);
@@ -298,18 +294,6 @@ void read_tail(ByteReader& in, int version, restore_kind kind) {
     average_segment_lights();
 }
 
-// On failure the mission that was loaded stays so.
-bool load_mission_of(const saved_header& header) {
-    const int running = Current_mission_num;
-    const bool loaded = mission_load_by_name(header.mission);
-    if (loaded && mission_has_level(header.level))
-        return true;
-    mission_load(running);
-    if (!loaded)
-        newmenu_message_box(nullptr, {"Ok"}, "Error!\nUnable to load mission\n'%s'\n", header.mission.c_str());
-    return false;
-}
-
 void begin_single_player_game(restore_kind kind) {
     Game_mode = 0;
     Function_mode = FMODE_GAME;
@@ -388,28 +372,6 @@ void remove_absent_players(const saved_netgame& net) {
 
 }  // namespace
 
-void saved_preview_fields(ByteStream& io, saved_preview& preview) {
-    std::array<uint8_t, 4> signature = SIGNATURE;
-    io.bytes(signature);
-    io.i32(preview.version);
-    if (signature != SIGNATURE || preview.version < OLDEST_VERSION)
-        io.fail();
-    io.text(preview.description);
-    io.bytes(preview.thumbnail);
-    io.bytes(preview.palette);
-}
-
-std::optional<saved_preview> saved_preview_read(std::string_view file_name) {
-    std::array<uint8_t, PREVIEW_SIZE> bytes{};
-    const OpenFile file = os_open_file(file_name, "rb");
-    if (!file || std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        return std::nullopt;
-    ByteReader in(bytes);
-    saved_preview preview{};
-    saved_preview_fields(in, preview);
-    return in.ok() ? std::optional(preview) : std::nullopt;
-}
-
 bool state_save_to_file(std::string_view file_name, const save_description& description, bool between_levels) {
     const ClockPause pause;
     ByteWriter out;
@@ -417,12 +379,12 @@ bool state_save_to_file(std::string_view file_name, const save_description& desc
     header_fields(out, header, game_is(GM_MULTI_COOP));
     if (!between_levels)
         write_level_state(out);
-    tail_fields(out, VERSION, Hardest_firing_active, RESTORE_ORDINARY);
+    tail_fields(out, SAVE_VERSION, Hardest_firing_active, RESTORE_ORDINARY);
 
     if (os_write_file(file_name, out.written()))
         return true;
     if (!game_is(GM_MULTI))
-        menu_notice(nullptr, "Error writing savegame.\nPossibly out of disk\nspace.");
+        menu_notice(nullptr, SAVE_FAILED_MESSAGE);
     return false;
 }
 
@@ -434,7 +396,7 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
     saved_header header{};
     const bool multiplayer = keep_players && game_is(GM_MULTI);
     header_fields(in, header, multiplayer);
-    if (!in.ok() || !load_mission_of(header))
+    if (!in.ok() || !saved_mission_load(header.mission, header.level))
         return false;
 
     Next_level_num = header.next_level;

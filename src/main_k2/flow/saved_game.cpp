@@ -11,7 +11,7 @@
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/levels.h"
-#include "flow/saved_file.h"
+#include "flow/player.h"
 #include "hud/messages.h"
 #include "menus/layout.h"
 #include "menus/newmenu.h"
@@ -21,25 +21,21 @@
 #include "render/game_screen.h"
 #include "world/damage.h"
 #include "world/reactor.h"
+#include "misc/text.h"
+#include "menus/message_box.h"
 
 namespace {
 
 // Slots count from 1. The last is not offered for saving: it gets whatever was overwritten last.
-constexpr int BACKUP_SLOT = 10;
+constexpr int BACKUP_SLOT = NUM_SAVE_SLOTS;
 constexpr char BACKUP_DESCRIPTION[] = "[autosave backup]";
 constexpr size_t DESCRIPTION_OFFSET = 8;
-constexpr int MAX_DESCRIPTION_LENGTH = 19;
 
-constexpr int RESTORE_MENU_WIDTH = 190;
 constexpr int THUMBNAIL_RAISE = 5;
 constexpr int SCREEN_ROW_640x400 = 3;
 
 int Last_slot_saved = 1;
 int Last_slot_restored = 1;
-
-std::string slot_file(int slot, bool multiplayer) {
-    return text_format(multiplayer ? "%s.mg%d" : "%s.sg%d", local_player().name.c_str(), slot - 1);
-}
 
 // Each slot keeps the secret level that belongs to its game.
 std::string slot_secret_file(int slot) {
@@ -61,7 +57,7 @@ void keep_as_backup(int slot, std::vector<uint8_t>& older_save) {
         return;
     save_description description = BACKUP_DESCRIPTION;
     ByteWriter(std::span(older_save).subspan(DESCRIPTION_OFFSET)).text(description);
-    if (os_write_file(slot_file(BACKUP_SLOT, false), older_save))
+    if (os_write_file(save_slot_file(BACKUP_SLOT, false), older_save))
         file_copy(slot_secret_file(slot), slot_secret_file(BACKUP_SLOT));
 }
 
@@ -79,7 +75,7 @@ bool save_to_chosen_slot(bool between_levels) {
 }
 
 void back_up_running_game() {
-    if (state_save_game(false, SAVE_ORDINARY, slot_file(BACKUP_SLOT, false).c_str()))
+    if (state_save_game(false, SAVE_ORDINARY, save_slot_file(BACKUP_SLOT, false).c_str()))
         file_copy(SECRET_LEVEL_FILE, slot_secret_file(BACKUP_SLOT));
 }
 
@@ -95,21 +91,6 @@ std::optional<save_slot> prepare_restore(bool in_game, restore_kind kind, const 
     if (in_game && slot->number != BACKUP_SLOT)
         back_up_running_game();
     return slot;
-}
-
-// In the room that the menu's first item leaves.
-void state_thumbnail_idle(saved_preview preview, const newmenu_item& room) {
-    gr_bitmap thumbnail =
-        gr_create_bitmap_over(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, preview.thumbnail.data());
-    gr_remap_bitmap(thumbnail, preview.palette);
-    const int width = scaled_x(THUMBNAIL_WIDTH);
-    const int x = (gr_current_canvas->width() - width) / 2;
-    const int y = room.y - scaled_x(THUMBNAIL_RAISE);
-    if (Screen_hires)
-        scale_bitmap(thumbnail, {fix_from_int(x), fix_from_int(y), fix_from_int(x + width),
-                                 fix_from_int(y + scaled_y(THUMBNAIL_HEIGHT))});
-    else
-        gr_draw_bitmap(x, y, thumbnail);
 }
 
 }  // namespace
@@ -162,50 +143,31 @@ bool state_restore_game(bool in_game, restore_kind kind, const char* file_name) 
 }
 
 std::optional<save_slot> state_choose_save_slot(bool multiplayer) {
-    std::vector<newmenu_item> items;
-    for (int slot = 1; slot < BACKUP_SLOT; ++slot) {
-        const auto preview = saved_preview_read(slot_file(slot, multiplayer));
-        items.push_back(
-            menu_input_choice(preview ? preview->description.c_str() : game_text(TXT_EMPTY_SLOT),
-                              MAX_DESCRIPTION_LENGTH));
-    }
-    const int choice = newmenu_run_at(nullptr, "Save Game", items, {}, Last_slot_saved - 1);
-    if (choice < 0)
-        return std::nullopt;
-    Last_slot_saved = choice + 1;
-    return save_slot{
-        Last_slot_saved, slot_file(Last_slot_saved, multiplayer), {items[choice].text}};
+    const auto slot = save_menu_run(BACKUP_SLOT - 1, Last_slot_saved, multiplayer);
+    if (slot)
+        Last_slot_saved = slot->number;
+    return slot;
 }
 
 std::optional<save_slot> state_choose_restore_slot(bool multiplayer) {
-    std::vector<std::optional<saved_preview>> previews(1);
-    std::vector<newmenu_item> items{menu_label("\n\n\n\n")};
-    bool any_found = false;
-    for (int slot = 1; slot <= BACKUP_SLOT; ++slot) {
-        const auto& preview =
-            previews.emplace_back(saved_preview_read(slot_file(slot, multiplayer)));
-        items.push_back(preview ? menu_choice(preview->description)
-                                : menu_label(game_text(TXT_EMPTY_SLOT)));
-        any_found = any_found || preview;
-    }
-    if (!any_found) {
-        newmenu_message_box(nullptr, {"Ok"}, "No saved games were found!");
-        return std::nullopt;
-    }
-
     const ScopedValue flush_left(Newmenu_flush_left, true);
-    const ScopedValue screen_flags(Game_screen_flags, Screen_mode_row == SCREEN_ROW_640x400
-                                                          ? Game_screen_flags & ~SCREEN_HOLDS_MENUS
-                                                          : Game_screen_flags);
-    const auto show_thumbnail = [&](std::span<newmenu_item> shown, int&, int current) {
-        if (current > 0 && previews[current])
-            state_thumbnail_idle(*previews[current], shown.front());
-    };
-    const int slot = newmenu_run_sized(nullptr, "Select Game to Restore", items, show_thumbnail,
-                                       Last_slot_restored, nullptr, RESTORE_MENU_WIDTH, MENU_FIT);
-    if (slot <= 0 || !previews[slot])
-        return std::nullopt;
-    if (slot != BACKUP_SLOT)
-        Last_slot_restored = slot;
-    return save_slot{slot, slot_file(slot, multiplayer), previews[slot]->description};
+    const ScopedValue screen_flags(Game_screen_flags, Screen_mode_row == SCREEN_ROW_640x400 ? Game_screen_flags & ~SCREEN_HOLDS_MENUS : Game_screen_flags);
+    const auto slot = restore_menu_run(Last_slot_restored, multiplayer);
+    if (slot && slot->number != BACKUP_SLOT)
+        Last_slot_restored = slot->number;
+    return slot;
+}
+
+void saved_thumbnail_draw(saved_preview preview, int y) {
+    gr_bitmap thumbnail =
+        gr_create_bitmap_over(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, preview.thumbnail.data());
+    gr_remap_bitmap(thumbnail, preview.palette);
+    const int width = scaled_x(THUMBNAIL_WIDTH);
+    const int x = (gr_current_canvas->width() - width) / 2;
+    y -= scaled_x(THUMBNAIL_RAISE);
+    if (Screen_hires)
+        scale_bitmap(thumbnail, {fix_from_int(x), fix_from_int(y), fix_from_int(x + width),
+                                 fix_from_int(y + scaled_y(THUMBNAIL_HEIGHT))});
+    else
+        gr_draw_bitmap(x, y, thumbnail);
 }

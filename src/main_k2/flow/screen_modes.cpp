@@ -30,3 +30,7 @@ void screen_mode_set(int row) {
     Pilot_screen_mode_row = Screen_mode_row;
     Screen_mode = SCREEN_NONE;
 }
+
+void pilot_apply_screen_mode() {
+    screen_mode_set(Pilot_screen_mode_row);
+}

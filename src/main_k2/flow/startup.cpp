@@ -20,7 +20,6 @@
 #include "misc/args.h"
 #include "misc/error.h"
 #include "misc/scramble.h"
-#include "multi/network.h"
 #include "platform/key.h"
 #include "platform/platform.h"
 #include "platform/port_config.h"
@@ -29,6 +28,8 @@
 #include "render/game_screen.h"
 #include "sound/digi.h"
 #include "sound/songs.h"
+#include "flow/detail.h"
+#include "flow/mission.h"
 
 namespace {
 
@@ -59,22 +60,11 @@ void print_help() {
     set_exit_message("%s", "");
 }
 
-bool open_network() {
-    verbose_printf("\n%s ", game_text(TXT_VERBOSE_NETWORK));
-    if (const std::optional<int> port = option_number("-port"))
-        NetworkPort = static_cast<uint16_t>(*port);
-    const int result = ipx_startup(NetworkPort);
+void report_network_start(int result) {
     if (result == IPX_OK)
         verbose_printf("%s %d.\n", game_text(TXT_VERBOSE_NETWORK_READY), result);
     else
         verbose_printf("%s %d", game_text(TXT_VERBOSE_NETWORK_ERROR), result);
-    return result == IPX_OK;
-}
-
-void start_network() {
-    Network_available = !args_find("-nonetwork") && open_network();
-    if (!Network_available)
-        verbose_printf("%s\n", game_text(TXT_VERBOSE_NO_NETWORK));
 }
 
 void start_graphics() {
@@ -151,7 +141,7 @@ int game_main(int argc, char* argv[]) {
     }
     startup_input_devices();
     startup_sound(args_find("-disablesound"));
-    start_network();
+    startup_network(report_network_start);
     start_graphics();
 
     play_intro();
@@ -163,10 +153,9 @@ int game_main(int argc, char* argv[]) {
 
     startup_renderer();
     game_one_time_init();
+    detail_level_set(Detail_level);
+    mission_list_build(false);
     greet_pilot(title_palette);
-    Game_mode = GM_GAME_OVER;
-    if (Autodemo_mode)
-        Game_exit_jmp_buf.landed_from(autodemo_start);
     mode_loop();
 
     config_write();

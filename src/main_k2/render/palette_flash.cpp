@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int FLASH_LIMIT = 30;
 constexpr int BLINDED_FLASH_LIMIT = 60;
 constexpr fix BLINDED_SOUND_PERIOD = 0.125_fix;
 constexpr int BLINDED_DECAY_CHANCE = 0x1000;  // of RAND_NEXT_MAX

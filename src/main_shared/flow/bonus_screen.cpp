@@ -11,6 +11,7 @@
 #include "flow/player.h"
 #include "hud/score.h"
 #include "misc/text.h"
+#include "multi/network.h"
 
 namespace {
 
@@ -64,4 +65,9 @@ bonus_page bonuses_award(level_bonuses earned) {
     lines.push_back(points_line(TXT_TOTAL_BONUS, total, "\n"));
     lines.push_back(points_line(TXT_TOTAL_SCORE, me.score));
     return {heading(ships_count), lines};
+}
+
+void bonus_page_network_poll(std::span<newmenu_item>, int& key, int) {
+    if (const int closing_key = network_level_end_poll())
+        key = closing_key;
 }

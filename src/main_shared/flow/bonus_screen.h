@@ -19,3 +19,6 @@ struct bonus_page {
 // Adds them and the bonuses for hostages and ships to the score, and words the result. A cheat
 // earns none of them.
 bonus_page bonuses_award(level_bonuses earned);
+
+// A callback that closes the page once nobody is left in the mine.
+void bonus_page_network_poll(std::span<newmenu_item> items, int& key, int current);

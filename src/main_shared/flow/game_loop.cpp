@@ -1,5 +1,6 @@
 #include "flow/game_loop.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "data/game_text.h"
@@ -20,13 +21,24 @@
 #include "world/object.h"
 #include "world/trigger.h"
 #include "world/wall.h"
+#include "2d/palette.h"
+#include "hud/gauges.h"
+#include "misc/error.h"
+#include "render/palette_flash.h"
+#include "robots/ai.h"
+#include "flow/player.h"
+#include "weapons/firing.h"
+#include "weapons/powerup.h"
+#include "world/object_frame.h"
+#include "world/station.h"
 
-void game_flush_inputs() {
-    key_clear_all();
-    joy_clear_buttons();
-    mouse_clear_buttons();
-    mouse_read_motion();
-    Controls = {};
+namespace {
+
+void game_close() {
+    game_screen_close();
+    gauges_free_canvases();
+    effects_restore_textures();
+    reset_warning_handler();
 }
 
 void game_warning_box(const char* text) {
@@ -36,7 +48,45 @@ void game_warning_box(const char* text) {
     menu_notice(game_text(TXT_WARNING), text);
 }
 
+}  // namespace
+
+void game_one_time_init() {
+    std::atexit(game_close);
+    object_array_init();
+    exploding_walls_init();
+    effects_init_timers();
+    gauges_alloc_canvases();
+    gauges_reset_state();
+    cockpit_background_load();
+}
+
+void game_flush_inputs() {
+    key_clear_all();
+    joy_clear_buttons();
+    mouse_clear_buttons();
+    mouse_read_motion();
+    Controls = {};
+}
+
+void game_take_screen() {
+    Cockpit_last_drawn_mode = CM_NONE;
+    Endlevel_sequence = 0;
+    screen_mode_select(SCREEN_GAME);
+    palette_flash_clear();
+    set_warning_handler(game_warning_box);
+    cockpit_setup();
+    gauges_reset_state();
+}
+
+void game_release_screen() {
+    gr_palette_fade_out(gr_game_palette, FADE_STEPS);
+    reset_warning_handler();
+}
+
 void game_begin_flying() {
+    robots_hardest_on();  // so that there are ordinary figures to go back to
+    robots_hardest_off();
+
     object& ship = *ConsoleObject;
     Viewer_object = &ship;
     ship.control_type = CT_FLYING;
@@ -105,8 +155,20 @@ void game_frame_scenery() {
     trigger_timers_update();
 }
 
-void game_frame_play_demo() {
-    newdemo_play_step();
-    if (!demo_is_playing())
-        Game_exit_jmp_buf.jump();
+bool game_frame_move_world() {
+    if (demo_is_playing()) {
+        newdemo_play_step();
+        if (!demo_is_playing())
+            Game_exit_jmp_buf.jump();
+        return true;
+    }
+    local_player().homing_distance = -1;
+    object_frame_all();
+    powerup_grab_check();
+    if (Endlevel_sequence)
+        return false;
+    stations_frame_update();
+    ai_process_awareness_events();
+    primary_fire_frame();
+    return true;
 }

@@ -14,7 +14,9 @@ void game_flush_inputs();
 void game_show_help();
 
 // The steps that both games' loops are made of.
-void game_warning_box(const char* text);
+// From the first to the second, warnings come up in a box.
+void game_take_screen();
+void game_release_screen();
 // Gives the local ship to its pilot, at rest, and starts the clock.
 void game_begin_flying();
 // After the automap has had the screen.
@@ -27,5 +29,5 @@ void game_wind_down();
 void game_frame_draw();
 // Wall effects, doors and triggers.
 void game_frame_scenery();
-// Ends the game when the demo ends.
-void game_frame_play_demo();
+// The objects, or a demo's next step. False when the level has ended meanwhile.
+bool game_frame_move_world();

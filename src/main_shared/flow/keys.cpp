@@ -14,6 +14,7 @@
 #include "render/game_view.h"
 #include "render/screenshot.h"
 #include "world/reactor.h"
+#include "weapons/selection.h"
 
 namespace {
 
@@ -162,4 +163,23 @@ void demo_recording_toggle() {
         newdemo_finish_recording();
     else if (Demo_state == DEMO_STATE_NONE)
         newdemo_begin_recording();
+}
+
+void weapon_keys_handle(int key) {
+    if (key_within(key, KEY_1, KEY_5))
+        weapon_select_by_key(key - KEY_1, CLASS_PRIMARY);
+    else if (key_within(key, KEY_6, KEY_0))
+        weapon_select_by_key(key - KEY_6, CLASS_SECONDARY);
+}
+
+bool layout_keys_handle(int key) {
+    if ((key & ~KEY_SHIFTED) == KEY_MINUS)
+        reduce_game_window();
+    else if ((key & ~KEY_SHIFTED) == KEY_EQUAL)
+        enlarge_game_window();
+    else if (key == KEY_F3)
+        switch_cockpit_mode();
+    else
+        return false;
+    return true;
 }

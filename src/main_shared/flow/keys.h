@@ -5,6 +5,9 @@
 void game_process_controls();
 
 // The steps of it that both games share.
+constexpr bool key_within(int key, int first, int last) {
+    return key >= first && key <= last;
+}
 // Fills Controls, or empties it while the keys are busy with something else.
 void controls_read_unless(bool keys_are_busy);
 void rear_view_check();
@@ -19,3 +22,6 @@ bool chat_takes_keys();
 // The keys that mean the same in both games: chat, macros and demo recording.
 void chat_keys_handle(int key);
 void demo_recording_toggle();
+void weapon_keys_handle(int key);
+// True when the key has changed the screen's layout.
+bool layout_keys_handle(int key);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <string>
 
 #include "data/ids.h"
 #include "data/sound_numbers.h"
@@ -27,10 +28,21 @@
 #include "world/path_distance.h"
 #include "world/segment.h"
 #include "world/wall.h"
+#include "data/level_file.h"
+#include "misc/error.h"
+#include "multi/netgame.h"
+#include "hud/automap.h"
+#include "hud/messages.h"
 
 namespace {
 
 constexpr int RESPAWN_TRIES = 16;
+constexpr int LEVEL_ERROR_GAME_DATA = 3;  // as load_level reports it
+
+[[noreturn]] void level_is_unusable(int level, int error) {
+    fatal_error("Couldn't load level file <%s>, error = %d",
+                std::string(mission_level_file(level)).c_str(), error);
+}
 
 bool is_start_marker(const object& obj) {
     return obj.type == OBJ_PLAYER || obj.type == OBJ_GHOST || obj.type == OBJ_COOP;
@@ -80,7 +92,42 @@ void move_ship_to(const player_start& start) {
 
 }  // namespace
 
-bool player_starts_collect() {
+void game_begin_career() {
+    Game_mode = 0;
+    Function_mode = FMODE_GAME;
+    Next_level_num = 0;
+    player_set_local_slot_zero();
+    player_reset_for_new_game();
+    N_players = 1;
+    Network_new_ship = false;
+}
+
+void level_setup_begin(int level) {
+    level_start_record(level);
+    if (game_is(GM_MULTI))
+        Function_mode = FMODE_MENU;
+    else
+        Cockpit_last_drawn_mode = CM_NONE;
+}
+
+bool level_await_players() {
+    if (game_is(GM_NETWORK) && network_sync_level_start() != 0)
+        return false;
+    Function_mode = FMODE_GAME;
+    Viewer_object = ConsoleObject = &Objects[local_player().objnum];  // the master has seated us
+
+    hud_reset_messages();
+    automap_reset_visited();
+    return true;
+}
+
+void level_read_file(int level) {
+    if (const int error = load_level(mission_level_file(level)))
+        level_is_unusable(level, error);
+    Current_level_num = level;
+}
+
+void player_starts_collect() {
     ConsoleObject = &Objects[0];
     Num_player_starts = 0;
     bool is_first = true;
@@ -93,7 +140,8 @@ bool player_starts_collect() {
             object_delete(object_number(obj));
         is_first = false;
     }
-    return Num_player_starts > 0;
+    if (Num_player_starts == 0)
+        level_is_unusable(Current_level_num, LEVEL_ERROR_GAME_DATA);
 }
 
 void player_ships_prune() {
@@ -105,6 +153,16 @@ void player_ships_prune() {
             object_delete(Players[i].objnum);
         }
     }
+}
+
+void players_enter_level() {
+    if (game_is(GM_MULTI_COOP) && Objects_received) {
+        for (int i = 0; i < N_players; i++)
+            Players[i].flags |= Netgame.key_flags[i];
+    }
+    if (game_is(GM_MULTI))
+        multi_level_setup();
+    player_ships_prune();
 }
 
 // At the start of a competitive level the master has placed the ship already.
@@ -181,6 +239,20 @@ void level_attach_ambient_sounds() {
         }
     }
     Digi_sounds_held = false;
+}
+
+void level_show_scores() {
+    if (game_is(GM_MULTI))
+        multi_show_level_scores();
+    else
+        level_end_bonus_screen(false);
+}
+
+void player_lose_ship_in_blast() {
+    player& me = local_player();
+    me.hostages_on_board = 0;
+    me.energy = me.shields = 0;
+    me.connect_state = CONNECT_DIED_IN_MINE;
 }
 
 void game_leave() {

@@ -33,10 +33,21 @@ void player_place_at_start(bool respawn);
 void player_appear_effect(const object& ship);
 void player_died();
 void level_finished(bool secret);
+void level_end_bonus_screen(bool network_poll);
+[[noreturn]] void game_over();
 
 // The steps that both games' level sequences are made of.
-// Numbers the level's start positions and gives each its ship. False when there is none.
-[[nodiscard]] bool player_starts_collect();
+// A single player with nothing to his name yet.
+void game_begin_career();
+// Before the level is loaded, and after its starts are known. False when a netgame cannot go on.
+void level_setup_begin(int level);
+[[nodiscard]] bool level_await_players();
+// Makes it the current level. A damaged file is fatal.
+void level_read_file(int level);
+// Numbers the level's start positions and gives each its ship. A level without one is fatal.
+void player_starts_collect();
+// The other players' keys and ships.
+void players_enter_level();
 // Removes the ships that nobody flies.
 void player_ships_prune();
 // Places the local ship and clears the air for it.
@@ -50,5 +61,9 @@ void level_start_record(int level);
 // The sound that belongs to a side's animated texture. Each game's own; SOUND_NONE for none.
 int side_ambient_sound(int segnum, int sidenum);
 void level_attach_ambient_sounds();
+// The bonuses, or a netgame's kills.
+void level_show_scores();
+// The wreck takes everything with it that would have earned a bonus.
+void player_lose_ship_in_blast();
 // Back to the main menu.
 [[noreturn]] void game_leave();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "misc/text.h"
+#include "cfile/cfile.h"
+#include "flow/flow_rules.h"
 
 namespace {
 
@@ -26,11 +28,35 @@ std::optional<std::string_view> mission_value_after_equals(std::string_view line
     return line.substr(start);
 }
 
+std::optional<std::string> mission_read_short_line(CFILE& file) {
+    constexpr int LINE_BUFFER = 80;
+    std::string line;
+    if (!cfile_gets(line, LINE_BUFFER, file))
+        return std::nullopt;
+    if (line.ends_with('\n'))
+        line.pop_back();
+    return line;
+}
+
+std::optional<std::string> mission_read_key(std::string_view key, CFILE& file) {
+    const std::optional<std::string> line = mission_read_short_line(file);
+    if (!line || !text_starts_with_nocase(*line, key))
+        return std::nullopt;
+    return std::optional<std::string>(mission_value_after_equals(*line));
+}
+
+bool mission_read_anarchy_flag(CFILE& file) {
+    const std::optional<std::string> type = mission_read_key("type", file);
+    return type && text_starts_with_nocase(*type, "anarchy");
+}
+
 std::string_view mission_first_word(std::string_view text) {
     return text.substr(0, text.find_first_of(WHITE_SPACE));
 }
 
 bool mission_path_is_safe(std::string_view path) {
+    if (!MISSION_PATHS_HAVE_FOLDERS && path.find_first_of("/\\") != path.npos)
+        return false;
     return !path.starts_with('/') && !path.starts_with('\\') && path.find(':') == path.npos &&
            path.find("..") == path.npos;
 }

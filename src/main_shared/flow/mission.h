@@ -3,10 +3,13 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "misc/fixed_text.h"
+
+struct CFILE;
 
 struct mission_entry {
     FixedText<8> filename;
@@ -43,6 +46,11 @@ bool mission_load(int index);
 bool mission_load_by_name(std::string_view filename);
 
 // The line formats that both games' mission files have.
+// A line of over 79 characters comes in pieces, and a last line without a line feed not at all.
+std::optional<std::string> mission_read_short_line(CFILE& file);
+// Each reads one such line.
+std::optional<std::string> mission_read_key(std::string_view key, CFILE& file);
+bool mission_read_anarchy_flag(CFILE& file);
 // What follows the first '=' and the white space behind it.
 std::optional<std::string_view> mission_value_after_equals(std::string_view line);
 // Up to the first white space.

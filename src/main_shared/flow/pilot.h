@@ -21,6 +21,7 @@ int player_highest_level_get();
 void player_highest_level_set(int level);
 
 void pilot_select();
+void pilot_apply_screen_mode();  // with PILOTS_CHOOSE_SCREEN_MODE
 
 // Asks until it has a name that no pilot has yet. Nothing when the player backs out.
 std::optional<callsign_text> pilot_ask_new_name(bool may_escape);

@@ -1,6 +1,7 @@
 #include "flow/saved_world.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "data/tables.h"
@@ -11,6 +12,8 @@
 #include "world/object_record.h"
 #include "world/reactor.h"
 #include "world/wall.h"
+#include "flow/mission.h"
+#include "menus/message_box.h"
 
 namespace {
 
@@ -31,25 +34,14 @@ bool side_is_sound(const side& s) {
     return none_or_in_range(s.wall_num, Num_walls) && index_in_range(s.tmap_num, NumTextures) && s.overlay_texture() < NumTextures;
 }
 
-}  // namespace
-
-void saved_objects_write(ByteWriter& out) {
-    morph_finish_all();
-    saved_table_write(out, Objects, Highest_object_index + 1, object_write_saved);
-}
-
-void saved_objects_read(ByteReader& in) {
+void clear_objects() {
     Player_appear_pending = false;
     for (segment& seg : std::span(Segments).first(Highest_segment_index + 1))
         seg.objects = -1;
     object_array_truncate(1);
-    int count = 0;
-    saved_table_read(in, Objects, count, "objects", object_read_saved);
-    if (count == 0 || Objects[0].type == OBJ_NONE)
-        in.fail();
-    if (!in.ok())
-        return;
+}
 
+void link_objects() {
     object_free_list_rebuild();
     Object_next_signature = 0;
     for (object& obj : object_slots()) {
@@ -64,15 +56,41 @@ void saved_objects_read(ByteReader& in) {
     ++Object_next_signature;
 }
 
+}  // namespace
+
+void saved_objects_write(ByteWriter& out) {
+    morph_finish_all();
+    saved_table_write(out, Objects, Highest_object_index + 1, object_write_saved);
+}
+
+void saved_objects_read(ByteReader& in) {
+    clear_objects();
+    int count = 0;
+    saved_table_read(in, Objects, count, "objects", object_read_saved);
+    if (count == 0 || Objects[0].type == OBJ_NONE)
+        in.fail();
+    if (in.ok())
+        link_objects();
+}
+
+void saved_objects_install(std::span<const object> objects) {
+    clear_objects();
+    std::ranges::copy(objects, Objects.begin());
+    link_objects();
+}
+
+void saved_side_fields(ByteStream& io, side& s) {
+    io.i16(s.wall_num);
+    io.i16(s.tmap_num);
+    io.u16(s.tmap_num2);
+    if (io.reading() && !side_is_sound(s))
+        io.fail();
+}
+
 void saved_sides_fields(ByteStream& io) {
     for (segment& seg : std::span(Segments).first(Highest_segment_index + 1)) {
-        for (side& s : seg.sides) {
-            io.i16(s.wall_num);
-            io.i16(s.tmap_num);
-            io.u16(s.tmap_num2);
-            if (io.reading() && !side_is_sound(s))
-                io.fail();
-        }
+        for (side& s : seg.sides)
+            saved_side_fields(io, s);
     }
 }
 
@@ -90,4 +108,14 @@ void saved_game_rearm() {
     Fusion_sound_time = Next_primary_fire_time = Next_secondary_fire_time = Game_clock;
     Primary_fire_last_clock = Game_clock;
     Fusion_release_time = 0;
+}
+
+bool saved_mission_load(std::string_view mission, int level) {
+    const std::string running(Current_mission_filename);
+    const bool loaded = mission_load_by_name(mission);
+    if (loaded && mission_has_level(level))
+        return true;
+    mission_load_by_name(running);  // the new list may number the missions otherwise
+    newmenu_message_box(nullptr, {"Ok"}, "Error!\nUnable to load mission\n'%s'\n", std::string(mission).c_str());
+    return false;
 }

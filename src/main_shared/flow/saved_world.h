@@ -1,8 +1,13 @@
 // The sections of a saved game that both games lay out alike.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "misc/bytes.h"
 #include "misc/error.h"
+#include "world/object.h"
+#include "world/segment.h"
 
 // A count, then that many records.
 template <typename Table>
@@ -31,11 +36,18 @@ void saved_objects_write(ByteWriter& out);
 
 // Replaces the level's objects, and links them into their segments.
 void saved_objects_read(ByteReader& in);
+// The same, from records that have been read already.
+void saved_objects_install(std::span<const object> objects);
 
-// The wall number and both textures of every side.
+// The wall number and both textures: of one side, and of all.
+void saved_side_fields(ByteStream& io, side& s);
 void saved_sides_fields(ByteStream& io);
 
 void saved_reactor_fields(ByteStream& io);
 
 // The weapons' timers are not saved.
 void saved_game_rearm();
+
+// Loads the mission of a saved game that goes on in this level. On failure the mission that was
+// loaded stays so.
+bool saved_mission_load(std::string_view mission, int level);

@@ -26,6 +26,8 @@
 #include "sound/digi.h"
 #include "sound/songs.h"
 #include "texmap/texmap.h"
+#include "multi/network.h"
+#include "platform/udp.h"
 
 namespace {
 
@@ -35,6 +37,12 @@ constexpr int MERGED_TEXTURE_CACHE_SIZE = 10;
 
 void verbose_step(int text) {
     verbose_printf("\n%s", game_text(text));
+}
+
+void autodemo_start() {
+    newdemo_begin_playback("VORLUNE.DEM");
+    if (demo_is_playing())
+        Function_mode = FMODE_GAME;
 }
 
 void run_mode() {
@@ -121,6 +129,19 @@ void startup_sound(bool disabled) {
         std::printf("\nFailed to start sound.\n");
 }
 
+void startup_network(void (*report)(int result)) {
+    if (!args_find("-nonetwork")) {
+        verbose_printf("\n%s ", game_text(TXT_VERBOSE_NETWORK));
+        if (const std::optional<int> port = option_number("-port"))
+            NetworkPort = static_cast<uint16_t>(*port);
+        const int result = ipx_startup(NetworkPort);
+        report(result);
+        Network_available = result == IPX_OK;
+    }
+    if (!Network_available)
+        verbose_printf("%s\n", game_text(TXT_VERBOSE_NO_NETWORK));
+}
+
 void startup_graphics(int mode) {
     verbose_printf("\n%s\n\n", game_text(TXT_VERBOSE_GRAPHICS));
     if (const int error = gr_init(mode))
@@ -143,12 +164,6 @@ void startup_renderer() {
     screen_mode_select(SCREEN_MENU);
 }
 
-void autodemo_start() {
-    newdemo_begin_playback("VORLUNE.DEM");
-    if (demo_is_playing())
-        Function_mode = FMODE_GAME;
-}
-
 void autodemo_next() {
     newdemo_begin_playback(nullptr);
     if (!demo_is_playing())
@@ -157,6 +172,9 @@ void autodemo_next() {
 
 // A game can end before its loop has begun: while its first level is set up, for one.
 void mode_loop() {
+    Game_mode = GM_GAME_OVER;
+    if (Autodemo_mode)
+        Game_exit_jmp_buf.landed_from(autodemo_start);
     while (Function_mode != FMODE_EXIT)
         Game_exit_jmp_buf.landed_from(run_mode);
 }

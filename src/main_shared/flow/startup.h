@@ -21,11 +21,12 @@ void startup_read_game_options();
 // The settings file, the clock, and the keyboard, mouse and joystick.
 void startup_input_devices();
 void startup_sound(bool disabled);
+// `report` hears what the transport has answered.
+void startup_network(void (*report)(int result));
 void startup_graphics(int mode);
 // Fades the picture in, and gives its palette.
 Palette title_picture_show(const char* name);
 void startup_renderer();
-void autodemo_start();
 void autodemo_next();
 // Menus and games, until the player quits.
 void mode_loop();

@@ -6,6 +6,7 @@
 #include "demo/record.h"
 #include "flow/clock.h"
 #include "misc/rand.h"
+#include "flow/flow_rules.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ void show_flash() {
 }  // namespace
 
 void palette_flash_accumulate(int red, int green, int blue) {
-    const int limit = palette_flash_limit();
+    int limit = FLASH_LIMIT;
+    if constexpr (FLASHES_CAN_BLIND)
+        limit = palette_flash_limit();
     Palette_flash.red = std::clamp(Palette_flash.red + red, -limit, limit);
     Palette_flash.green = std::clamp(Palette_flash.green + green, -limit, limit);
     Palette_flash.blue = std::clamp(Palette_flash.blue + blue, -limit, limit);
@@ -36,7 +39,10 @@ void palette_flash_accumulate(int red, int green, int blue) {
 void palette_flash_decay() {
     auto& [red, green, blue] = Palette_flash;
     const int step = decay_step();
-    if (!palette_flash_hold_frame()) {
+    bool held = false;
+    if constexpr (FLASHES_CAN_BLIND)
+        held = palette_flash_hold_frame();
+    if (!held) {
         red -= std::clamp(red, -step, step);
         green -= std::clamp(green, -step, step);
         blue -= std::clamp(blue, -step, step);
@@ -57,7 +63,8 @@ void palette_flash_save() {
 void palette_flash_restore() {
     Palette_flash = Palette_flash_saved;
     show_flash();
-    palette_flash_restored();
+    if constexpr (FLASHES_CAN_BLIND)
+        palette_flash_restored();
 }
 
 void palette_flash_suspend() {

@@ -7,6 +7,8 @@ struct palette_flash {
     int red, green, blue;  // in palette steps
 };
 
+constexpr int FLASH_LIMIT = 30;
+
 inline palette_flash Palette_flash;
 
 void palette_flash_accumulate(int red, int green, int blue);
@@ -27,7 +29,7 @@ public:
     PaletteFlashPause& operator=(const PaletteFlashPause&) = delete;
 };
 
-// Each game's own: the strongest tint, whether the tint is held at its strength in this frame, and
+// With FLASHES_CAN_BLIND: the strongest tint, whether the tint is held at its strength in this frame, and
 // what else a restore resets.
 int palette_flash_limit();
 bool palette_flash_hold_frame();

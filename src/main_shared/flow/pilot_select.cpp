@@ -7,7 +7,7 @@
 #include "flow/player.h"
 #include "menus/newmenu.h"
 #include "misc/text.h"
-#include "render/game_screen.h"
+#include "flow/flow_rules.h"
 
 namespace {
 
@@ -52,6 +52,7 @@ void pilot_select() {
     const callsign_text last_pilot = local_player().name;
     while (!choose_from_list(last_pilot)) {
     }
-    screen_mode_set(Pilot_screen_mode_row);
+    if constexpr (PILOTS_CHOOSE_SCREEN_MODE)
+        pilot_apply_screen_mode();
     config_write();
 }

@@ -1,16 +1,28 @@
 #include "flow/player_record.h"
 
+#include "flow/flow_rules.h"
+
 namespace {
 
+void weapon_set_field(ByteStream& io, uint16_t& owned) {
+    if constexpr (MAX_PRIMARY_WEAPONS > 8)
+        io.u16(owned);
+    else
+        io.u8(owned);
+}
+
 void player_fields(ByteStream& io, player& p, player_record_form form) {
-    const auto align = [&](size_t bytes) { io.pad(form == PLAYER_RECORD_PADDED ? bytes : 0); };
+    const auto align = [&, start = io.position()](size_t width) {
+        if (form == PLAYER_RECORD_PADDED)
+            io.pad((start - io.position()) % width);
+    };
 
     io.text(p.name);
     io.bytes(p.address);
-    align(1);
+    align(sizeof(int16_t));
     io.i16(p.net_extra);
     io.u8(p.connect_state);
-    align(3);
+    align(sizeof(int32_t));
     io.i32(p.objnum);
     io.i32(p.packets_in);
     io.i32(p.packets_out);
@@ -22,20 +34,22 @@ void player_fields(ByteStream& io, player& p, player_record_form form) {
     io.u8(p.laser_level);
     io.i8(p.start_level);
     io.i16(p.killer);
-    io.u16(p.primaries_owned);
-    io.u16(p.secondaries_owned);
+    weapon_set_field(io, p.primaries_owned);
+    weapon_set_field(io, p.secondaries_owned);
     for (uint16_t& ammo : p.primary_ammo)
         io.u16(ammo);
     for (uint16_t& ammo : p.secondary_ammo)
         io.u16(ammo);
-    io.i16(p.reserved);
+    if constexpr (PLAYER_RECORD_HAS_KILL_GOAL)
+        io.i16(p.reserved);
     io.i32(p.score_at_level_start);
     io.i32(p.score);
     io.i32(p.level_time);
     io.i32(p.total_time);
     io.i32(p.cloak_start);
     io.i32(p.invulnerability_start);
-    io.i16(p.kill_goal_score);
+    if constexpr (PLAYER_RECORD_HAS_KILL_GOAL)
+        io.i16(p.kill_goal_score);
     io.i16(p.deaths_total);
     io.i16(p.net_kills);
     io.i16(p.kills_level);
@@ -46,10 +60,11 @@ void player_fields(ByteStream& io, player& p, player_record_form form) {
     io.u16(p.hostages_total);
     io.u8(p.hostages_on_board);
     io.u8(p.hostages_level);
+    align(sizeof(int32_t));
     io.i32(p.homing_distance);
     io.u8(p.level_hours);
     io.u8(p.total_hours);
-    align(2);
+    align(sizeof(int32_t));
 }
 
 }  // namespace
@@ -61,4 +76,8 @@ void player_record_read(player& record, ByteReader& in, player_record_form form)
 void player_record_write(const player& record, ByteWriter& out, player_record_form form) {
     player copy = record;
     player_fields(out, copy, form);
+}
+
+bool player_record_is_sound(const player& record) {
+    return index_in_range(record.objnum, MAX_OBJECTS) && none_or_in_range(record.killer, MAX_OBJECTS) && record.laser_level <= HIGHEST_SAVED_LASER_LEVEL && record.connect_state <= CONNECT_WAITING;
 }

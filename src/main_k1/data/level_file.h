@@ -1,0 +1,7 @@
+// The first game's level files.
+#pragma once
+
+#include "main_shared/data/level_file.h"
+
+// Without loading the level. 0 when the file is missing or is no level.
+int level_segment_count(std::string_view name);

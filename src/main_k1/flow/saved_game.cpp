@@ -1,0 +1,343 @@
+#include "flow/saved_game.h"
+
+#include <optional>
+#include <string>
+
+#include "2d/blit.h"
+#include "2d/canvas.h"
+#include "2d/draw.h"
+#include "2d/pcx.h"
+#include "2d/scale.h"
+#include "data/level_file.h"
+#include "data/piggy.h"
+#include "demo/demo.h"
+#include "flow/cheats.h"
+#include "flow/clock.h"
+#include "flow/embedded_save.h"
+#include "flow/flow_rules.h"
+#include "flow/game.h"
+#include "flow/levels.h"
+#include "flow/player_record.h"
+#include "flow/saved_level.h"
+#include "flow/saved_world.h"
+#include "hud/messages.h"
+#include "menus/briefing.h"
+#include "menus/message_box.h"
+#include "multi/multi.h"
+#include "platform/os/files.h"
+#include "render/render.h"
+#include "robots/ai.h"
+#include "weapons/firing.h"
+#include "weapons/selection.h"
+
+namespace {
+
+constexpr int FIRST_VERSION_WITH_TAIL = 7;
+constexpr int THUMBNAIL_RAISE = 5;
+constexpr ScaleRect BRIEFING_ON_THUMBNAIL = {-6.0_fix, -6.0_fix, 100.0_fix, 57.0_fix};
+
+int State_last_slot = 1;
+
+struct saved_header {
+    saved_preview preview;
+    bool between_levels;  // no level state follows
+    FixedText<8> mission;
+    int level, next_level;
+    fix clock;
+    player pilot;
+    int primary, secondary;
+    int difficulty;
+    bool cheats_used, turbo;
+
+    int level_to_play() const { return between_levels ? next_level : level; }
+};
+
+struct saved_tail {
+    int game_id;
+    bool rapid_fire, robot_texture;
+    int robot_texture_number;
+    bool ghost, hardest;
+};
+
+struct saved_game {
+    saved_header header;
+    std::optional<saved_level> level;
+    saved_tail tail;
+};
+
+void pilot_fields(ByteWriter& out, player& pilot) {
+    player_record_write(pilot, out);
+}
+
+void pilot_fields(ByteReader& in, player& pilot) {
+    player_record_read(pilot, in);
+}
+
+void header_fields(auto& io, saved_header& header) {
+    saved_preview_fields(io, header.preview);
+    io.i32(header.between_levels);
+    io.text(header.mission);
+    io.i32(header.level);
+    io.i32(header.next_level);
+    io.i32(header.clock);
+    pilot_fields(io, header.pilot);
+    io.u8(header.primary);
+    io.u8(header.secondary);
+    io.i32(header.difficulty);
+    io.i32(header.cheats_used);
+    io.i32(header.turbo);
+}
+
+bool header_is_sound(const saved_header& header) {
+    return player_record_is_sound(header.pilot) && header.pilot.lives > 0 && index_in_range(header.primary, MAX_PRIMARY_WEAPONS) && index_in_range(header.secondary, MAX_SECONDARY_WEAPONS) && index_in_range(header.difficulty, NUM_DIFFICULTY_LEVELS);
+}
+
+void tail_fields(ByteStream& io, saved_tail& tail) {
+    io.i32(tail.game_id);
+    io.i32(tail.rapid_fire);
+    io.i32(tail.robot_texture);
+    io.i32(tail.robot_texture_number);
+    io.i32(tail.ghost);
+    io.i32(tail.hardest);
+}
+
+saved_tail current_tail(int game_id) {
+    return {game_id, Rapid_fire_cheat, Robot_texture_cheat, Robot_texture_cheat_number, Ghost_cheat, Hardest_firing_active};
+}
+
+void draw_briefing_picture(int level) {
+    gr_clear_canvas(gr_closest_color(0, 0, 0));
+    const char* name = briefing_level_picture(level);
+    OwnedBitmap picture;
+    Palette palette{};
+    if (!name || pcx_read_bitmap(name, picture, &palette) != PCX_ERROR_NONE)
+        return;
+    gr_clear_canvas(TRANSPARENT_COLOR);
+    scale_bitmap(picture, BRIEFING_ON_THUMBNAIL);
+    gr_remap_bitmap(gr_current_canvas->bitmap, palette);
+}
+
+void draw_thumbnail(saved_header& header) {
+    gr_canvas canvas;
+    gr_init_canvas(canvas, header.preview.thumbnail.data(), BM_LINEAR, THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT);
+    const CanvasScope scope(canvas);
+    if (header.between_levels)
+        draw_briefing_picture(header.next_level);
+    else
+        render_viewer_frame();
+}
+
+bool write_game(std::string_view file_name, saved_header header) {
+    draw_thumbnail(header);
+    ByteWriter out;
+    header_fields(out, header);
+    if (!header.between_levels)
+        saved_level_write(out);
+    saved_tail tail = current_tail(State_game_id);
+    tail_fields(out, tail);
+    return os_write_file(file_name, out.written());
+}
+
+bool has_pilots_ship(const saved_level& level, int objnum) {
+    return objnum < std::ssize(level.objects) && level.objects[objnum].type == OBJ_PLAYER && level.objects[objnum].id == 0;
+}
+
+// What follows the header. The saved game's mission is loaded.
+bool read_body(ByteReader& in, std::span<const uint8_t> file, saved_game& game) {
+    const saved_header& header = game.header;
+    const int segment_count = level_segment_count(mission_level_file(header.level_to_play()));
+    if (segment_count == 0)
+        return false;
+    if (!header.between_levels) {
+        game.level = saved_level_read(file.subspan(in.position()), segment_count);
+        if (!game.level || !has_pilots_ship(*game.level, header.pilot.objnum))
+            return false;
+        in.pad(game.level->size);
+    }
+    game.tail = current_tail(0);
+    if (header.preview.version >= FIRST_VERSION_WITH_TAIL)
+        tail_fields(in, game.tail);
+    return in.ok() && game.tail.robot_texture_number >= 0;
+}
+
+std::nullopt_t refuse(const char* reason = "This saved game\nis damaged") {
+    menu_notice(nullptr, reason);
+    return std::nullopt;
+}
+
+// Leaves the game's mission loaded. Tells the player when it cannot.
+std::optional<saved_game> read_game(std::span<const uint8_t> file) {
+    ByteReader in(file);
+    saved_game game{};
+    header_fields(in, game.header);
+    // The second game's files have the same names and the same signature.
+    if (in.ok() && game.header.preview.version > SAVE_VERSION)
+        return refuse("This saved game belongs\nto a later game");
+    if (!in.ok() || !header_is_sound(game.header))
+        return refuse();
+
+    const std::string running(Current_mission_filename);
+    if (!saved_mission_load(game.header.mission, game.header.level_to_play()))
+        return std::nullopt;
+    if (read_body(in, file, game))
+        return game;
+    mission_load_by_name(running);
+    return refuse();
+}
+
+void take_pilot(const saved_header& header) {
+    const callsign_text callsign = local_player().name;
+    local_player() = header.pilot;
+    local_player().name = callsign;
+    Primary_weapon = header.primary;
+    Secondary_weapon = header.secondary;
+}
+
+void take_tail(const saved_tail& tail) {
+    State_game_id = tail.game_id;
+    Rapid_fire_cheat = tail.rapid_fire;
+    Robot_texture_cheat = tail.robot_texture;
+    Robot_texture_cheat_number = tail.robot_texture_number;
+    Ghost_cheat = tail.ghost;
+    if (tail.hardest)
+        robots_hardest_on();
+    else
+        robots_hardest_off();
+}
+
+// All of it holds from the briefing on, where the player may save again.
+void take_settings(const saved_game& game) {
+    Next_level_num = game.header.next_level;
+    Game_clock = game.header.clock;
+    Difficulty_level = game.header.difficulty;
+    Cheats_used = game.header.cheats_used;
+    Turbo_cheat = game.header.turbo;
+    take_tail(game.tail);
+}
+
+void resume_before_level(const saved_header& header) {
+    take_pilot(header);
+    Current_level_num = header.level;
+    briefing_run_screens(header.next_level);
+    level_setup(header.next_level, false);
+}
+
+void resume_in_level(const saved_header& header, const saved_level& level) {
+    level_setup(header.level, false);
+    take_pilot(header);
+    saved_level_install(level);
+    Viewer_object = ConsoleObject = &Objects[local_player().objnum];
+    saved_game_rearm();
+    Fusion_next_sound_time = Next_flare_fire_time = Game_clock;
+}
+
+std::optional<save_slot> remembered(std::optional<save_slot> slot) {
+    if (slot)
+        State_last_slot = slot->number;
+    return slot;
+}
+
+}  // namespace
+
+std::optional<save_slot> state_choose_save_slot(bool multiplayer) {
+    return remembered(save_menu_run(NUM_SAVE_SLOTS, State_last_slot, multiplayer));
+}
+
+std::optional<save_slot> state_choose_restore_slot(bool multiplayer) {
+    return remembered(restore_menu_run(State_last_slot, multiplayer));
+}
+
+void saved_thumbnail_draw(saved_preview preview, int y) {
+    gr_draw_bitmap((gr_current_canvas->width() - THUMBNAIL_WIDTH) / 2, y - THUMBNAIL_RAISE, gr_create_bitmap_over(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, preview.thumbnail.data()));
+}
+
+bool state_save_game(bool between_levels) {
+    if (game_is(GM_MULTI)) {
+        hud_post_message("Can't save in a multiplayer game!");
+        return false;
+    }
+    const ClockPause pause;
+    const std::optional<save_slot> slot = state_choose_save_slot(false);
+    if (!slot)
+        return false;
+    if (state_save_to_file(slot->file_name, slot->description, between_levels))
+        return true;
+    menu_notice(nullptr, SAVE_FAILED_MESSAGE);
+    return false;
+}
+
+bool state_save_to_file(std::string_view file_name, const save_description& description, bool between_levels) {
+    if (game_is(GM_MULTI))
+        return false;
+    const ClockPause pause;
+    return write_game(file_name, {.preview = {SAVE_VERSION, description, {}, {}},
+                                  .between_levels = between_levels,
+                                  .mission = Current_mission_filename,
+                                  .level = Current_level_num,
+                                  .next_level = Next_level_num,
+                                  .clock = Game_clock,
+                                  .pilot = local_player(),
+                                  .primary = Primary_weapon,
+                                  .secondary = Secondary_weapon,
+                                  .difficulty = Difficulty_level,
+                                  .cheats_used = Cheats_used,
+                                  .turbo = Turbo_cheat});
+}
+
+bool pilot_convert_saved_game(int slot, const embedded_save& save) {
+    player pilot{};
+    ByteReader record(save.player_record);
+    player_record_read(pilot, record, PLAYER_RECORD_PADDED);
+    return write_game(save_slot_file(slot + 1, false), {.preview = {SAVE_VERSION, save.description.view(), {}, {}},
+                       .between_levels = true,
+                       .mission = {},
+                       .level = pilot.level,
+                       .next_level = save.next_level,
+                       .clock = 0,
+                       .pilot = pilot,
+                       .primary = save.primary_weapon,
+                       .secondary = save.secondary_weapon,
+                       .difficulty = save.difficulty,
+                       .cheats_used = false,
+                       .turbo = false});
+}
+
+bool state_restore_game(bool in_game) {
+    if (game_is(GM_MULTI)) {
+        hud_post_message("Can't restore in a multiplayer game!");
+        return false;
+    }
+    if (demo_is_recording())
+        newdemo_finish_recording();
+    if (demo_is_playing())
+        return false;
+
+    const ClockPause pause;
+    const std::optional<save_slot> slot = state_choose_restore_slot(false);
+    if (!slot || (in_game && newmenu_message_box(nullptr, {"Yes", "No"}, "Restore Game?") != 0))
+        return false;
+    return state_restore_all_sub(slot->file_name, false);
+}
+
+bool state_restore_all_sub(std::string_view file_name, bool keep_game) {
+    if (game_is(GM_MULTI))
+        return false;
+    const auto file = os_read_file(file_name);
+    const std::optional<saved_game> game = file ? read_game(*file) : std::nullopt;
+    if (!game)
+        return false;
+
+    if (!keep_game) {
+        multi_set_player_number(0);
+        game_begin_career();
+    }
+    take_settings(*game);
+    if (game->level)
+        resume_in_level(game->header, *game->level);
+    else
+        resume_before_level(game->header);
+    weapon_select(Primary_weapon, CLASS_PRIMARY, false, false);
+    weapon_select(Secondary_weapon, CLASS_SECONDARY, false, false);
+    piggy_level_page_in();
+    return true;
+}
