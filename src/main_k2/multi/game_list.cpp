@@ -20,7 +20,6 @@
 #include "menus/main_menu.h"
 #include "menus/modal.h"
 #include "menus/newmenu.h"
-#include "menus/open_menu.h"
 #include "misc/scoped_value.h"
 #include "misc/text.h"
 #include "multi/game_info.h"
@@ -28,6 +27,7 @@
 #include "multi/multi.h"
 #include "multi/object_transfer.h"
 #include "platform/key_codes.h"
+#include "render/game_screen.h"
 #include "sound/digi.h"
 #include "sound/songs.h"
 
@@ -150,8 +150,8 @@ int choose_game_line() {
         menu_label(text_format("\tCurrent IPX Socket is default %+d (PgUp/PgDn to change)",
                                network_port_offset())),
         menu_label("\tGAME \tMODE \t#PLYRS \tMISSION \tLEV \tSTATUS")};
+    screen_mode_select(SCREEN_MENU);
     menu_main_prepare();
-    menu_prepare_screen();
     for (int i = 0; i < MAX_ACTIVE_NETGAMES; i++)
         lines.push_back(menu_choice(game_line(i)));
     gr_set_current_canvas(nullptr);

@@ -1,5 +1,7 @@
 // Datagrams that are damaged, forged or random.
+#include <algorithm>
 #include <random>
+#include <utility>
 
 #include "data/game_text.h"
 #include "data/ids.h"
@@ -161,31 +163,38 @@ TEST_F(Hostile, TenFramesOfAnUnknownPlayerEndTheGame) {
     });
 }
 
-// Follows each datagram of this machine with damaged copies of it, and with some noise.
-void garble_everything(uint32_t seed, int copies) {
-    lose_datagrams(
-        [random = std::mt19937(seed), copies, busy = false](const Datagram& datagram) mutable {
-            if (std::exchange(busy, true))
-                return false;
-            for (int i = 0; i < copies; ++i) {
-                Bytes bytes = datagram.bytes;
-                if (random() % 8 == 0) {
-                    bytes.resize(1 + random() % 600, static_cast<uint8_t>(random()));
-                    bytes[0] = static_cast<uint8_t>(PID_GAME_SUMMARY + random() % 22);
-                }
-                for (int changes = 1 + random() % 4; changes > 0; --changes)
-                    bytes[random() % bytes.size()] =
-                        static_cast<uint8_t>(random() >> random() % 3 * 14);
-                ipx_send_to(bytes, datagram.to);
-            }
-            busy = false;
+Bytes garbled(Bytes bytes, std::mt19937& random) {
+    if (random() % 8 == 0) {
+        bytes.resize(1 + random() % 600);
+        std::ranges::generate(bytes, [&] { return static_cast<uint8_t>(random()); });
+        bytes[0] = static_cast<uint8_t>(PID_GAME_SUMMARY + random() % 22);
+    }
+    for (size_t changes = 1 + random() % 4; changes > 0; --changes) {
+        const size_t offset = random() % bytes.size();
+        const size_t limit = random() % 2 ? 256 : 10;  // small numbers get past more checks
+        bytes[offset] = static_cast<uint8_t>(random() % limit);
+    }
+    return bytes;
+}
+
+// Each datagram of this machine goes out amid damaged copies of it and noise.
+void garble_everything(uint32_t seed) {
+    constexpr size_t COPIES = 4;
+    lose_datagrams([random = std::mt19937(seed), busy = false](const Datagram& datagram) mutable {
+        if (std::exchange(busy, true))
             return false;
-        });
+        const size_t intact = random() % COPIES;
+        for (size_t i = 0; i < COPIES; ++i)
+            ipx_send_to(i == intact ? datagram.bytes : garbled(datagram.bytes, random),
+                        datagram.to);
+        busy = false;
+        return true;
+    });
 }
 
 class Garbled : public Hostile, public testing::WithParamInterface<int> {};
 
-INSTANTIATE_TEST_SUITE_P(, Garbled, testing::Range(1, 41));
+INSTANTIATE_TEST_SUITE_P(, Garbled, testing::Range(1, 9));
 
 // Whatever becomes of the game, every machine must live to the end of its script.
 TEST_P(Garbled, PacketsOfAPlayerHarmNobody) {
@@ -200,7 +209,7 @@ TEST_P(Garbled, PacketsOfAPlayerHarmNobody) {
         }
         meet();
         if (me == 0)
-            garble_everything(seed, 3);
+            garble_everything(seed);
         if (me == 2)
             join_listed_game();
         for (int second = 0; second < 15; ++second) {

@@ -116,7 +116,9 @@ void brawl(int me, int seconds) {
 
 TEST_F(OverUdp, EightPlayersBearLossAndDropOneWhoDies) {
     constexpr int LOST_PLAYER = 3;
-    play_together(MAX_PLAYERS, {}, [](int me) {
+    // Nobody is dropped during a countdown, which stray shots could start.
+    const auto protect_reactor = [] { Netgame.reactor_safe_time = 300.0_fix; };
+    play_together(MAX_PLAYERS, {.adjust = protect_reactor}, [](int me) {
         drop_a_tenth_of_what_arrives();
         brawl(me, 6);
         meet();
