@@ -7,34 +7,12 @@
 #include "flow/cheats.h"
 #include "flow/clock.h"
 #include "flow/game.h"
-#include "hud/automap.h"
 #include "menus/newmenu.h"
 #include "menus/options_menu.h"
-#include "platform/platform.h"
 #include "platform/timer.h"
-#include "platform/video.h"
 #include "render/palette_flash.h"
 
 namespace {
-
-// A netgame's frames go on behind the menu, and the flash with them.
-void show_options() {
-    if (game_is(GM_MULTI))
-        return menu_options();
-    palette_flash_save();
-    menu_options();
-    palette_flash_restore();
-}
-
-// Puts Function_mode back when the player would rather go on.
-void ask_before_leaving() {
-    if (!demo_is_playing()) {
-        game_confirm(TXT_ABORT_GAME);
-    } else if (Autodemo_mode && game_confirm(TXT_ABORT_AUTODEMO)) {
-        Autodemo_mode = false;
-        newdemo_end_playback();
-    }
-}
 
 void play_until_left() {
     for (;;) {
@@ -42,19 +20,8 @@ void play_until_left() {
         const uint64_t frame_start = timer_now_us();
         game_frame(true, true);
 
-        if (Options_requested)
-            show_options();
-        if (Automap_requested) {
-            automap_run();
-            game_screen_return();
-        }
-        if (Function_mode != FMODE_GAME)
-            ask_before_leaving();
-        if (Function_mode != FMODE_GAME)
+        if (!game_frame_finish())
             return;
-
-        plat_show_frame();
-        plat_pump_events();
         timer_wait_until(frame_start + frame_period_us());
     }
 }
@@ -69,14 +36,33 @@ void game_play_loop() {
     Game_exit_jmp_buf.landed_from(play_until_left);
 
     game_wind_down();
-    Game_mode = GM_GAME_OVER;
     game_release_screen();
     cheats_reset_for_new_game();
 }
 
+// A netgame's frames go on behind the menu, and the flash with them.
+void game_show_options() {
+    if (game_is(GM_MULTI))
+        return menu_options();
+    palette_flash_save();
+    menu_options();
+    palette_flash_restore();
+}
+
+void game_ask_before_leaving() {
+    if (!demo_is_playing()) {
+        game_confirm(TXT_ABORT_GAME);
+    } else if (Autodemo_mode && game_confirm(TXT_ABORT_AUTODEMO)) {
+        Autodemo_mode = false;
+        newdemo_end_playback();
+    }
+}
+
 void game_show_help() {
     std::vector<newmenu_item> lines;
-    for (const int text : {TXT_HELP_ESCAPE, TXT_HELP_SAVE_GAME, TXT_HELP_LOAD_GAME, TXT_HELP_OPTIONS, TXT_HELP_COCKPIT, TXT_HELP_DEMO, TXT_HELP_PAUSE, TXT_HELP_PRIMARY, TXT_HELP_SECONDARY})
+    for (const int text :
+         {TXT_HELP_ESCAPE, TXT_HELP_SAVE_GAME, TXT_HELP_LOAD_GAME, TXT_HELP_OPTIONS,
+          TXT_HELP_COCKPIT, TXT_HELP_DEMO, TXT_HELP_PAUSE, TXT_HELP_PRIMARY, TXT_HELP_SECONDARY})
         lines.push_back(menu_label(game_text(text)));
     lines.push_back(menu_label(""));
     lines.push_back(menu_label(game_text(TXT_HELP_FOOTNOTE)));

@@ -1,7 +1,6 @@
 #include "flow/saved_game.h"
 
 #include <optional>
-#include <string>
 
 #include "2d/blit.h"
 #include "2d/canvas.h"
@@ -89,7 +88,10 @@ void header_fields(auto& io, saved_header& header) {
 }
 
 bool header_is_sound(const saved_header& header) {
-    return player_record_is_sound(header.pilot) && header.pilot.lives > 0 && index_in_range(header.primary, MAX_PRIMARY_WEAPONS) && index_in_range(header.secondary, MAX_SECONDARY_WEAPONS) && index_in_range(header.difficulty, NUM_DIFFICULTY_LEVELS);
+    return player_record_is_sound(header.pilot) && header.pilot.lives > 0 &&
+           index_in_range(header.primary, MAX_PRIMARY_WEAPONS) &&
+           index_in_range(header.secondary, MAX_SECONDARY_WEAPONS) &&
+           index_in_range(header.difficulty, NUM_DIFFICULTY_LEVELS);
 }
 
 void tail_fields(ByteStream& io, saved_tail& tail) {
@@ -102,7 +104,8 @@ void tail_fields(ByteStream& io, saved_tail& tail) {
 }
 
 saved_tail current_tail(int game_id) {
-    return {game_id, Rapid_fire_cheat, Robot_texture_cheat, Robot_texture_cheat_number, Ghost_cheat, Hardest_firing_active};
+    return {game_id,     Rapid_fire_cheat,     Robot_texture_cheat, Robot_texture_cheat_number,
+            Ghost_cheat, Hardest_firing_active};
 }
 
 void draw_briefing_picture(int level) {
@@ -119,7 +122,8 @@ void draw_briefing_picture(int level) {
 
 void draw_thumbnail(saved_header& header) {
     gr_canvas canvas;
-    gr_init_canvas(canvas, header.preview.thumbnail.data(), BM_LINEAR, THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT);
+    gr_init_canvas(canvas, header.preview.thumbnail.data(), BM_LINEAR, THUMBNAIL_WIDTH,
+                   THUMBNAIL_HEIGHT);
     const CanvasScope scope(canvas);
     if (header.between_levels)
         draw_briefing_picture(header.next_level);
@@ -139,12 +143,15 @@ bool write_game(std::string_view file_name, saved_header header) {
 }
 
 bool has_pilots_ship(const saved_level& level, int objnum) {
-    return objnum < std::ssize(level.objects) && level.objects[objnum].type == OBJ_PLAYER && level.objects[objnum].id == 0;
+    return objnum < std::ssize(level.objects) && level.objects[objnum].type == OBJ_PLAYER &&
+           level.objects[objnum].id == 0;
 }
 
 // What follows the header. The saved game's mission is loaded.
 bool read_body(ByteReader& in, std::span<const uint8_t> file, saved_game& game) {
     const saved_header& header = game.header;
+    if (!mission_has_level(header.level_to_play()))
+        return false;
     const int segment_count = level_segment_count(mission_level_file(header.level_to_play()));
     if (segment_count == 0)
         return false;
@@ -160,11 +167,6 @@ bool read_body(ByteReader& in, std::span<const uint8_t> file, saved_game& game) 
     return in.ok() && game.tail.robot_texture_number >= 0;
 }
 
-std::nullopt_t refuse(const char* reason = "This saved game\nis damaged") {
-    menu_notice(nullptr, reason);
-    return std::nullopt;
-}
-
 // Leaves the game's mission loaded. Tells the player when it cannot.
 std::optional<saved_game> read_game(std::span<const uint8_t> file) {
     ByteReader in(file);
@@ -172,17 +174,12 @@ std::optional<saved_game> read_game(std::span<const uint8_t> file) {
     header_fields(in, game.header);
     // The second game's files have the same names and the same signature.
     if (in.ok() && game.header.preview.version > SAVE_VERSION)
-        return refuse("This saved game belongs\nto a later game");
-    if (!in.ok() || !header_is_sound(game.header))
-        return refuse();
-
-    const std::string running(Current_mission_filename);
-    if (!saved_mission_load(game.header.mission, game.header.level_to_play()))
-        return std::nullopt;
-    if (read_body(in, file, game))
+        menu_notice(nullptr, "This saved game belongs\nto a later game");
+    else if (!in.ok() || !header_is_sound(game.header))
+        saved_game_report_damage();
+    else if (saved_mission_load(game.header.mission, [&] { return read_body(in, file, game); }))
         return game;
-    mission_load_by_name(running);
-    return refuse();
+    return std::nullopt;
 }
 
 void take_pilot(const saved_header& header) {
@@ -248,7 +245,9 @@ std::optional<save_slot> state_choose_restore_slot(bool multiplayer) {
 }
 
 void saved_thumbnail_draw(saved_preview preview, int y) {
-    gr_draw_bitmap((gr_current_canvas->width() - THUMBNAIL_WIDTH) / 2, y - THUMBNAIL_RAISE, gr_create_bitmap_over(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, preview.thumbnail.data()));
+    gr_draw_bitmap(
+        (gr_current_canvas->width() - THUMBNAIL_WIDTH) / 2, y - THUMBNAIL_RAISE,
+        gr_create_bitmap_over(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, preview.thumbnail.data()));
 }
 
 bool state_save_game(bool between_levels) {
@@ -266,7 +265,8 @@ bool state_save_game(bool between_levels) {
     return false;
 }
 
-bool state_save_to_file(std::string_view file_name, const save_description& description, bool between_levels) {
+bool state_save_to_file(std::string_view file_name, const save_description& description,
+                        bool between_levels) {
     if (game_is(GM_MULTI))
         return false;
     const ClockPause pause;
@@ -288,7 +288,8 @@ bool pilot_convert_saved_game(int slot, const embedded_save& save) {
     player pilot{};
     ByteReader record(save.player_record);
     player_record_read(pilot, record, PLAYER_RECORD_PADDED);
-    return write_game(save_slot_file(slot + 1, false), {.preview = {SAVE_VERSION, save.description.view(), {}, {}},
+    return write_game(save_slot_file(slot + 1, false),
+                      {.preview = {SAVE_VERSION, save.description.view(), {}, {}},
                        .between_levels = true,
                        .mission = {},
                        .level = pilot.level,

@@ -5,23 +5,20 @@
 
 #include "data/game_text.h"
 #include "demo/demo.h"
+#include "flow/cheats.h"
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/keys.h"
 #include "flow/player.h"
-#include "hud/automap.h"
 #include "menus/newmenu.h"
 #include "menus/options_menu.h"
 #include "multi/multi.h"
 #include "platform/key.h"
-#include "platform/platform.h"
 #include "platform/timer.h"
-#include "platform/video.h"
 #include "render/game_screen.h"
 #include "render/palette_flash.h"
 #include "sound/songs.h"
 #include "weapons/laser.h"
-#include "flow/cheats.h"
 
 namespace {
 
@@ -46,20 +43,6 @@ bool confirm_leaving(int question_text) {
     return game_confirm(question_text);
 }
 
-// Puts Function_mode back when the player would rather go on.
-void ask_before_leaving() {
-    if (Autodemo_mode && demo_is_playing()) {
-        if (confirm_leaving(TXT_ABORT_AUTODEMO)) {
-            Autodemo_mode = false;
-            newdemo_end_playback();
-        }
-    } else if (!demo_is_playing() && !Multi_skip_abort_question) {
-        Menu_context = MENU_CONTEXT_ABORT_QUESTION;
-        confirm_leaving(TXT_ABORT_GAME);
-    }
-    Multi_skip_abort_question = false;
-}
-
 void play_until_left() {
     uint64_t Frame_limit_stamp = timer_now_us();
     for (;;) {
@@ -68,19 +51,8 @@ void play_until_left() {
         run_frame();
         songs_check_redbook();
 
-        if (Options_requested)
-            game_show_options();
-        if (Automap_requested) {
-            automap_run();
-            game_screen_return();
-        }
-        if (Function_mode != FMODE_GAME)
-            ask_before_leaving();
-        if (Function_mode != FMODE_GAME)
+        if (!game_frame_finish())
             return;
-
-        plat_show_frame();
-        plat_pump_events();
         Frame_limit_stamp = timer_wait_until(Frame_limit_stamp + frame_period_us());
     }
 }
@@ -108,6 +80,19 @@ void game_show_options() {
     if (!game_is(GM_MULTI))
         plain_colors.emplace();
     menu_options();
+}
+
+void game_ask_before_leaving() {
+    if (Autodemo_mode && demo_is_playing()) {
+        if (confirm_leaving(TXT_ABORT_AUTODEMO)) {
+            Autodemo_mode = false;
+            newdemo_end_playback();
+        }
+    } else if (!demo_is_playing() && !Multi_skip_abort_question) {
+        Menu_context = MENU_CONTEXT_ABORT_QUESTION;
+        confirm_leaving(TXT_ABORT_GAME);
+    }
+    Multi_skip_abort_question = false;
 }
 
 void game_show_help() {

@@ -15,5 +15,3 @@ void game_keys_handle(int key);
 void game_fire_weapons();
 // 0 is the left window, 1 the right.
 void cockpit_window_cycle(int window);
-// The options menu, opened from a game.
-void game_show_options();

@@ -11,14 +11,17 @@
 #include "data/tables.h"
 #include "flow/cheats.h"
 #include "flow/clock.h"
+#include "flow/flow_rules.h"
 #include "flow/game.h"
 #include "flow/levels.h"
 #include "flow/mission.h"
 #include "flow/player_record.h"
+#include "flow/saved_game.h"
 #include "flow/saved_world.h"
 #include "hud/automap.h"
 #include "menus/message_box.h"
 #include "multi/multi.h"
+#include "multi/netgame.h"
 #include "multi/network.h"
 #include "platform/os/files.h"
 #include "render/palette_flash.h"
@@ -37,9 +40,6 @@
 #include "world/station.h"
 #include "world/trigger.h"
 #include "world/wall.h"
-#include "flow/saved_game.h"
-#include "flow/flow_rules.h"
-#include "multi/netgame.h"
 
 namespace {
 
@@ -107,7 +107,8 @@ void header_fields(auto& io, saved_header& header, bool with_netgame) {
     io.u8(header.secondary);
     io.i32(header.difficulty);
     io.i32(header.cheats_used);
-    if (header.primary >= MAX_PRIMARY_WEAPONS || header.secondary >= MAX_SECONDARY_WEAPONS || !index_in_range(header.difficulty, NUM_DIFFICULTY_LEVELS))
+    if (header.primary >= MAX_PRIMARY_WEAPONS || header.secondary >= MAX_SECONDARY_WEAPONS ||
+        !index_in_range(header.difficulty, NUM_DIFFICULTY_LEVELS))
         io.fail();
 }
 
@@ -191,7 +192,8 @@ saved_header describe_game(const save_description& description, bool between_lev
 void write_level_state(ByteWriter& out) {
     saved_objects_write(out);
     saved_table_write(out, Walls, Num_walls, wall_write_saved);
-    saved_table_write(out, Exploding_walls, MAX_EXPLODING_WALLS, [](exploding_wall w, ByteWriter& io) { exploding_wall_fields(io, w); });
+    saved_table_write(out, Exploding_walls, MAX_EXPLODING_WALLS,
+                      [](exploding_wall w, ByteWriter& io) { exploding_wall_fields(io, w); });
     saved_table_write(out, Active_doors, Num_open_doors, active_door_write_saved);
     saved_table_write(out, Cloaking_walls, Num_cloaking_walls, cloaking_wall_write_saved);
     saved_table_write(out, Triggers, Num_triggers, trigger_write_saved);
@@ -223,9 +225,11 @@ void read_walls(ByteReader& in) {
             digi_unlink_side_sounds(w.segnum, w.sidenum, -1);
     }
     int exploding = 0;
-    saved_table_read(in, Exploding_walls, exploding, "exploding walls", [](exploding_wall& w, ByteReader& io) { exploding_wall_fields(io, w); });
+    saved_table_read(in, Exploding_walls, exploding, "exploding walls",
+                     [](exploding_wall& w, ByteReader& io) { exploding_wall_fields(io, w); });
     saved_table_read(in, Active_doors, Num_open_doors, "doors", active_door_read_saved);
-    saved_table_read(in, Cloaking_walls, Num_cloaking_walls, "cloaking walls", cloaking_wall_read_saved);
+    saved_table_read(in, Cloaking_walls, Num_cloaking_walls, "cloaking walls",
+                     cloaking_wall_read_saved);
 }
 
 // The segments and walls refer to these tables, so they must be the loaded level's.
@@ -238,7 +242,8 @@ void read_level_state(ByteReader& in, int version, restore_kind kind) {
     const int makers = Num_robot_centers;
     const int stations = Num_fuelcenters;
     saved_objects_read(in);
-    if (!in.ok() || &Objects[local_player().objnum] != ConsoleObject || ConsoleObject->type == OBJ_NONE)
+    if (!in.ok() || &Objects[local_player().objnum] != ConsoleObject ||
+        ConsoleObject->type == OBJ_NONE)
         return in.fail();
     check_boss_shields();
     if (kind != RESTORE_ORDINARY && Current_level_num > 0) {
@@ -255,7 +260,8 @@ void read_level_state(ByteReader& in, int version, restore_kind kind) {
     reactor_triggers_read_saved(Reactor_triggers, in);
     saved_table_read(in, Stations, Num_fuelcenters, "matcens", station_read_saved);
     saved_reactor_fields(in);
-    if (!in.ok() || !tables_kept_their_size(triggers, makers, stations) || !ai_restore_state(in, version))
+    if (!in.ok() || !tables_kept_their_size(triggers, makers, stations) ||
+        !ai_restore_state(in, version))
         return in.fail();
     in.bytes(Automap_visited);
     saved_game_rearm();
@@ -309,7 +315,9 @@ void begin_single_player_game(restore_kind kind) {
 void take_netgame(saved_netgame& net) {
     const std::span<player> saved = std::span(net.players).first(net.n_players);
     for (player& record : saved) {
-        const auto plays_on = [&](const player& p) { return p.connect_state == CONNECT_PLAYING && p.name == record.name.view(); };
+        const auto plays_on = [&](const player& p) {
+            return p.connect_state == CONNECT_PLAYING && p.name == record.name.view();
+        };
         if (std::ranges::any_of(std::span(Players).first(N_players), plays_on))
             record.connect_state = CONNECT_PLAYING;
     }
@@ -372,7 +380,8 @@ void remove_absent_players(const saved_netgame& net) {
 
 }  // namespace
 
-bool state_save_to_file(std::string_view file_name, const save_description& description, bool between_levels) {
+bool state_save_to_file(std::string_view file_name, const save_description& description,
+                        bool between_levels) {
     const ClockPause pause;
     ByteWriter out;
     saved_header header = describe_game(description, between_levels);
@@ -396,7 +405,11 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
     saved_header header{};
     const bool multiplayer = keep_players && game_is(GM_MULTI);
     header_fields(in, header, multiplayer);
-    if (!in.ok() || !saved_mission_load(header.mission, header.level))
+    if (!in.ok()) {
+        saved_game_report_damage();
+        return false;
+    }
+    if (!saved_mission_load(header.mission, [&] { return mission_has_level(header.level); }))
         return false;
 
     Next_level_num = header.next_level;
@@ -415,7 +428,8 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
     if (in.ok())
         read_tail(in, header.preview.version, kind);
     if (!in.ok())
-        fatal_error("state_restore_all_sub: Save file <%s> is damaged.\n", std::string(file_name).c_str());
+        fatal_error("state_restore_all_sub: Save file <%s> is damaged.\n",
+                    std::string(file_name).c_str());
     if (multiplayer)
         remove_absent_players(header.net);
     return true;

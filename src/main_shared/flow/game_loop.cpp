@@ -3,34 +3,37 @@
 #include <cstdlib>
 #include <optional>
 
+#include "2d/palette.h"
 #include "data/game_text.h"
 #include "demo/demo.h"
 #include "flow/clock.h"
 #include "flow/controls.h"
 #include "flow/game.h"
+#include "flow/player.h"
+#include "hud/automap.h"
+#include "hud/gauges.h"
 #include "menus/message_box.h"
+#include "misc/error.h"
 #include "multi/multi.h"
 #include "platform/joy.h"
 #include "platform/key.h"
 #include "platform/mouse.h"
+#include "platform/platform.h"
+#include "platform/video.h"
 #include "render/game_screen.h"
 #include "render/game_view.h"
-#include "sound/digi.h"
-#include "weapons/exploding_walls.h"
-#include "world/effects.h"
-#include "world/object.h"
-#include "world/trigger.h"
-#include "world/wall.h"
-#include "2d/palette.h"
-#include "hud/gauges.h"
-#include "misc/error.h"
 #include "render/palette_flash.h"
 #include "robots/ai.h"
-#include "flow/player.h"
+#include "sound/digi.h"
+#include "weapons/exploding_walls.h"
 #include "weapons/firing.h"
 #include "weapons/powerup.h"
+#include "world/effects.h"
+#include "world/object.h"
 #include "world/object_frame.h"
 #include "world/station.h"
+#include "world/trigger.h"
+#include "world/wall.h"
 
 namespace {
 
@@ -134,6 +137,7 @@ void game_wind_down() {
     // Ending a playback is itself a way out of the game, and leads here again.
     while (Game_exit_jmp_buf.landed_from(end_everything)) {
     }
+    Game_mode = GM_GAME_OVER;
 }
 
 void game_frame_draw() {
@@ -170,5 +174,21 @@ bool game_frame_move_world() {
     stations_frame_update();
     ai_process_awareness_events();
     primary_fire_frame();
+    return true;
+}
+
+bool game_frame_finish() {
+    if (Options_requested)
+        game_show_options();
+    if (Automap_requested) {
+        automap_run();
+        game_screen_return();
+    }
+    if (Function_mode != FMODE_GAME)
+        game_ask_before_leaving();
+    if (Function_mode != FMODE_GAME)
+        return false;
+    plat_show_frame();
+    plat_pump_events();
     return true;
 }

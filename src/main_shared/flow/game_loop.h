@@ -31,3 +31,9 @@ void game_frame_draw();
 void game_frame_scenery();
 // The objects, or a demo's next step. False when the level has ended meanwhile.
 bool game_frame_move_world();
+// Opens what the frame's keys have asked for, then shows the picture. False when the game is left.
+bool game_frame_finish();
+
+// Each game's own. The question puts Function_mode back when the player would rather go on.
+void game_show_options();
+void game_ask_before_leaving();

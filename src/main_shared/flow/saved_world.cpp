@@ -7,13 +7,13 @@
 #include "data/tables.h"
 #include "flow/clock.h"
 #include "flow/levels.h"
+#include "flow/mission.h"
+#include "menus/message_box.h"
 #include "render/morph.h"
 #include "weapons/firing.h"
 #include "world/object_record.h"
 #include "world/reactor.h"
 #include "world/wall.h"
-#include "flow/mission.h"
-#include "menus/message_box.h"
 
 namespace {
 
@@ -23,7 +23,10 @@ bool explosion_chain_is_sound(const object& parent) {
     for (int objnum = parent.attached_obj; objnum != -1;) {
         const object& explosion = Objects[objnum];
         const expl_info& links = explosion.ctype.expl_info;
-        if (!object_exists(objnum) || explosion.control_type != CT_EXPLOSION || links.attach_parent != object_number(parent) || (previous != -1 && links.prev_attach != previous) || (previous != -1 && objnum == parent.attached_obj))
+        if (!object_exists(objnum) || explosion.control_type != CT_EXPLOSION ||
+            links.attach_parent != object_number(parent) ||
+            (previous != -1 && links.prev_attach != previous) ||
+            (previous != -1 && objnum == parent.attached_obj))
             return false;
         previous = std::exchange(objnum, links.next_attach);
     }
@@ -31,7 +34,8 @@ bool explosion_chain_is_sound(const object& parent) {
 }
 
 bool side_is_sound(const side& s) {
-    return none_or_in_range(s.wall_num, Num_walls) && index_in_range(s.tmap_num, NumTextures) && s.overlay_texture() < NumTextures;
+    return none_or_in_range(s.wall_num, Num_walls) && index_in_range(s.tmap_num, NumTextures) &&
+           s.overlay_texture() < NumTextures;
 }
 
 void clear_objects() {
@@ -110,12 +114,20 @@ void saved_game_rearm() {
     Fusion_release_time = 0;
 }
 
-bool saved_mission_load(std::string_view mission, int level) {
+bool saved_mission_load(std::string_view mission, const std::function<bool()>& game_fits) {
     const std::string running(Current_mission_filename);
     const bool loaded = mission_load_by_name(mission);
-    if (loaded && mission_has_level(level))
+    if (loaded && game_fits())
         return true;
-    mission_load_by_name(running);  // the new list may number the missions otherwise
-    newmenu_message_box(nullptr, {"Ok"}, "Error!\nUnable to load mission\n'%s'\n", std::string(mission).c_str());
+    mission_load_by_name(running);  // by name: the new list may number the missions otherwise
+    if (loaded)
+        saved_game_report_damage();
+    else
+        newmenu_message_box(nullptr, {"Ok"}, "Error!\nUnable to load mission\n'%s'\n",
+                            std::string(mission).c_str());
     return false;
+}
+
+void saved_game_report_damage() {
+    menu_notice(nullptr, "This saved game\nis damaged");
 }

@@ -1,6 +1,7 @@
 // The sections of a saved game that both games lay out alike.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -20,7 +21,8 @@ void saved_table_write(ByteWriter& out, const Table& table, int count, auto writ
 // The count is set before the records are read, since they may refer to each other. One beyond the
 // table is fatal; other damage fails the stream.
 template <typename Table>
-void saved_table_read(ByteReader& in, Table& table, int& count, const char* what, auto read_record) {
+void saved_table_read(ByteReader& in, Table& table, int& count, const char* what,
+                      auto read_record) {
     const int stored = stream_read_s32(in);
     if (!in.ok())
         return;
@@ -48,6 +50,8 @@ void saved_reactor_fields(ByteStream& io);
 // The weapons' timers are not saved.
 void saved_game_rearm();
 
-// Loads the mission of a saved game that goes on in this level. On failure the mission that was
-// loaded stays so.
-bool saved_mission_load(std::string_view mission, int level);
+// Loads a saved game's mission, then asks whether the game fits it. On failure the player is told,
+// and the mission that was loaded stays so.
+bool saved_mission_load(std::string_view mission, const std::function<bool()>& game_fits);
+
+void saved_game_report_damage();

@@ -137,6 +137,7 @@ TEST_F(PilotFile, TheOldestVersionGivesUpItsSavedGames) {
     EXPECT_EQ(test::read_text_file("ace.plr"), header(7, 1) + padded("", 9) + i32(3) +
                                                    padded(std::string(25, 'a'), 35) +
                                                    padded("b", 105) + good.substr(BINDINGS));
+    EXPECT_TRUE(os_file_exists("ace.sg1"));
 }
 
 TEST_F(PilotFile, ADamagedFileOrOneOfTheSecondGameIsRefusedAndChangesNothing) {

@@ -8,6 +8,7 @@
 #include "flow/mission.h"
 #include "flow/player.h"
 #include "game/game_test.h"
+#include "game/menu_script.h"
 #include "misc/bytes.h"
 #include "platform/os/files.h"
 #include "world/wall.h"
@@ -84,7 +85,7 @@ TEST_F(SavedGame, HasItsLayout) {
         const size_t walls = FIRST_OBJECT + 264 * objects;
         EXPECT_EQ(int_at(file, walls), Num_walls);
         EXPECT_EQ(int_at(file, walls + 4 + 24 * Num_walls), 10);
-        EXPECT_EQ(int_at(file, file.size() - 4), F1_0);  // the omega cannon's charge
+        EXPECT_EQ(int_at(file, file.size() - 4), F1_0);   // the omega cannon's charge
         EXPECT_EQ(int_at(file, file.size() - 1800), -1);  // the first marker
     });
 }
@@ -115,7 +116,9 @@ TEST_F(SavedGame, ARestoreBringsBackTheWorldOfAFight) {
 
 TEST_F(SavedGame, TheBackupSlotKeepsWhatWouldBeLost) {
     play([] {
-        const auto score_in = [](const char* name) { return int_at(test::read_file(name), PILOT + 96); };
+        const auto score_in = [](const char* name) {
+            return int_at(test::read_file(name), PILOT + 96);
+        };
         local_player().score = 1;
         test::write_file(SECRET_LEVEL_FILE, "first");
         save_in_first_slot(KEY_A);
@@ -169,7 +172,9 @@ TEST_F(SavedGame, ABadHeaderChangesNothing) {
         local_player().score = 77;
         for (const Bytes& file : bad) {
             test::write_file("bad.sg0", file);
-            EXPECT_FALSE(state_restore_all_sub("bad.sg0", false, RESTORE_ORDINARY)) << &file - bad;
+            test::start_in_program(
+                [] { state_restore_all_sub("bad.sg0", false, RESTORE_ORDINARY); });
+            test::dismiss_box("is damaged");
         }
         EXPECT_EQ(local_player().score, 77);
         EXPECT_EQ(Last_level, 4);
@@ -191,7 +196,8 @@ TEST_F(SavedGame, LaterDamageIsFatal) {
         in_program([&] {
             for (const auto& [file, expected] : cases) {
                 test::write_file("bad.sg0", file);
-                const std::string message = test::fatal_message([] { state_restore_all_sub("bad.sg0", false, RESTORE_ORDINARY); });
+                const std::string message = test::fatal_message(
+                    [] { state_restore_all_sub("bad.sg0", false, RESTORE_ORDINARY); });
                 EXPECT_NE(message.find(expected), std::string::npos) << message;
             }
             state_restore_all_sub("now.sg0", false, RESTORE_ORDINARY);
