@@ -22,13 +22,22 @@ protected:
         over_udp = true;
         Mine mine = arena(EXIT_HALL + 1);
         mine.exit_tunnel({EXIT_HALL, Mine::RIGHT});
-        levels = {mine, arena()};
+        mine.wall({EXIT_HALL - 2, Mine::FRONT}, Mine::WallKind::closed);  // or the reactor joins in
+        levels = {mine, mine};
     }
 };
 
-void shoot_down(int me, int killer, int victim) {
-    place_ship(me == killer ? 4 : me == victim ? 5 : 0);
+// Twice, since the first time it may bump into a ship that has not been seen to leave yet.
+void take_position(int segnum) {
     meet();
+    place_ship(segnum);
+    wait_seconds(1);
+    place_ship(segnum);
+    meet();
+}
+
+void shoot_down(int me, int killer, int victim) {
+    take_position(me == killer ? 4 : me == victim ? 5 : 0);
     const int deaths = Players[victim].deaths_total;
     if (me == killer)
         press_key(KEY_LCTRL);
@@ -62,7 +71,7 @@ TEST_F(OverUdp, ThreePlayersPlayTwoLevels) {
         }
         wait_for_players(3);
 
-        place_ship(3 * me);
+        take_position(3 * me);
         hold_key(KEY_A, 0.7);
         wait_seconds(3);
         meet();
@@ -116,9 +125,7 @@ void brawl(int me, int seconds) {
 
 TEST_F(OverUdp, EightPlayersBearLossAndDropOneWhoDies) {
     constexpr int LOST_PLAYER = 3;
-    // Nobody is dropped during a countdown, which stray shots could start.
-    const auto protect_reactor = [] { Netgame.reactor_safe_time = 300.0_fix; };
-    play_together(MAX_PLAYERS, {.adjust = protect_reactor}, [](int me) {
+    play_together(MAX_PLAYERS, {}, [](int me) {
         drop_a_tenth_of_what_arrives();
         brawl(me, 6);
         meet();
