@@ -31,10 +31,6 @@ int channel_after(int channel) {
     return (channel + 1) % Digi_max_channels;
 }
 
-int device_volume(fix volume) {
-    return fix_mul(Digi_fx_volume, volume);
-}
-
 // Frees the channel and tells whoever had it.
 void release_channel(int channel) {
     digi_channel_detach_object(channel);
@@ -138,10 +134,4 @@ void digi_channel_limit_set(int channels) {
     Digi_max_channels = std::clamp(channels, 1, MAX_CHANNELS);
     Digi_next_channel %= Digi_max_channels;
     digi_channels_stop_all();
-}
-
-void digi_effects_volume_set(int volume) {
-    constexpr int FULL_SETTING = 0x7FFF;
-    Digi_fx_volume =
-        std::clamp(fix_mul_div(volume, FULL_EFFECTS_VOLUME, FULL_SETTING), 0, FULL_EFFECTS_VOLUME);
 }

@@ -2,14 +2,9 @@
 #pragma once
 
 #include "platform/audio.h"
-#include "vecmat/fix.h"
+#include "sound/device.h"
 
 constexpr int MAX_CHANNELS = 32;
-constexpr int FULL_EFFECTS_VOLUME = 0x4000;
-
-inline bool Digi_initialised;
-inline int Digi_fx_volume = FULL_EFFECTS_VOLUME;
-inline int Digi_max_channels = 8;
 
 struct sound_request {
     int loaded_sound;
@@ -29,8 +24,6 @@ void digi_channel_stop(int channel);
 bool digi_channel_is_playing(int channel);
 void digi_channel_set_volume(int channel, fix volume);
 void digi_channel_set_pan(int channel, fix pan);
-
-void digi_channels_stop_all();
 
 // The sound plays on, but without an owner and no longer sure of its channel.
 void digi_channel_detach_object(int channel);

@@ -1,75 +1,13 @@
 // Starting, pausing and ending the sound layer, and the sounds that simply play.
 #include "sound/digi.h"
 
-#include <cstdlib>
-#include <utility>
-
 #include "demo/record.h"
-#include "misc/args.h"
-#include "misc/error.h"
-#include "platform/music/music.h"
 #include "sound/background.h"
 #include "sound/channels.h"
 #include "sound/listener.h"
 #include "sound/music.h"
 #include "sound/sound_map.h"
 #include "sound/sound_objects.h"
-
-namespace {
-
-bool Shutdown_registered;
-
-void choose_devices() {
-    if (Digi_fx_device == 0)
-        Digi_fx_device = 1;
-    if (Digi_midi_device == 0)
-        Digi_midi_device = MUSIC_DEVICE_GENERAL_MIDI;
-    if (args_find("-nomusic"))
-        Digi_midi_device = 0;
-    if (args_find("-nosound"))
-        Digi_fx_device = Digi_midi_device = 0;
-}
-
-}  // namespace
-
-int digi_startup() {
-    choose_devices();
-    Digi_initialised = plat_init_audio() == 0;
-    if (!Digi_initialised) {
-        warning("Cannot initalize sound library\n");
-        return 1;
-    }
-    if (Digi_fx_device == 0 && Digi_midi_device == 0)
-        return 0;
-    if (Digi_midi_device > 0 && S_InitMusic(Digi_midi_device) != 0)
-        return 1;
-
-    if (!std::exchange(Shutdown_registered, true))
-        std::atexit(digi_shutdown);
-    digi_level_reset();
-    digi_music_volume_set(Digi_midi_volume);
-    digi_sound_locks_clear();
-    return 0;
-}
-
-void digi_shutdown() {
-    if (!std::exchange(Digi_initialised, false))
-        return;
-    digi_channels_stop_all();
-    if (Digi_midi_device > 0) {
-        digi_music_stop();
-        S_CloseMusic();
-    }
-    if (Digi_fx_device > 0)
-        plat_shutdown_audio();
-}
-
-void digi_close_or_reopen() {
-    if (Digi_initialised)
-        digi_shutdown();
-    else
-        digi_startup();
-}
 
 void digi_level_reset() {
     digi_stop_effects();
@@ -123,9 +61,4 @@ void digi_resume_everything() {
 void digi_stop_everything() {
     digi_music_stop();
     digi_stop_effects();
-}
-
-void digi_volumes_set(int effects, int music) {
-    digi_effects_volume_set(effects);
-    digi_music_volume_set(music);
 }

@@ -3,8 +3,6 @@
 
 #include "main_shared/sound/digi.h"
 
-void digi_shutdown();
-
 // Loop points are in samples; -1 is the whole sound.
 int digi_attach_to_object_ex(int sound, int objnum, bool looping, fix max_volume, fix max_distance,
                              int loop_start, int loop_end);
@@ -15,6 +13,6 @@ void digi_looping_stop();
 // Plays after the sounds queued before it.
 void digi_queue_sound(int sound);
 
-void digi_pause_effects();
-void digi_resume_effects();
+void digi_pause_everything();
+void digi_resume_everything();
 void digi_stop_effects();

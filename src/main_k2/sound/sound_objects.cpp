@@ -43,10 +43,8 @@ int Next_sound_signature;
 bool Demo_knows_object_sounds;
 
 heard_sound heard_by_viewer(const sound_object& sound) {
-    if (!Viewer_object || !segment_exists(Viewer_object->segnum) || !segment_exists(sound.segnum))
-        return {};
-    return digi_volume_pan_from_listener(*Viewer_object, sound.position, sound.segnum,
-                                         sound.max_volume, sound.max_distance);
+    return sound_heard_by_viewer(sound.position, sound.segnum, sound.max_volume,
+                                 sound.max_distance);
 }
 
 void free_sound_object(sound_object& sound) {
@@ -180,10 +178,6 @@ int digi_attach_to_object_range(int sound, int objnum, bool looping, fix max_vol
                                     WHOLE_SOUND);
 }
 
-int digi_attach_to_object(int sound, int objnum, bool looping, fix max_volume) {
-    return digi_attach_to_object_range(sound, objnum, looping, max_volume, DEFAULT_SOUND_RANGE);
-}
-
 int digi_attach_to_position_ex(int sound, int segnum, int sidenum, const vm_vector& pos,
                                bool looping, fix max_volume, fix max_distance) {
     if (!segment_exists(segnum))
@@ -195,12 +189,6 @@ int digi_attach_to_position_ex(int sound, int segnum, int sidenum, const vm_vect
                    .segnum = segnum,
                    .sidenum = sidenum,
                    .position = pos});
-}
-
-int digi_attach_to_position(int sound, int segnum, int sidenum, const vm_vector& pos, bool looping,
-                            fix max_volume) {
-    return digi_attach_to_position_ex(sound, segnum, sidenum, pos, looping, max_volume,
-                                      DEFAULT_SOUND_RANGE);
 }
 
 void digi_unlink_object_sounds(int objnum) {

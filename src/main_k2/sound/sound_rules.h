@@ -11,3 +11,5 @@ constexpr bool HAS_CD_MUSIC = true;
 
 // The music devices that have song files of their own also play them.
 constexpr bool FM_DEVICES_PLAY_SONGS = true;
+
+constexpr bool VOLUME_CHANGE_UPDATES_SOUND_OBJECTS = false;

@@ -19,40 +19,17 @@ namespace {
 
 constexpr fix WELL_SUPPLIED = 100.0_fix;
 constexpr int ROUNDS_IN_ROBOTS_CANNON = 196;
-constexpr int NEARBY_STEPS = 3;
-constexpr int8_t GATED_IN_BY_BOSS = -1;  // as matcen_creator
-
-bool is_cannon_with_rounds(int powerup_id) {
-    return powerup_id == POW_VULCAN || powerup_id == POW_GAUSS;
-}
 
 bool player_is_well_supplied_with(int powerup_id) {
-    return (powerup_id == POW_ENERGY && local_player().energy >= WELL_SUPPLIED) || (powerup_id == POW_SHIELD && local_player().shields >= WELL_SUPPLIED);
+    return (powerup_id == POW_ENERGY && local_player().energy >= WELL_SUPPLIED) ||
+           (powerup_id == POW_SHIELD && local_player().shields >= WELL_SUPPLIED);
 }
 
 void load_robots_weapon(object& powerup) {
-    if (is_cannon_with_rounds(powerup.id))
+    if (powerup_is_cannon_with_rounds(powerup.id))
         powerup.ctype.powerup_info.count = ROUNDS_IN_ROBOTS_CANNON;
     else if (powerup.id == POW_OMEGA)
         powerup.ctype.powerup_info.count = F1_0;
-}
-
-bool another_lies_nearby(const object& obj) {
-    return object_type_nearby(obj.segnum, OBJ_POWERUP, obj.contains_id, NEARBY_STEPS);
-}
-
-bool holds_spare_weapon(const object& obj) {
-    if (obj.contains_id == POW_QUAD_LASERS)
-        return local_player().has(PLAYER_FLAGS_QUAD_LASERS) || another_lies_nearby(obj);
-    const int index = primary_index_of_powerup(obj.contains_id);
-    return index >= 0 && ((weapon_check_usable(index, CLASS_PRIMARY) & WEAPON_OWNED) || another_lies_nearby(obj));
-}
-
-bool holds_nothing_useful(const object& obj) {
-    if (obj.contains_id == POW_CLOAK)
-        return another_lies_nearby(obj);
-    return (obj.contains_id == POW_VULCAN_AMMO || is_cannon_with_rounds(obj.contains_id)) &&
-           local_player().primary_ammo[VULCAN_INDEX] >= Primary_ammo_limit[VULCAN_INDEX];
 }
 
 // The local player when he has none.
@@ -62,29 +39,36 @@ int random_opponent() {
         const int player_num = (first + i) % N_players;
         if (player_num == Player_num || Players[player_num].connect_state == CONNECT_ABSENT)
             continue;
-        if (!game_is(GM_TEAM | GM_CAPTURE) || multi_player_team(player_num) != multi_player_team(Player_num))
+        if (!game_is(GM_TEAM | GM_CAPTURE) ||
+            multi_player_team(player_num) != multi_player_team(Player_num))
             return player_num;
     }
     return Player_num;
 }
 
 bool is_at_reactor(int segnum) {
-    const auto holds_reactor = [](int n) { return n >= 0 && segment_data(n).special == SEGMENT_IS_REACTOR; };
+    const auto holds_reactor = [](int n) {
+        return n >= 0 && segment_data(n).special == SEGMENT_IS_REACTOR;
+    };
     return holds_reactor(segnum) || std::ranges::any_of(Segments[segnum].children, holds_reactor);
 }
 
 fix flying_distance_to(int segnum) {
-    return segment_path_distance(ConsoleObject->pos, ConsoleObject->segnum, segment_center(segnum), segnum, -1, WID_FLY);
+    return segment_path_distance(ConsoleObject->pos, ConsoleObject->segnum, segment_center(segnum),
+                                 segnum, -1, WID_FLY);
 }
 
 }  // namespace
 
 int object_drop_contents(object& obj) {
     const bool holds_powerups = obj.contains_type == OBJ_POWERUP;
-    if (!game_is(GM_MULTI) && obj.type != OBJ_PLAYER && holds_powerups && player_is_well_supplied_with(obj.contains_id) && rand_coin())
+    if (!game_is(GM_MULTI) && obj.type != OBJ_PLAYER && holds_powerups &&
+        player_is_well_supplied_with(obj.contains_id) && rand_coin())
         return -1;
 
-    const int objnum = object_create_contained(obj.contains_type, obj.contains_id, obj.contains_count, obj.mtype.phys_info.velocity, obj.pos, obj.segnum);
+    const int objnum =
+        object_create_contained(obj.contains_type, obj.contains_id, obj.contains_count,
+                                obj.mtype.phys_info.velocity, obj.pos, obj.segnum);
     if (objnum < 0)
         return -1;
     if (obj.type == OBJ_PLAYER && obj.id == Player_num)
@@ -94,25 +78,13 @@ int object_drop_contents(object& obj) {
     return objnum;
 }
 
-void replace_redundant_powerup(object& obj) {
-    if (obj.contains_type != OBJ_POWERUP)
-        return;
-    if (holds_nothing_useful(obj)) {
-        obj.contains_count = 0;
-    } else if (holds_spare_weapon(obj)) {
-        const int supply = is_cannon_with_rounds(obj.contains_id) ? POW_VULCAN_AMMO : POW_ENERGY;
-        obj.contains_id = static_cast<int8_t>(rand_coin() ? supply : POW_SHIELD);
-    }
-
-    // A boss would otherwise be an endless source of energy.
-    if (obj.contains_id == POW_ENERGY && obj.matcen_creator == GATED_IN_BY_BOSS)
-        obj.contains_count = 0;
-    if (obj.contains_id == POW_EXTRA_LIFE && game_is(GM_MULTI))
-        obj.contains_id = POW_INVULNERABILITY;
+void replace_spare_weapon(object& obj, int supply_id) {
+    obj.contains_id = static_cast<int8_t>(rand_coin() ? supply_id : POW_SHIELD);
 }
 
 bool net_powerup_below_limit(int powerup_id) {
-    return !game_is(GM_NETWORK) || multi_powerups_in_mine[powerup_id] < multi_powerup_limits[powerup_id];
+    return !game_is(GM_NETWORK) ||
+           multi_powerups_in_mine[powerup_id] < multi_powerup_limits[powerup_id];
 }
 
 // Some way from an opponent and far from the local ship; each failure lowers the demands.
@@ -123,7 +95,8 @@ int net_choose_drop_segment() {
     rand_seed(timer_fix_seconds());
     int too_close = -1;
     for (int depth = rand_below(16) + 8; depth >= LEAST_DEPTH; --depth) {
-        const int segnum = segment_pick_connected(Objects[Players[random_opponent()].objnum], depth);
+        const int segnum =
+            segment_pick_connected(Objects[Players[random_opponent()].objnum], depth);
         if (segnum < 0)
             continue;
         if (is_at_reactor(segnum))

@@ -6,6 +6,7 @@
 #include "flow/player.h"
 #include "hud/messages.h"
 #include "render/palette_flash.h"
+#include "weapons/pickups.h"
 #include "weapons/weapons_rules.h"
 
 namespace {
@@ -20,18 +21,21 @@ bool owns_primary(int index) {
 
 // The super laser has its own place in the order, but is selected as the laser.
 int primary_in_hand() {
-    const bool super_laser = Primary_weapon == LASER_INDEX && local_player().laser_level > TOP_PLAIN_LASER_LEVEL;
+    const bool super_laser =
+        Primary_weapon == LASER_INDEX && local_player().laser_level > TOP_PLAIN_LASER_LEVEL;
     return super_laser ? SUPER_LASER_INDEX : Primary_weapon;
 }
 
 bool primary_outranks(int index, int other) {
-    return primary_order_index(index) < std::min(primary_order_index(other), primary_order_index(AUTOSELECT_CUTOFF));
+    return primary_order_index(index) <
+           std::min(primary_order_index(other), primary_order_index(AUTOSELECT_CUTOFF));
 }
 
 bool secondary_is_preferred(int index) {
     const int place = secondary_order_index(index);
     return place < secondary_order_index(AUTOSELECT_CUTOFF) &&
-           (place < secondary_order_index(Secondary_weapon) || local_player().secondary_ammo[Secondary_weapon] == 0);
+           (place < secondary_order_index(Secondary_weapon) ||
+            local_player().secondary_ammo[Secondary_weapon] == 0);
 }
 
 bool is_bomb(int index) {
@@ -41,7 +45,8 @@ bool is_bomb(int index) {
 // The bomb key drops the kind that its weapon key remembers.
 void prefer_for_bomb_key(int index) {
     bool& smart_mines = Secondary_super_choice[PROXIMITY_INDEX];
-    if (secondary_order_index(index) < secondary_order_index(smart_mines ? SMART_MINE_INDEX : PROXIMITY_INDEX))
+    if (secondary_order_index(index) <
+        secondary_order_index(smart_mines ? SMART_MINE_INDEX : PROXIMITY_INDEX))
         smart_mines = index == SMART_MINE_INDEX;
 }
 
@@ -86,13 +91,7 @@ bool weapon_gain_secondary(int index, int count) {
     else if (is_bomb(index) && !is_bomb(Secondary_weapon))
         prefer_for_bomb_key(index);
 
-    if (count < 2) {
-        palette_flash_accumulate(10, 10, 10);
-        hud_post_message("%s!", name);
-    } else {
-        palette_flash_accumulate(15, 15, 15);
-        hud_post_message("%d %s%s", taken, name, game_text(TXT_PLURAL_SUFFIX));
-    }
+    powerup_announce_secondary(index, count, taken);
     return true;
 }
 
@@ -103,7 +102,8 @@ int weapon_gain_ammo(int primary_index, int amount) {
         return 0;
     const bool was_empty = carried == 0;
     carried += taken;
-    if (was_empty && owns_primary(primary_index) && Primary_weapon < primary_index && primary_outranks(primary_index, primary_in_hand()))
+    if (was_empty && owns_primary(primary_index) && Primary_weapon < primary_index &&
+        primary_outranks(primary_index, primary_in_hand()))
         weapon_select(primary_index, CLASS_PRIMARY, false, true);
     return taken;
 }

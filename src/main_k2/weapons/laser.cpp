@@ -13,6 +13,7 @@
 #include "multi/senders.h"
 #include "weapons/explosion.h"
 #include "weapons/firing.h"
+#include "weapons/flight.h"
 #include "weapons/homing.h"
 #include "weapons/launch.h"
 #include "weapons/weapons_rules.h"
@@ -25,7 +26,6 @@ constexpr int NO_SPEED_VARIANCE = 128;
 constexpr fix QUAD_LASER_MULTIPLIER = 0.75_fix;
 constexpr fix MAX_FUSION_CHARGE = 4.0_fix;
 constexpr fix MIN_FLYING_SPEED = 2.0_fix;
-constexpr fix STRAIGHT_FLIGHT_TIME = 0.125_fix;
 constexpr fix NET_OMEGA_BLOB_LIFE = F1_0 / 6;  // bridges the time between two packets
 constexpr fix SIBLING_MINE_GRACE = 0.5_fix;
 
@@ -47,82 +47,44 @@ bool is_being_guided(const object& weapon) {
 }
 
 bool is_worth_watching(int weapon_type) {
-    constexpr int MISSILES[] = {WEAPON_CONCUSSION, WEAPON_HOMING, WEAPON_SMART, WEAPON_MEGA, WEAPON_FLASH, WEAPON_MERCURY, WEAPON_EARTHSHAKER};
+    constexpr int MISSILES[] = {WEAPON_CONCUSSION, WEAPON_HOMING,  WEAPON_SMART,      WEAPON_MEGA,
+                                WEAPON_FLASH,      WEAPON_MERCURY, WEAPON_EARTHSHAKER};
     return std::ranges::count(MISSILES, weapon_type) != 0;
 }
 
 // Each weapon is looked at in every fourth frame.
 bool has_stalled(const object& weapon, fix top_speed) {
-    return ((weapon.signature ^ Frame_counter) & 3) == 0 && weapon.id != WEAPON_FLARE && top_speed > 0 &&
-           vm_vec_mag(weapon.mtype.phys_info.velocity) < MIN_FLYING_SPEED;
+    return ((weapon.signature ^ Frame_counter) & 3) == 0 && weapon.id != WEAPON_FLARE &&
+           top_speed > 0 && vm_vec_mag(weapon.mtype.phys_info.velocity) < MIN_FLYING_SPEED;
 }
 
 bool is_homing_now(const object& weapon) {
-    return Weapon_info[weapon.id].homing_flag && Game_clock > weapon.ctype.laser_info.creation_time + STRAIGHT_FLIGHT_TIME && !is_being_guided(weapon);
+    return weapon_is_homing(weapon) && !is_being_guided(weapon);
 }
 
-void warn_local_player(fix distance) {
-    fix& nearest = local_player().homing_distance;
-    if (nearest < 0 || distance < nearest)
-        nearest = distance;
-}
-
-void steer(object& weapon, const vm_vector& to_target, fix top_speed) {
-    vm_vector& velocity = weapon.mtype.phys_info.velocity;
-    vm_vector course = velocity;
-    fix speed = vm_vec_normalize_quick(course);
-    if (speed + F1_0 < top_speed)
-        speed = std::min(speed + fix_mul(top_speed, FrameTime / 2), top_speed);
-
-    // Blobs have no nose to swing round, and turn twice as hard.
-    const bool has_model = Weapon_info[weapon.id].render_type == WEAPON_RENDER_POLYMODEL;
-    course += has_model ? to_target : to_target + to_target;
-    vm_vec_normalize_quick(course);
-    velocity = vm_vec_copy_scale(course, speed);
-    if (has_model)
-        vm_vector_to_matrix(weapon.orient, vm_vec_copy_normalize_quick(vm_vec_scale_add(weapon.orient.fvec, course, 16 * FrameTime)));
-}
-
-void home_in(object& weapon, fix top_speed) {
+void home_in(object& weapon) {
     if (weapon_is_smart_child(weapon.id))
         weapon.mtype.phys_info.flags &= ~PF_BOUNCE;
     const auto [target, dot] = homing_track_target(weapon.ctype.laser_info.track_goal, weapon);
     if (target < 0)
         return;
 
-    const auto [to_target, distance] = vm_vec_direction_quick(Objects[target].pos, weapon.pos);
-    if (target == local_player().objnum)
-        warn_local_player(distance);
-    steer(weapon, to_target, top_speed);
+    weapon_steer_at(weapon, Objects[target]);
     weapon.lifeleft -= fix_mul(std::abs(F1_0 - dot) * 32, FrameTime);  // turning burns fuel
-}
-
-void limit_speed(vm_vector& velocity, fix top_speed) {
-    const fix speed = vm_vec_mag_quick(velocity);
-    if (speed > top_speed && top_speed != 0)
-        velocity = vm_vec_scale_ratio(velocity, top_speed, speed);
-}
-
-bool is_child_of(const object& weapon, int objnum) {
-    const laser_info& info = weapon.ctype.laser_info;
-    return weapon.type == OBJ_WEAPON && info.parent_num == objnum && info.parent_signature == Objects[objnum].signature;
-}
-
-bool is_no_older_than(const object& weapon, fix age) {
-    return Game_clock <= weapon.ctype.laser_info.creation_time + age;
 }
 
 // Weapons that can come back to their shooter spare him only at first.
 bool spares_parent(const object& weapon) {
     if (weapon.id == WEAPON_PHOENIX)
-        return is_no_older_than(weapon, 0.25_fix);
+        return weapon_is_no_older_than(weapon, 0.25_fix);
     if (weapon.id == WEAPON_GUIDED)
-        return is_no_older_than(weapon, 2.0_fix);
-    return !weapon_is_ship_mine(weapon.id) || is_no_older_than(weapon, 4.0_fix);
+        return weapon_is_no_older_than(weapon, 2.0_fix);
+    return !weapon_is_ship_mine(weapon.id) || weapon_is_no_older_than(weapon, 4.0_fix);
 }
 
 bool is_any_mine(const object& weapon) {
-    return weapon_is_ship_mine(weapon.id) || weapon.id == WEAPON_PLACED_MINE || weapon.id == WEAPON_ROBOT_SMART_MINE;
+    return weapon_is_ship_mine(weapon.id) || weapon.id == WEAPON_PLACED_MINE ||
+           weapon.id == WEAPON_ROBOT_SMART_MINE;
 }
 
 // Shots pass through each other, but mines can be shot.
@@ -131,7 +93,8 @@ bool weapons_pass_each_other(const object& a, const object& b) {
         return !is_any_mine(a) && !is_any_mine(b);
     if (!weapon_is_ship_mine(a.id) && !weapon_is_ship_mine(b.id))
         return true;
-    return is_no_older_than(a, SIBLING_MINE_GRACE) && is_no_older_than(b, SIBLING_MINE_GRACE);
+    return weapon_is_no_older_than(a, SIBLING_MINE_GRACE) &&
+           weapon_is_no_older_than(b, SIBLING_MINE_GRACE);
 }
 
 }  // namespace
@@ -151,7 +114,8 @@ fix weapon_varied_speed(const weapon_info& info, fix speed) {
 void weapon_apply_ship_upgrades(object& weapon, const object& ship) {
     if (weapon.id == WEAPON_FUSION) {
         weapon.ctype.laser_info.multiplier = fusion_multiplier(Fusion_charge_level);
-    } else if (weapon.id <= WEAPON_LAST_QUAD_LASER && Players[ship.id].has(PLAYER_FLAGS_QUAD_LASERS)) {
+    } else if (weapon.id <= WEAPON_LAST_QUAD_LASER &&
+               Players[ship.id].has(PLAYER_FLAGS_QUAD_LASERS)) {
         weapon.ctype.laser_info.multiplier = QUAD_LASER_MULTIPLIER;
     } else if (weapon.id == WEAPON_GUIDED && object_number(ship) == local_player().objnum) {
         start_guiding(weapon, Player_num);
@@ -162,7 +126,8 @@ void weapon_apply_ship_upgrades(object& weapon, const object& ship) {
 void missile_note_launch(object& weapon, const object& ship) {
     if (std::exchange(Remote_guided_pending, false) && weapon.id == WEAPON_GUIDED)
         start_guiding(weapon, ship.id);
-    else if (!Missile_view_object && object_number(ship) == local_player().objnum && is_worth_watching(weapon.id))
+    else if (!Missile_view_object && object_number(ship) == local_player().objnum &&
+             is_worth_watching(weapon.id))
         Missile_view_object = &weapon;
 }
 
@@ -187,9 +152,7 @@ void Laser_weapon_frame(object& weapon) {
         weapon.lifeleft = game_is(GM_MULTI) ? NET_OMEGA_BLOB_LIFE : 0;
     }
     if (weapon.lifeleft < 0) {
-        weapon.flags |= OF_DEAD;
-        if (info.damage_radius != 0)
-            weapon_area_explosion(weapon, weapon.pos);
+        weapon_expire(weapon);
         return;
     }
     if (has_stalled(weapon, top_speed)) {
@@ -200,8 +163,8 @@ void Laser_weapon_frame(object& weapon) {
     if (weapon.id == WEAPON_FUSION)
         velocity = vm_vec_copy_scale(vm_vec_copy_normalize(velocity), top_speed);
     if (is_homing_now(weapon))
-        home_in(weapon, top_speed);
-    limit_speed(velocity, top_speed);
+        home_in(weapon);
+    weapon_limit_speed(weapon);
 }
 
 bool weapon_objects_related(int objnum_a, int objnum_b) {
@@ -209,9 +172,9 @@ bool weapon_objects_related(int objnum_a, int objnum_b) {
         return false;
     const object& a = Objects[objnum_a];
     const object& b = Objects[objnum_b];
-    if (is_child_of(a, objnum_b))
+    if (weapon_is_child_of(a, objnum_b))
         return spares_parent(a);
-    if (is_child_of(b, objnum_a))
+    if (weapon_is_child_of(b, objnum_a))
         return spares_parent(b);
     return a.type == OBJ_WEAPON && b.type == OBJ_WEAPON && weapons_pass_each_other(a, b);
 }

@@ -49,6 +49,9 @@ constexpr int laser_weapon_type(int level) {
                : WEAPON_SUPER_LASER_5 + level - (TOP_PLAIN_LASER_LEVEL + 1);
 }
 
+// Rounds of vulcan ammunition as the player sees them, per stored unit.
+constexpr fix VULCAN_AMMO_SCALE = 0xCC163;
+
 // The gauss cannon fires vulcan rounds.
 constexpr int primary_ammo_slot(int index) {
     return index == GAUSS_INDEX ? VULCAN_INDEX : index;
@@ -58,6 +61,9 @@ constexpr int primary_ammo_slot(int index) {
 
 constexpr fix HOMING_CONE_DOT = 0.875_fix;
 constexpr bool HOMING_SEEKS_MINES = true;
+constexpr bool SMART_CHILDREN_SEE_CLOAKED_SHIPS = false;
+constexpr bool HOMING_NOSE_FOLLOWS_VELOCITY = false;  // or only its direction
+constexpr int HOMING_NOSE_TURN_RATE = 16;
 
 // Explosions.
 
@@ -72,6 +78,10 @@ constexpr fix WALL_FIREBALL_FIRST_SIZE = 2.7_fix;
 constexpr fix WALL_FIREBALL_SIZE_RANGE = 5.4_fix;
 
 // Drops and powerups.
+
+constexpr bool powerup_is_cannon_with_rounds(int powerup_id) {
+    return powerup_id == POW_VULCAN || powerup_id == POW_GAUSS;
+}
 
 constexpr int MAX_OBJECTS_PER_NET_DROP = 40;
 constexpr bool NET_DROPS_STOP_AT_LEVEL_END = true;

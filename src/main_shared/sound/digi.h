@@ -19,6 +19,7 @@ inline bool Digi_sounds_held;
 
 // Not 0 when the sound or the music could not be started.
 int digi_startup();
+void digi_shutdown();
 void digi_close_or_reopen();
 void digi_level_reset();
 
@@ -27,7 +28,7 @@ int digi_map_sound(int sound);
 
 void digi_play_sound_2d(int sound, fix volume);
 
-// First stops the same sound if it is still playing.
+// In the second game it first stops the same sound if that is still playing.
 void digi_play_sound_2d_single(int sound, fix volume);
 void digi_play_sound_panned(int sound, fix pan, fix volume);
 
@@ -47,8 +48,8 @@ void digi_unlink_side_sounds(int segnum, int sidenum, int sound);
 
 void digi_update_attached();
 
-void digi_pause_everything();
-void digi_resume_everything();
+void digi_pause_effects();
+void digi_resume_effects();
 void digi_stop_everything();
 
 void digi_effects_volume_set(int volume);  // 0..0x7FFF

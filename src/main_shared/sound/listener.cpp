@@ -37,3 +37,10 @@ heard_sound digi_volume_pan_from_listener(const object& listener, const vm_vecto
         return {};
     return {volume, pan_towards(listener.orient, direction)};
 }
+
+heard_sound sound_heard_by_viewer(const vm_vector& pos, int segnum, fix max_volume,
+                                  fix max_distance) {
+    if (!Viewer_object || !segment_exists(Viewer_object->segnum) || !segment_exists(segnum))
+        return {};
+    return digi_volume_pan_from_listener(*Viewer_object, pos, segnum, max_volume, max_distance);
+}

@@ -17,3 +17,7 @@ struct heard_sound {
 // The volume falls with the length of the way through the mine; the pan is the straight direction.
 heard_sound digi_volume_pan_from_listener(const object& listener, const vm_vector& pos, int segnum,
                                           fix max_volume, fix max_distance);
+
+// Silence while there is no viewer in the mine.
+heard_sound sound_heard_by_viewer(const vm_vector& pos, int segnum, fix max_volume,
+                                  fix max_distance);

@@ -15,7 +15,8 @@ bool net_drop_is_full();
 // Each gives the number of the last object made, or -1.
 int object_set_contents_and_drop(object& obj, int count, object_type type, int id);
 int object_drop_contents(object& obj);
-int object_create_contained(object_type type, int id, int count, const vm_vector& velocity, const vm_vector& pos, int segnum);
+int object_create_contained(object_type type, int id, int count, const vm_vector& velocity,
+                            const vm_vector& pos, int segnum);
 
 // Swaps a content that the player has no use for.
 void replace_redundant_powerup(object& obj);
@@ -38,3 +39,7 @@ int powerup_create(int powerup_id, int segnum, const vm_vector& pos, const vm_ve
 // Each game's own: where net_respawn_powerup puts it, and whether the netgame has room for it.
 int net_choose_drop_segment();
 bool net_powerup_below_limit(int powerup_id);
+
+// Each game's own: what takes the place of a weapon that the player has. The supply feeds that
+// weapon.
+void replace_spare_weapon(object& obj, int supply_id);

@@ -37,7 +37,8 @@ void refuse_as_full(int name_text) {
 }
 
 void announce_boost(const palette_flash& flash, int name_text, int value) {
-    powerup_announce(flash.red, flash.green, flash.blue, 0, "%s %s %d", game_text(name_text), game_text(TXT_BOOSTED_TO), value);
+    powerup_announce(flash.red, flash.green, flash.blue, 0, "%s %s %d", game_text(name_text),
+                     game_text(TXT_BOOSTED_TO), value);
 }
 
 bool boost(fix& level, fix limit, int name_text, const palette_flash& flash) {
@@ -45,7 +46,8 @@ bool boost(fix& level, fix limit, int name_text, const palette_flash& flash) {
         refuse_as_full(name_text);
         return false;
     }
-    const fix amount = Difficulty_level == 0 ? EASIEST_POWERUP_BOOST : 3.0_fix * (6 - Difficulty_level);
+    const fix amount =
+        Difficulty_level == 0 ? EASIEST_POWERUP_BOOST : 3.0_fix * (6 - Difficulty_level);
     level = std::min(level + amount, limit);
     announce_boost(flash, name_text, fix_to_int(level + 0.5_fix));
     return true;
@@ -112,7 +114,8 @@ bool powerup_gain_key(int powerup_id) {
         return false;
     powerup_play_sound(powerup_id);
     local_player().flags |= key.flag;
-    powerup_announce(key.flash.red, key.flash.green, key.flash.blue, 0, "%s %s", game_text(key.colour_text), game_text(TXT_KEY_COLLECTED));
+    powerup_announce(key.flash.red, key.flash.green, key.flash.blue, 0, "%s %s",
+                     game_text(key.colour_text), game_text(TXT_KEY_COLLECTED));
     return true;
 }
 
@@ -127,7 +130,8 @@ bool powerup_gain_cloak() {
 }
 
 bool powerup_gain_invulnerability() {
-    if (!start_timed_effect(PLAYER_FLAGS_INVULNERABLE, local_player().invulnerability_start, TXT_INVULNERABLE))
+    if (!start_timed_effect(PLAYER_FLAGS_INVULNERABLE, local_player().invulnerability_start,
+                            TXT_INVULNERABLE))
         return false;
     powerup_announce(7, 14, 21, 0, "%s!", game_text(TXT_INVULNERABILITY));
     return true;
@@ -142,10 +146,22 @@ void powerup_announce_vulcan_ammo() {
 }
 
 void powerup_refuse_vulcan_ammo(int limit) {
-    hud_post_message("%s %d %s!", game_text(TXT_ALREADY_HAVE), fix_mul(limit, VULCAN_AMMO_SCALE), game_text(TXT_VULCAN_ROUNDS));
+    hud_post_message("%s %d %s!", game_text(TXT_ALREADY_HAVE), fix_mul(limit, VULCAN_AMMO_SCALE),
+                     game_text(TXT_VULCAN_ROUNDS));
 }
 
 void powerup_play_sound(int powerup_id) {
     if (const int sound = Powerup_info[powerup_id].hit_sound; sound >= 0)
         player_sound_for_all(sound);
+}
+
+void powerup_announce_secondary(int index, int count, int taken) {
+    const char* name = weapon_name(index, CLASS_SECONDARY);
+    if (count < 2) {
+        palette_flash_accumulate(10, 10, 10);
+        hud_post_message("%s!", name);
+    } else {
+        palette_flash_accumulate(15, 15, 15);
+        hud_post_message("%d %s%s", taken, name, game_text(TXT_PLURAL_SUFFIX));
+    }
 }

@@ -16,6 +16,8 @@ bool powerup_gain_energy_instead();
 // "You already have ...!"
 void powerup_refuse_as_owned(const char* name);
 
+// Of `count` missiles or bombs in the powerup, `taken` found room.
+void powerup_announce_secondary(int index, int count, int taken);
 void powerup_announce_vulcan_ammo();
 void powerup_refuse_vulcan_ammo(int limit);
 

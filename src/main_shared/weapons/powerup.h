@@ -1,13 +1,11 @@
 // Powerups: floating in the mine, and collected.
 #pragma once
 
+#include "weapons/weapons_rules.h"
 #include "world/object.h"
 
 constexpr fix MAX_ENERGY = 200.0_fix;
 constexpr fix MAX_SHIELDS = 200.0_fix;
-
-// Rounds of vulcan ammunition as the player sees them, per stored unit.
-constexpr fix VULCAN_AMMO_SCALE = 0xCC163;
 
 // True when it was used up; the caller then deletes it.
 bool powerup_collect(object& powerup);
@@ -17,4 +15,5 @@ void powerup_grab_check();
 
 void powerup_animate(object& powerup);
 void powerup_draw(const object& powerup);
-[[gnu::format(printf, 5, 6)]] void powerup_announce(int red, int green, int blue, int points, const char* format, ...);
+[[gnu::format(printf, 5, 6)]] void powerup_announce(int red, int green, int blue, int points,
+                                                    const char* format, ...);

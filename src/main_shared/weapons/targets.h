@@ -16,7 +16,22 @@ bool object_is_cloaked(const object& obj);
 bool is_shooters_teammate(const object& ship, const laser_info& shot);
 
 // The visible object of either type that lies most nearly ahead, or -1. OBJ_NONE is no type.
-int homing_find_target_full(const vm_vector& pos, const object& weapon, object_type type1, object_type type2);
+int homing_find_target_full(const vm_vector& pos, const object& weapon, object_type type1,
+                            object_type type2);
+
+int homing_find_target_by_mode(const vm_vector& pos, const object& weapon,
+                               bool robots_fight_robots);
+
+// A weapon that had a target looks only for another of that kind.
+int homing_search_again(int tracked, const object& weapon, bool robots_fight_robots);
+bool homing_can_keep_tracking(int tracked, const object& weapon);
+
+// Cloaked, or a robot that this shot leaves alone.
+bool homing_overlooks(const object& obj, const laser_info& shot);
+bool weapon_sees(const object& weapon, const object& target);
+
+// Each child goes for one of the targets in sight of the source.
+void smart_children_release(object& source, const laser_info& owner, int child_type, int count);
 
 // Fires one child of a bursting weapon or robot roughly at its target, or anywhere for -1.
 void smart_child_create(object& source, int target, int child_type, bool make_sound);
