@@ -34,3 +34,5 @@ struct death_roll {
 
 // True when the roll is over.
 bool ai_death_roll_step(object& robot, const death_roll& roll, bool& sound_on);
+
+void ai_reset_level_state();

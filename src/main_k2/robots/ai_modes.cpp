@@ -1,7 +1,7 @@
 #include "robots/ai_modes.h"
 
-#include "robots/gunnery.h"
 #include "robots/guide.h"
+#include "robots/gunnery.h"
 #include "robots/movement.h"
 #include "robots/path_following.h"
 #include "world/random_vector.h"
@@ -11,7 +11,6 @@ using enum frame_flow;
 namespace {
 
 // In a netgame's fire message, in place of a gun.
-constexpr int NET_GUN_PROXIMITY_BOMB = -1;
 constexpr int NET_GUN_SMART_MINE = -2;
 
 constexpr int SHORT_WANDER = 5;
@@ -20,24 +19,16 @@ void follow_path(robot_frame& frame, int visibility) {
     aipath_follow(frame.robot, visibility, frame.prev_visibility, frame.sight.vec_to_player);
 }
 
-void raise_guns(robot_frame& frame) {
-    ai_update_fire_readiness(frame.robot, frame.sight.visibility, frame.sight.vec_to_player);
-}
-
-bool is_left_alone(const robot_frame& frame) {
-    return frame.dist_to_player > GUARD_LEASH && !game_is(GM_MULTI);
-}
-
 frame_flow stand_idle(robot_frame& frame) {
     if (!ai_is_watchful(frame))
         return go_on;
     const bool in_view = frame.look() == VIS_IN_VIEW;
     if ((in_view || frame.prev_visibility == VIS_IN_VIEW) && ai_face_player_idly(frame) == stop)
         return stop;
-    raise_guns(frame);
+    ai_raise_guns(frame);
     if (in_view)
         return ai_evade_idly(frame);
-    if (frame.robot.segnum != frame.ai.hide_segment && is_left_alone(frame))
+    if (frame.robot.segnum != frame.ai.hide_segment && ai_is_left_alone(frame))
         ai_send_guard_home(frame);
     return go_on;
 }
@@ -65,7 +56,7 @@ frame_flow walk_path(robot_frame& frame) {
     follow_path(frame, visibility);
     ai_lock_unless_flinching(frame.ai);
     if (frame.ai.behaviour != AIB_FLEE)
-        raise_guns(frame);
+        ai_raise_guns(frame);
 
     if (visibility == VIS_IN_VIEW && leaves_path_for_player(frame)) {
         if (!robot_is_melee(frame.robot))
@@ -89,11 +80,8 @@ frame_flow fight(robot_frame& frame) {
     const bool seeking = ai.GOAL_STATE == AIS_SEARCH || ai.GOAL_STATE == AIS_LOCK;
     if ((frame.phase & 1) && seeking && frame.sight.visibility != VIS_BLOCKED)
         frame.turn_to_player();
-    if (Ai_dodged)
-        ai_report_dodge(frame.robot);
-    else
-        frame.report_position();
-    raise_guns(frame);
+    ai_report_manoeuvre(frame);
+    ai_raise_guns(frame);
     return go_on;
 }
 
@@ -102,7 +90,7 @@ frame_flow chase(robot_frame& frame) {
     if (frame.prev_visibility == VIS_IN_VIEW && visibility != VIS_IN_VIEW) {
         if (ai_pursue_vanished_player(frame) == stop)
             return stop;
-    } else if (visibility == VIS_BLOCKED && is_left_alone(frame)) {
+    } else if (visibility == VIS_BLOCKED && ai_is_left_alone(frame)) {
         ai_send_guard_home(frame);
         return go_on;
     }
@@ -129,7 +117,8 @@ vm_vector flanking_point(const robot_frame& frame) {
     const vm_vector& vec_to_player = frame.sight.vec_to_player;
     vm_vector side = -ship.orient.fvec;
     if (vm_vec_dot(ship.orient.fvec, vec_to_player) <= 0)
-        side = vm_vec_dot(ship.orient.rvec, vec_to_player) > 0 ? -ship.orient.rvec : ship.orient.rvec;
+        side =
+            vm_vec_dot(ship.orient.rvec, vec_to_player) > 0 ? -ship.orient.rvec : ship.orient.rvec;
 
     const fix sway = (Frame_counter + 4 * object_number(frame.robot)) % 64 * 0.0625_fix;
     const vm_vector point =
@@ -141,7 +130,8 @@ frame_flow get_behind(robot_frame& frame) {
     if (!frame.may_act(PRIORITY_FLANK))
         return ai_fire_anyway(frame);
     if (frame.look() == VIS_IN_VIEW) {
-        const vm_vector course = vm_vec_direction_quick(flanking_point(frame), frame.robot.pos).unit;
+        const vm_vector course =
+            vm_vec_direction_quick(flanking_point(frame), frame.robot.pos).unit;
         ai_move_towards_vector(frame.robot, course, false);
         frame.turn_to_player();
         ai_robot_fire(frame);

@@ -25,9 +25,6 @@ constexpr fix LONGEST_LEAD = 200.0_fix;
 constexpr fix LEADING_CONE = 0.5_fix;
 constexpr fix BOSS_FIRING_CONE = 0.25_fix;
 
-// A homing shot is not fired at a wall that is nearer than this.
-constexpr fix BLIND_SHOT_CLEARANCE = 40.0_fix;
-
 bool fires_second_weapon(const object& robot, int gun) {
     return gun == SECOND_WEAPON_GUN && robot_has_second_weapon(robot_info_of(robot));
 }
@@ -132,15 +129,7 @@ bool is_lined_up(const robot_frame& frame) {
     return dot >= FIRING_CONE || (robot_is_boss(frame.robot) && dot > BOSS_FIRING_CONE);
 }
 
-// These two are false when the robot has not got to attack.
-bool strike(robot_frame& frame) {
-    if (Player_exploded || !ai_within_claw_reach(frame.robot, frame.dist_to_player) ||
-        !frame.may_act(PRIORITY_CLAW))
-        return false;
-    ai_melee_attack(frame.robot, *ConsoleObject, frame.robot.pos);
-    return true;
-}
-
+// False when the robot has not got to attack.
 bool shoot(robot_frame& frame) {
     if (!frame.has_gun_point())
         return true;
@@ -249,7 +238,7 @@ void ai_robot_fire(robot_frame& frame) {
 
     if (frame.ai.GUN_NUM < frame.type.n_guns) {
         const bool melee = robot_is_melee(frame.robot);
-        if (!(melee ? strike(frame) : shoot(frame)))
+        if (!(melee ? ai_strike(frame) : shoot(frame)))
             return;
         if (!melee)
             take_up_chase(frame);

@@ -14,9 +14,6 @@ inline bool ai_ready_to_fire(const robot_info& type, const ai_local_state& local
     return local.fire_timer <= 0 || (robot_has_second_weapon(type) && local.fire_timer2 <= 0);
 }
 
-// After the last gun comes the first one that fires the primary weapon.
-void ai_select_next_gun(object& robot);
-
 void ai_fire_gun_at(object& robot, const vm_vector& gun_point, int gun, const vm_vector& target);
 
 // The direction in which a shot meets the player, if he is worth leading.

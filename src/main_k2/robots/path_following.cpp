@@ -106,16 +106,6 @@ bool flee_further(object& robot) {
     return false;
 }
 
-void go_round_or_back(object& robot) {
-    ai_info& ai = robot.ctype.ai_info;
-    if (aipath_other_end_is_hidden(robot)) {
-        ai.PATH_DIR = static_cast<int8_t>(-ai.PATH_DIR);
-        ai.path_index += ai.PATH_DIR;
-    } else {
-        ai.path_index = static_cast<int16_t>(aipath_other_end(robot));
-    }
-}
-
 // The index has run off the path. False when the robot does not fly on in this frame.
 bool reach_end_of_path(object& robot, int visibility) {
     constexpr int LENGTH = 10;
@@ -139,7 +129,7 @@ bool reach_end_of_path(object& robot, int visibility) {
     } else if (mode == AIM_FLEE) {
         return flee_further(robot);
     } else {
-        go_round_or_back(robot);
+        aipath_go_round_or_back(robot);
     }
     return true;
 }

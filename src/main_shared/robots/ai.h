@@ -15,7 +15,6 @@ inline ai_local_state& ai_local(const object& robot) {
     return Ai_local_states[object_number(robot)];
 }
 
-void ai_reset_level_state();
 void ai_init_level();
 void ai_reset_player_history();
 

@@ -32,6 +32,7 @@ enum act_priority {
     PRIORITY_CLOAK = 95,
     PRIORITY_BRAIN_ESCAPE = 97,
     PRIORITY_TELEPORT = 98,
+    PRIORITY_GATE = 99,
 };
 
 inline bool ai_multi_may_act(const object& robot, act_priority priority) {

@@ -145,3 +145,10 @@ void aipath_wander_route(object& robot, int length, int avoid_seg) {
     aipath_polish_route(robot, ROUTE_WANDER);
     check_pool();
 }
+
+void aipath_plain_route(object& robot, int segnum) {
+    search_path(robot, {.start_seg = robot.segnum, .end_seg = segnum});
+    claim_path(robot);
+    aipath_polish_route(robot, ROUTE_TO_SEGMENT);
+    check_pool();
+}

@@ -49,6 +49,8 @@ void aipath_wander_route(object& robot, int length, int avoid_seg = AVOID_NOTHIN
 
 // Leaves the mode alone.
 void aipath_route_to_segment(object& robot, int segnum, int max_depth, bool safety_points);
+// The shortest, without safety points. It leaves the awareness alone too.
+void aipath_plain_route(object& robot, int segnum);
 
 enum route_kind { ROUTE_TO_PLAYER, ROUTE_TO_SEGMENT, ROUTE_TO_HIDE_SEGMENT, ROUTE_WANDER };
 

@@ -6,6 +6,9 @@
 // The least dot product of a robot's heading and the player's direction at which it fires.
 constexpr fix FIRING_CONE = 0.875_fix;
 
+// A homing shot is not fired at a wall that is nearer than this.
+constexpr fix BLIND_SHOT_CLEARANCE = 40.0_fix;
+
 // Raises the goal state toward lock and fire as the robot comes to face the player.
 void ai_update_fire_readiness(object& robot, int visibility, const vm_vector& vec_to_player);
 
@@ -26,5 +29,6 @@ void ai_time_burst(object& robot, bool shot_counts);
 // It has a target worth raising its guns for.
 bool ai_has_target(int visibility);
 void ai_set_next_fire_time(object& robot, int gun);
+void ai_select_next_gun(object& robot);
 // What a claw does besides damage.
 void ai_claw_side_effect(const object& robot);

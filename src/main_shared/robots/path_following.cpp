@@ -23,6 +23,15 @@ int clamped_index(const object& robot) {
     return std::max(std::min<int>(robot.ctype.ai_info.path_index, last), 0);
 }
 
+int other_end(const object& robot) {
+    const ai_info& ai = robot.ctype.ai_info;
+    return ai.path_index < 0 ? ai.path_length - 1 : 0;
+}
+
+bool other_end_is_hidden(const object& robot) {
+    return ai_cast_body_to(robot, aipath_points(robot)[other_end(robot)].pos) == HIT_WALL;
+}
+
 }  // namespace
 
 void aipath_step_back(object& robot) {
@@ -119,15 +128,6 @@ bool aipath_pass_reached_points(object& robot, vm_vector& goal) {
     return false;
 }
 
-int aipath_other_end(const object& robot) {
-    const ai_info& ai = robot.ctype.ai_info;
-    return ai.path_index < 0 ? ai.path_length - 1 : 0;
-}
-
-bool aipath_other_end_is_hidden(const object& robot) {
-    return ai_cast_body_to(robot, aipath_points(robot)[aipath_other_end(robot)].pos) == HIT_WALL;
-}
-
 void aipath_guard_go_home(object& robot) {
     aipath_route_to_hide_segment(robot, HOME_ROUTE_DEPTH);
     if (!aipath_ends_in(robot, robot.ctype.ai_info.hide_segment))
@@ -156,4 +156,14 @@ void aipath_drive(object& robot, const path_course& course, bool hurry) {
 void aipath_turn(object& robot, const vm_vector& direction, bool sharply) {
     const fix time = sharply ? robot_info_of(robot).turn_time.back() / 2 : robot_turn_time(robot);
     ai_turn_towards_vector(direction, robot, time);
+}
+
+void aipath_go_round_or_back(object& robot) {
+    ai_info& ai = robot.ctype.ai_info;
+    if (other_end_is_hidden(robot)) {
+        ai.PATH_DIR = static_cast<int8_t>(-ai.PATH_DIR);
+        ai.path_index += ai.PATH_DIR;
+    } else {
+        ai.path_index = static_cast<int16_t>(other_end(robot));
+    }
 }

@@ -34,9 +34,8 @@ void aipath_place_at(object& robot, const vm_vector& point);
 // Moves the goal past the points that the robot has reached. True when the index has run off an end
 // of the path.
 bool aipath_pass_reached_points(object& robot, vm_vector& goal);
-// Then the point at the other end, and whether a wall hides it.
-int aipath_other_end(const object& robot);
-bool aipath_other_end_is_hidden(const object& robot);
+// Then on to the other end, or back along the path when a wall hides that.
+void aipath_go_round_or_back(object& robot);
 // A guard at the end of its path sets out for home, and idles when no route gets there.
 void aipath_guard_go_home(object& robot);
 

@@ -7,6 +7,7 @@
 #include "robots/ai_path.h"
 #include "robots/animation.h"
 #include "robots/awareness.h"
+#include "robots/gunnery.h"
 #include "robots/movement.h"
 #include "robots/path_following.h"
 #include "robots/robot_model.h"
@@ -300,4 +301,27 @@ void ai_search_if_facing(robot_frame& frame) {
 
 void ai_start_recoil(robot_frame& frame) {
     frame.ai.GOAL_STATE = frame.local.gun_goal_state[frame.ai.GUN_NUM] = AIS_RECOIL;
+}
+
+void ai_raise_guns(robot_frame& frame) {
+    ai_update_fire_readiness(frame.robot, frame.sight.visibility, frame.sight.vec_to_player);
+}
+
+bool ai_is_left_alone(const robot_frame& frame) {
+    return frame.dist_to_player > GUARD_LEASH && !game_is(GM_MULTI);
+}
+
+void ai_report_manoeuvre(const robot_frame& frame) {
+    if (Ai_dodged)
+        ai_report_dodge(frame.robot);
+    else
+        frame.report_position();
+}
+
+bool ai_strike(robot_frame& frame) {
+    if (Player_exploded || !ai_within_claw_reach(frame.robot, frame.dist_to_player) ||
+        !frame.may_act(PRIORITY_CLAW))
+        return false;
+    ai_melee_attack(frame.robot, *ConsoleObject, frame.robot.pos);
+    return true;
 }

@@ -40,7 +40,7 @@ struct robot_frame {
 };
 
 // What a step tells the steps after it.
-enum class [[nodiscard]] frame_flow { go_on, stop };
+enum class [[nodiscard]] frame_flow{go_on, stop};
 
 constexpr fix GUN_RANGE = 200.0_fix;
 constexpr fix ANIMATION_RANGE = 100.0_fix;
@@ -83,7 +83,11 @@ frame_flow ai_open_door(robot_frame& frame, bool weighted);
 frame_flow ai_fire_anyway(robot_frame& frame);
 // After a manoeuvre.
 void ai_report_dodge(const object& robot);
+void ai_report_manoeuvre(const robot_frame& frame);
 
+void ai_raise_guns(robot_frame& frame);
+// The player is too far off to bother with.
+bool ai_is_left_alone(const robot_frame& frame);
 bool ai_is_watchful(const robot_frame& frame);
 // Does nothing for any other robot than a guard.
 void ai_send_guard_home(robot_frame& frame);
@@ -113,12 +117,15 @@ void ai_run_from_player(robot_frame& frame, auto&& follow_path) {
 }
 
 // The net gun is what tells the other players the kind of bomb.
+constexpr int NET_GUN_PROXIMITY_BOMB = -1;
 frame_flow ai_drop_bomb(robot_frame& frame, int weapon_type, int net_gun, fix reload_time);
 
 // Sets the goal state from the awareness, and hands a goal of firing on to the guns.
 void ai_choose_goal_state(robot_frame& frame);
 // A robot in no state starts to search once it faces the player.
 void ai_search_if_facing(robot_frame& frame);
+// With its claws. False when it has not got to.
+bool ai_strike(robot_frame& frame);
 void ai_start_recoil(robot_frame& frame);
 
 // Each game's own.
