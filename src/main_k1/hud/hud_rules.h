@@ -15,3 +15,12 @@ inline int game_font_slot(font_role role) {
 inline int boxed_note_margin() {
     return 15;
 }
+
+constexpr bool LASER_LEVEL_FADES_BOX = false;
+constexpr bool CLOAK_FADE_RESTARTS = false;
+constexpr bool HOMING_WARNS_UNTIL_EXPLOSION = false;
+
+constexpr int SPARE_SHIPS_MARGIN = 3;
+inline int spare_ships_indent(const gr_bitmap&) {
+    return 12;
+}

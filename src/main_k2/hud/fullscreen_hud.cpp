@@ -8,9 +8,11 @@
 #include "hud/cockpit_windows.h"
 #include "hud/gauges.h"
 #include "hud/instruments.h"
+#include "hud/kill_list.h"
 #include "hud/messages.h"
 #include "hud/net_hud.h"
 #include "hud/score.h"
+#include "hud/view_layer.h"
 #include "multi/kills.h"
 #include "render/game_view.h"
 #include "weapons/firing.h"
@@ -23,33 +25,6 @@ constexpr size_t LONG_MESSAGE = 39;
 
 constexpr std::array SUPER_SECONDARY_NAMES{"Flash", "Guided", "SmrtMine", "Mercury", "Shaker"};
 
-// The pictures of a reticle, and their places from the view's centre.
-struct reticle_part {
-    int first_picture;
-    gauge_spot low, high;
-};
-
-struct reticle {
-    reticle_part cross, primary, secondary;
-};
-
-constexpr reticle BIG_RETICLE{{GAUGE_RETICLE_CROSS, {-4, -2}, {-8, -5}},
-                              {GAUGE_RETICLE_PRIMARY, {-15, 6}, {-30, 14}},
-                              {GAUGE_RETICLE_SECONDARY, {-12, 1}, {-24, 2}}};
-constexpr reticle SMALL_RETICLE{{GAUGE_SMALL_RETICLE_CROSS, {-2, -1}, {-4, -2}},
-                                {GAUGE_SMALL_RETICLE_PRIMARY, {-8, 2}, {-16, 6}},
-                                {GAUGE_SMALL_RETICLE_SECONDARY, {-6, -2}, {-12, 0}}};
-
-enum primary_sight { PRIMARY_DARK, PRIMARY_READY, PRIMARY_QUAD_READY };
-enum secondary_sight { MISSILE_DARK, MISSILE_LEFT, MISSILE_RIGHT, BOMB_DARK, BOMB_READY };
-
-// What leaves the ship through this gun has no side.
-constexpr int CENTER_LAUNCHER = 7;
-
-int view_width() {
-    return gr_current_canvas->width();
-}
-
 // The top of a line, counted from 1 at the bottom.
 int line_from_bottom(int line) {
     return gr_current_canvas->height() - line * hud_line_height();
@@ -57,15 +32,6 @@ int line_from_bottom(int line) {
 
 bool top_corners_are_free() {
     return Hud_messages.count == 0 || Hud_messages[0].size() < LONG_MESSAGE;
-}
-
-void draw_score() {
-    const player& pilot = local_player();
-    hud_pen(HUD_GREEN);
-    hud_print_right(view_width() - (Screen_hires ? 4 : 2), 3,
-                    game_keeps_score()
-                        ? hud_format("%s: %5d", game_text(TXT_SCORE), pilot.score)
-                        : hud_format("%s: %5d", game_text(TXT_KILLS), pilot.net_kills));
 }
 
 // It dims as its time runs out, in steps that keep the palette's shades apart.
@@ -174,49 +140,13 @@ void record_ship_changes() {
     gauge_update(shown.flags, pilot.flags, newdemo_write_flags_change);
 }
 
-primary_sight primary_sight_now() {
-    if (!primary_weapon_ready() ||
-        weapon_check_usable(selected_primary(), CLASS_PRIMARY) != WEAPON_USABLE)
-        return PRIMARY_DARK;
-    const bool quad = Primary_weapon == LASER_INDEX && local_player().has(PLAYER_FLAGS_QUAD_LASERS);
-    return quad ? PRIMARY_QUAD_READY : PRIMARY_READY;
-}
-
-secondary_sight secondary_sight_now() {
-    const int weapon = selected_secondary();
-    const bool ready =
-        secondary_weapon_ready() && weapon_check_usable(weapon, CLASS_SECONDARY) == WEAPON_USABLE;
-    if (Secondary_weapon_guns[weapon] == CENTER_LAUNCHER)
-        return ready ? BOMB_READY : BOMB_DARK;
-    if (!ready)
-        return MISSILE_DARK;
-    return Missile_gun_toggle & 1 ? MISSILE_LEFT : MISSILE_RIGHT;
-}
-
-void draw_reticle_part(const reticle_part& part, int variant) {
-    const gauge_spot offset = Fonts_hires ? part.high : part.low;
-    gauge_draw_picture({view_width() / 2 + offset.x, gr_current_canvas->height() / 2 + offset.y},
-                       part.first_picture + variant);
-}
-
 void gauges_draw_reticle() {
     if (demo_is_playing() && Demo_simple_cross) {
         draw_view_crosshair();
         return;
     }
-    const primary_sight primary = primary_sight_now();
-    const secondary_sight secondary = secondary_sight_now();
-    const reticle& size = 2 * Game_window_max_w >= 3 * view_width() ? SMALL_RETICLE : BIG_RETICLE;
-    draw_reticle_part(size.cross, primary != PRIMARY_DARK || secondary != MISSILE_DARK);
-    draw_reticle_part(size.primary, primary);
-    draw_reticle_part(size.secondary, secondary);
-}
-
-void draw_rear_view_hud() {
-    hud_draw_messages();
-    hud_pen(HUD_GREEN);
-    gr_draw_string(GR_CENTERED, gr_current_canvas->height() - (demo_is_playing() ? 14 : 10),
-                   game_text(TXT_REAR_VIEW));
+    const bool small = 2 * Game_window_max_w >= 3 * view_width();
+    gauges_draw_sights(selected_primary(), selected_secondary(), small, Fonts_hires);
 }
 
 }  // namespace
@@ -225,14 +155,14 @@ void gauges_draw_fullscreen_hud() {
     if (Cockpit_mode == CM_REAR_VIEW)
         return;
     if (Rear_view) {
-        draw_rear_view_hud();
+        hud_draw_rear_view();
         return;
     }
 
     // The status bar has fields of its own for the score and the lives.
     const bool uses_corners = Cockpit_mode != CM_STATUS_BAR;
     if (uses_corners && top_corners_are_free())
-        draw_score();
+        hud_draw_score(Screen_hires ? 4 : 2);
     if (uses_corners)
         draw_score_added();
     if (top_corners_are_free())

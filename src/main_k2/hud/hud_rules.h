@@ -26,3 +26,9 @@ constexpr bool LASER_LEVEL_FADES_BOX = true;
 constexpr bool CLOAK_FADE_RESTARTS = true;
 // Otherwise the homing warning is silent from the moment of death.
 constexpr bool HOMING_WARNS_UNTIL_EXPLOSION = true;
+
+// On the status bar: what the field leaves free on its right, and where its count starts.
+constexpr int SPARE_SHIPS_MARGIN = 0;
+inline int spare_ships_indent(const gr_bitmap& icon) {
+    return icon.bm_w + game_font(GAME_FONT).ft_w;
+}

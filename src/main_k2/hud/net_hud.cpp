@@ -10,6 +10,7 @@
 #include "flow/game.h"
 #include "flow/levels.h"
 #include "hud/instruments.h"
+#include "hud/kill_list.h"
 #include "hud/player_colors.h"
 #include "multi/flags_and_orbs.h"
 #include "multi/kills.h"
@@ -20,8 +21,6 @@
 #include "world/reactor.h"
 
 namespace {
-
-constexpr int LONGEST_COLUMN = 4;  // of the kill list
 
 int screen_scale() {
     return Screen_hires ? 2 : 1;
@@ -47,63 +46,12 @@ bool game_has_goal() {
     return Netgame.kill_goal_steps != 0 || Netgame.time_limit_steps != 0;
 }
 
-struct list_column {
-    int name_x, value_x;
-};
-
-list_column left_column() {
-    int value_x = 43;
-    if (game_has_goal())
-        value_x = 25;
-    else if (game_is(GM_MULTI_COOP))
-        value_x = Cockpit_mode == CM_FULL_COCKPIT ? 33 : 31;
-    return {screen_scale(), value_x * screen_scale()};
-}
-
-list_column right_column() {
-    const int name_room = Cockpit_mode == CM_FULL_COCKPIT ? 53 : 60;
-    const int value_room = (game_is(GM_MULTI_COOP) ? 27 : 15) + (game_has_goal() ? 18 : 0);
-    const int width = gr_current_canvas->width();
-    return {width - name_room * screen_scale(), width - value_room * screen_scale()};
-}
-
 hud_text efficiency_text(const player& p) {
     const int fights = p.net_kills + p.deaths_total;
     if (fights == 0)
         return "NA";
     const float share = static_cast<float>(p.net_kills) / static_cast<float>(fights);
     return hud_format("%d%%", static_cast<int>(share * 100));
-}
-
-hud_text standing_text(const player& p) {
-    if (multi_kill_list_mode == KILL_LIST_EFFICIENCY)
-        return efficiency_text(p);
-    if (game_is(GM_MULTI_COOP))
-        return hud_format("%-6d", p.score);
-    if (game_has_goal())
-        return hud_format("%3d(%d)", p.net_kills, p.kill_goal_score);
-    return hud_format("%3d", p.net_kills);
-}
-
-void print_list_row(list_column column, int y, std::string_view name, std::string_view value) {
-    const int room = column.value_x - column.name_x - (Screen_hires ? 2 : 4);
-    while (!name.empty() && hud_text_width(name) > room)
-        name.remove_suffix(1);
-    gr_draw_string(column.name_x, y, name);
-    gr_draw_string(column.value_x, y, value);
-}
-
-void print_team_row(list_column column, int y, int team) {
-    hud_pen(player_color_index(team));
-    print_list_row(column, y, Netgame.team_titles[team], hud_format("%3d", multi_team_kills[team]));
-}
-
-void print_player_row(list_column column, int y, int player_num) {
-    const player& p = Players[player_num];
-    const bool greyed =
-        p.connect_state != CONNECT_PLAYING && multi_kill_list_mode != KILL_LIST_HIDDEN;
-    hud_pen(greyed ? HUD_GREY.index() : player_palette_color(player_num));
-    print_list_row(column, y, p.name, standing_text(p));
 }
 
 bool name_is_shown(int player_num) {
@@ -192,30 +140,6 @@ void gauges_draw_cargo() {
         draw_orb_count(cargo_spot());
 }
 
-void gauges_draw_kill_list() {
-    if (multi_kill_list_timer > 0) {
-        multi_kill_list_timer -= FrameTime;
-        if (multi_kill_list_timer < 0)
-            multi_kill_list_mode = KILL_LIST_HIDDEN;
-    }
-    const bool teams = multi_kill_list_mode == KILL_LIST_TEAMS;
-    const std::array<int, MAX_PLAYERS> ranking = multi_copy_sorted_players();
-    const int entries = teams ? 2 : N_players;
-    const int rows = entries > LONGEST_COLUMN ? (entries + 1) / 2 : entries;
-    const int row_height = hud_font_height() + 1;
-    const int top = gr_current_canvas->height() - rows * row_height -
-                    (Cockpit_mode == CM_FULL_COCKPIT ? 6 * screen_scale() : 0);
-
-    for (int i = 0; i < entries; i++) {
-        const list_column column = i < rows ? left_column() : right_column();
-        const int y = top + i % rows * row_height;
-        if (teams)
-            print_team_row(column, y, i);
-        else
-            print_player_row(column, y, ranking[i]);
-    }
-}
-
 void gauges_draw_player_names() {
     if (!game_is(GM_MULTI) || demo_is_playing())
         return;
@@ -228,4 +152,18 @@ void gauges_draw_player_names() {
         if (point && marked)
             draw_carrier_brackets(*point, n);
     }
+}
+
+kill_list_style kill_list_style_now() {
+    return {screen_scale(), Screen_hires ? 2 : 4, game_has_goal()};
+}
+
+hud_text kill_list_standing(const player& p) {
+    if (multi_kill_list_mode == KILL_LIST_EFFICIENCY)
+        return efficiency_text(p);
+    if (game_is(GM_MULTI_COOP))
+        return hud_format("%-6d", p.score);
+    if (game_has_goal())
+        return hud_format("%3d(%d)", p.net_kills, p.kill_goal_score);
+    return hud_format("%3d", p.net_kills);
 }

@@ -4,6 +4,5 @@
 void gauges_draw_time_limit();
 // The flag or the orbs that the local ship has on board.
 void gauges_draw_cargo();
-void gauges_draw_kill_list();
 // Straight after the main view: it needs that view's projection.
 void gauges_draw_player_names();

@@ -14,7 +14,7 @@
 #include "hud/gauges.h"
 #include "hud/messages.h"
 #include "hud/recorded_mode.h"
-#include "multi/chat.h"
+#include "hud/view_layer.h"
 #include "render/game_screen.h"
 #include "world/markers.h"
 #include "world/player_death.h"
@@ -24,50 +24,6 @@ namespace {
 
 std::array<fix, 8> Frame_time_history;
 size_t Frame_time_slot;
-
-int view_height() {
-    return gr_current_canvas->height();
-}
-
-void print_typed_line(std::string_view line) {
-    hud_pen(HUD_BRIGHTEST_GREEN);
-    print_centered_two_lines(view_height() / 2 - 16, line);
-}
-
-void draw_typed_lines() {
-    if (game_is(GM_MULTI) && Chat_typing)
-        print_typed_line(hud_format("%s: %s_", game_text(TXT_CHAT_PROMPT), Chat_line.c_str()));
-    if (game_is(GM_MULTI) && multi_defining_message != 0)
-        print_typed_line(hud_format("%s #%d: %s_", game_text(TXT_MACRO_PROMPT),
-                                    multi_defining_message, Chat_line.c_str()));
-    if (Marker_input_active)
-        print_typed_line(hud_format("Marker: %s_", Marker_input_text.c_str()));
-}
-
-hud_text demo_status() {
-    if (demo_is_recording())
-        return game_text(TXT_DEMO_RECORDING);
-    if (!demo_is_playing() || Demo_vcr_state == VCR_SCREENSHOT)
-        return {};
-    return hud_format("%s (%d%% %s)", game_text(TXT_DEMO_PLAYBACK), newdemo_progress(),
-                      game_text(TXT_DONE));
-}
-
-// The rows at the bottom of the view in which a text would be hidden or look misplaced.
-int bottom_clearance() {
-    if (Cockpit_mode == CM_FULL_COCKPIT)
-        return view_height() > 240 ? 40 : 15;
-    return Cockpit_mode == CM_LETTERBOX ? 7 : 0;
-}
-
-void draw_demo_status() {
-    const hud_text text = demo_status();
-    if (text.empty() || Cockpit_mode == CM_REAR_VIEW)
-        return;
-    hud_pen(HUD_RED);
-    gr_draw_string(GR_CENTERED, view_height() - gr_get_string_size(text).h - bottom_clearance() - 2,
-                   text);
-}
 
 // The final boss's death ends the game; there is nothing to escape from.
 bool countdown_is_the_finale() {
@@ -114,8 +70,10 @@ void draw_frame_rate() {
 }  // namespace
 
 void draw_hud_texts() {
-    draw_typed_lines();
-    draw_demo_status();
+    hud_draw_chat_line();
+    if (Marker_input_active)
+        hud_print_typed_line(hud_format("Marker: %s_", Marker_input_text.c_str()));
+    hud_draw_demo_status();
     draw_countdown();
     draw_cruise_speed();
     if (Show_frame_rate)

@@ -11,7 +11,7 @@
 #include "flow/player.h"
 #include "misc/rand.h"
 #include "multi/senders.h"
-#include "platform/timer.h"
+#include "render/light_sources.h"
 #include "render/render.h"
 #include "weapons/laser.h"
 #include "weapons/selection.h"
@@ -19,24 +19,14 @@
 
 namespace {
 
-constexpr int RADIUS_PER_LIGHT = 64;
-constexpr fix SMALL_LIGHT_RADIUS = 8.0_fix;  // such a light stays in its own segment
-constexpr fix NEAREST_DISTANCE = 4.0_fix;    // nothing gets brighter by coming closer than this
-
 constexpr fix HEADLIGHT_LIGHT = 10.0_fix;
 constexpr fix HEADLIGHT_REACH = 200.0_fix;
 constexpr int HEADLIGHT_RADIUS_GAIN = 8;
 constexpr fix HEADLIGHT_CONE = 0.5_fix;  // a cosine
 
-constexpr int MUZZLE_FLASH_TIME = F1_0 / 3;
-constexpr fix LIGHT_CHANGE_RATE = 4.0_fix;  // a second
-
-constexpr std::array<fix, 16> Flare_flicker_table{4660,  13089, 9320, 5941,  291,  6575,
-                                                  16131, 9002,  8483, 14767, 3843, 4906,
-                                                  12579, 10671, 7939, 810};
-
 // A few of the vertices that are being lit, and the box around them. Vertices with neighbouring
-// numbers mostly lie close together, so a light can pass over whole batches that are out of its reach.
+// numbers mostly lie close together, so a light can pass over whole batches that are out of its
+// reach.
 struct vertex_batch {
     static constexpr int CAPACITY = 8;
 
@@ -142,24 +132,21 @@ fix headlight_reach(const object& ship) {
 
 void cast_headlight(fix light, fix radius, const object& ship, vertex_list vertices) {
     const fix reach = game_is(GM_MULTI) ? headlight_reach(ship) : FIX_MAX;
-    for_each_within(radius * HEADLIGHT_RADIUS_GAIN, ship.pos, vertices, [&](int vertex, fix distance) {
-        const vm_vector way = vm_vec_copy_normalize(Mine_vertices[vertex] - ship.pos);
-        const fix cosine = vm_vec_dot(way, ship.orient.fvec);
-        if (cosine < HEADLIGHT_CONE)
-            Dynamic_light[vertex] += light_beside_cone(light, distance);
-        else if (distance < reach)
-            Dynamic_light[vertex] += light_in_cone(light, cosine);
-    });
+    for_each_within(
+        radius * HEADLIGHT_RADIUS_GAIN, ship.pos, vertices, [&](int vertex, fix distance) {
+            const vm_vector way = vm_vec_copy_normalize(Mine_vertices[vertex] - ship.pos);
+            const fix cosine = vm_vec_dot(way, ship.orient.fvec);
+            if (cosine < HEADLIGHT_CONE)
+                Dynamic_light[vertex] += light_beside_cone(light, distance);
+            else if (distance < reach)
+                Dynamic_light[vertex] += light_in_cone(light, cosine);
+        });
 }
 
 void cast_small_light(fix light, fix radius, int segnum, const vm_vector& pos) {
     for (const int vertex : Segments[segnum].verts) {
-        if (!is_relit_this_frame(vertex))
-            continue;
-        const fix quarter = vm_vec_dist_quick(pos, Mine_vertices[vertex]) / 4;
-        const fix falloff = fix_mul(quarter, quarter);
-        if (falloff < radius)
-            Dynamic_light[vertex] += fix_div(light, std::max(falloff, NEAREST_DISTANCE));
+        if (is_relit_this_frame(vertex))
+            Dynamic_light[vertex] += small_light_at(vertex, light, radius, pos);
     }
 }
 
@@ -184,29 +171,8 @@ void dynamic_light_cast(fix light, int segnum, const vm_vector& pos, vertex_list
 }
 
 void cast_muzzle_flashes(vertex_list vertices) {
-    const fix now = timer_fix_seconds();
-    for (muzzle_flash& flash : Muzzle_flashes) {
-        if (flash.time == 0)
-            continue;
-        const fix age = now - flash.time;
-        if (age >= MUZZLE_FLASH_TIME || age < 0)
-            flash.time = 0;
-        else
-            dynamic_light_cast((MUZZLE_FLASH_TIME - age) * 9, flash.segnum, flash.pos, vertices,
-                               nullptr);
-    }
-}
-
-fix explosion_light(const object& explosion) {
-    constexpr fix FADING_TIME = 4.0_fix;
-    if (explosion.id >= MAX_VCLIPS)
-        return 0;
-    const vclip& clip = Vclips[explosion.id];
-    if (explosion.lifeleft > FADING_TIME)
-        return clip.light_value;
-    if (clip.play_time == 0)
-        return 0;
-    return fix_mul(fix_div(explosion.lifeleft, clip.play_time), clip.light_value);
+    for (muzzle_flash& flash : Muzzle_flashes)
+        dynamic_light_cast(muzzle_flash_light(flash), flash.segnum, flash.pos, vertices, nullptr);
 }
 
 fix ship_light(const object& ship) {
@@ -228,10 +194,7 @@ fix weapon_light(const object& weapon) {
     // A netgame can afford only a quarter of the omega cannon's many blobs.
     if (weapon.id == WEAPON_OMEGA && game_is(GM_MULTI) && rand_next() > 8192)
         return 0;
-    if (weapon.id != WEAPON_FLARE)
-        return light;
-    const fix flicker = (Flare_flicker_table[object_number(weapon) & 15] ^ Game_clock) & 0x3FFF;
-    return (flicker + std::min(weapon.lifeleft, light)) * 2;
+    return weapon.id == WEAPON_FLARE ? flare_light(weapon) : light;
 }
 
 // It pulses once a second, by the fraction of a lifetime that is never let run out.
@@ -286,11 +249,8 @@ void cast_lights_out_of_sight(const std::bitset<MAX_OBJECTS>& lit, vertex_list v
 fix smoothed_static_light(const object& obj) {
     const int objnum = object_number(obj);
     fix light = segment_data(obj.segnum).static_light;
-    if (!Light_viewer_changed && Object_light_signature[objnum] == obj.signature) {
-        const fix step = fix_mul(LIGHT_CHANGE_RATE, FrameTime);
-        const fix before = Object_light_smoothed[objnum];
-        light = std::max(before - step, std::min(light, before + step));
-    }
+    if (!Light_viewer_changed && Object_light_signature[objnum] == obj.signature)
+        light = light_glide(Object_light_smoothed[objnum], light);
     Object_light_signature[objnum] = obj.signature;
     Object_light_smoothed[objnum] = light;
     return light;
@@ -309,13 +269,6 @@ fix headlights_on_object(const object& obj) {
                                               : light_beside_cone(HEADLIGHT_LIGHT, way.distance);
     }
     return light;
-}
-
-fix mean_dynamic_light(int segnum) {
-    fix sum = 0;
-    for (const int vertex : Segments[segnum].verts)
-        sum += Dynamic_light[vertex];
-    return sum / VERTICES_PER_SEGMENT;
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ constexpr bool SIDE_FACING_IS_EXACT = false;
 // What the guide robot's window shows stays off the map.
 constexpr bool ROBOT_VIEWS_FILL_AUTOMAP = false;
 
+constexpr int ENGINE_GLOW_FIFTHS_AT_SPEED = 3;
+// Otherwise a robot, whose fades take half a second, only goes through half of each.
+constexpr bool CLOAK_FADES_ARE_SCALED = true;
+
 // Which layout the cockpit and its gauges use.
 inline bool cockpit_is_hires() {
     return Screen_mode_row != 0;

@@ -17,6 +17,7 @@
 #include "hud/automap_rules.h"
 #include "hud/automap_screen.h"
 #include "hud/player_colors.h"
+#include "menus/menus_rules.h"
 #include "misc/scoped_value.h"
 #include "multi/multi.h"
 #include "multi/netgame.h"
@@ -68,7 +69,10 @@ void move_view() {
     View_angles.heading += fix_div(Controls.heading, TURN_DIVISOR);
     View_angles.bank += fix_div(Controls.bank, 2 * TURN_DIVISOR);
     aim_view();
-    const vm_vector slid = Automap_view_target + vm_vec_copy_scale(Automap_view_matrix.uvec, Controls.vertical_slide * SLIDE_SPEED) + vm_vec_copy_scale(Automap_view_matrix.rvec, Controls.sideways_slide * SLIDE_SPEED);
+    const vm_vector slid =
+        Automap_view_target +
+        vm_vec_copy_scale(Automap_view_matrix.uvec, Controls.vertical_slide * SLIDE_SPEED) +
+        vm_vec_copy_scale(Automap_view_matrix.rvec, Controls.sideways_slide * SLIDE_SPEED);
     if (vm_vec_dist_quick(slid, ship().pos) <= AUTOMAP_FAR_DISTANCE)
         Automap_view_target = slid;
 }
@@ -118,7 +122,9 @@ void draw_line(const vm_vector& from, const vm_vector& to) {
 }
 
 void automap_draw_player_arrow(const object& obj) {
-    const auto along = [&](const vm_vector& axis, int sizes) { return vm_vec_copy_scale(axis, obj.size * sizes); };
+    const auto along = [&](const vm_vector& axis, int sizes) {
+        return vm_vec_copy_scale(axis, obj.size * sizes);
+    };
     const vm_vector tip = obj.pos + along(obj.orient.fvec, 3);
     const vm_vector neck = obj.pos + along(obj.orient.fvec, 2);
     draw_disk(obj.pos, obj.size);
@@ -138,12 +144,14 @@ bool map_shows(int other) {
         return false;
     if (game_is(GM_MULTI_COOP) || (Netgame.option_flags & NETGAME_FLAG_SHOW_MAP))
         return true;
-    return game_is(GM_TEAM) && (!AUTOMAP_HIDES_OTHER_TEAM || multi_player_team(other) == multi_player_team(Player_num));
+    return game_is(GM_TEAM) &&
+           (!AUTOMAP_HIDES_OTHER_TEAM || multi_player_team(other) == multi_player_team(Player_num));
 }
 
 void draw_hostages_and_keys() {
     for (const object& obj : object_slots()) {
-        const bool is_key = obj.type == OBJ_POWERUP && obj.id >= POW_KEY_BLUE && obj.id <= POW_KEY_GOLD;
+        const bool is_key =
+            obj.type == OBJ_POWERUP && obj.id >= POW_KEY_BLUE && obj.id <= POW_KEY_GOLD;
         if (obj.type == OBJ_HOSTAGE) {
             gr_set_color(HOSTAGE_COLOR.nearest());
             draw_disk(obj.pos, obj.size);
@@ -177,7 +185,8 @@ void run_passes(const GameBehindMenu& game) {
         if (!game.is_stopped() && !run_game_frame(game))
             leave = true;
         kconfig_read_controls();
-        menu_tend_music();
+        if constexpr (MENUS_TEND_MUSIC)
+            menu_tend_music();
         const bool escaped = handle_keys();
         if (!held && (escaped || Controls.automap_presses > 0))
             leave = true;
@@ -215,7 +224,9 @@ void automap_draw_frame() {
     gr_clear_canvas(MENU_BLACK.nearest());
     r3d_start_frame();
     render_advance_frame_count();
-    r3d_set_view(Automap_view_target + vm_vec_copy_scale(Automap_view_matrix.fvec, -Automap_view_distance), Automap_view_matrix, AUTOMAP_ZOOM);
+    r3d_set_view(
+        Automap_view_target + vm_vec_copy_scale(Automap_view_matrix.fvec, -Automap_view_distance),
+        Automap_view_matrix, AUTOMAP_ZOOM);
     automap_draw_edges();
     draw_player(Player_num);
     automap_draw_markers();

@@ -141,6 +141,7 @@ void gauges_draw_invulnerable();
 // Blue, gold and red.
 void gauges_draw_keys(const std::array<gauge_spot, 3>& spots, int first_picture);
 void gauges_draw_homing_light();
+void gauges_draw_status_panel();
 // When it has changed or is fading.
 void gauges_draw_player_ship();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "hud/pen.h"
@@ -34,8 +35,15 @@ void hud_reset_messages();
 // Lets a frame's time pass. True when that was the end of the oldest message.
 bool hud_age_messages();
 
-// Each game's own.
-bool hud_message_is_filtered(std::string_view text);
 void hud_draw_messages();
 void hud_erase_message_line();
+
+constexpr hud_color MESSAGE_GREEN{0, 56, 0};
+
+// Each game's own.
+bool hud_message_is_filtered(std::string_view text);
+void hud_message_pen();
+int hud_first_message_y();
+// Nothing when the border above the view has no room for a line.
+std::optional<int> hud_border_line_y(int view_top);
 void hud_draw_death_message();

@@ -16,6 +16,7 @@ void vclip_draw_weapon(const object& weapon);
 // The time left in the current round of a clip that repeats.
 fix vclip_wrap_time(fix time_left, fix play_time);
 
-// Each game's own.
 void object_draw_polymodel(const object& obj);
+
+// Each game's own.
 fix weapon_vclip_time(const object& weapon, fix play_time);
