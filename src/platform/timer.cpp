@@ -26,6 +26,10 @@ fix timer_fix_seconds() {
     return static_cast<fix>(static_cast<int64_t>(seconds * F1_0));
 }
 
+int timer_ticks_18hz() {
+    return static_cast<int>((now_ms() - Start_ms) * 18 / 1000);
+}
+
 void timer_delay_ms(int ms) {
     timer_delay_us(int64_t{ms} * 1000);
 }

@@ -12,6 +12,9 @@ void timer_start_clock();
 // negative after 32768 seconds, so compare differences.
 fix timer_fix_seconds();
 
+// The same clock in eighteenths of a second.
+int timer_ticks_18hz();
+
 // Monotonic. These three are for any thread; a delay of 0 or less returns at once.
 uint64_t timer_now_us();
 void timer_delay_us(int64_t us);

@@ -45,6 +45,11 @@ struct netgame_info {
 
 inline netgame_info Netgame;
 
+// The join list.
+constexpr int MAX_ACTIVE_NETGAMES = 4;
+inline std::array<netgame_info, MAX_ACTIVE_NETGAMES> Active_games;
+inline int Num_active_games;
+
 inline std::span<netplayer_info> net_players() {
     return Netgame.players;
 }

@@ -11,7 +11,7 @@ inline bool First_level_visit = true;
 // On this level of a netgame with a time limit.
 inline fix Level_play_time;
 
-void level_start_with_briefing(int level, bool secret_return);
+void level_start_with_briefing(int level, bool secret_return = false);
 void level_setup(int level, bool page_in, bool secret_return);
 void level_load(int level, bool page_in);
 

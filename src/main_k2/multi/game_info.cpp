@@ -29,19 +29,6 @@ constexpr std::array RANK_NAMES = {"(unpatched) ",  "Cadet ",     "Ensign ",  "L
                                    "Lt.Commander ", "Commander ", "Captain ", "Vice Admiral ",
                                    "Admiral ",      "Demigod "};
 
-// By netgame_mode.
-constexpr std::array MODE_BITS = {0,
-                                  GM_TEAM,
-                                  GM_MULTI_ROBOTS,
-                                  GM_MULTI_ROBOTS | GM_MULTI_COOP,
-                                  GM_TEAM | GM_CAPTURE,
-                                  GM_HOARD,
-                                  GM_TEAM | GM_HOARD};
-
-uint8_t status_for_outsiders() {
-    return network_level_is_ending() ? uint8_t{NETSTAT_LEVEL_END} : Netgame.advertised_status;
-}
-
 bool time_is_nearly_up() {
     return Netgame.time_limit_steps != 0 && Network_status != NETSTAT_STARTING &&
            fix_to_int(Netgame.time_limit_steps * TIME_LIMIT_STEP - Level_play_time) < LAST_CALL;
@@ -51,7 +38,7 @@ netgame_info summary_as(packet_id type) {
     network_update_netgame();
     netgame_info summary = Netgame;
     summary.packet_type = type;
-    summary.advertised_status = status_for_outsiders();
+    summary.advertised_status = network_status_for_outsiders();
     return summary;
 }
 
@@ -65,11 +52,6 @@ void mask_hoard_game(netgame_info& summary) {
 }
 
 }  // namespace
-
-void network_set_game_mode(netgame_mode mode) {
-    Game_mode = GM_NETWORK | MODE_BITS[mode];
-    multi_kill_list_mode = game_is(GM_TEAM) ? KILL_LIST_TEAMS : KILL_LIST_KILLS;
-}
 
 int network_own_rank() {
     const int64_t kills = Lifetime_kills;
@@ -119,7 +101,7 @@ void network_send_game_info(const std::optional<ip_address>& asker) {
     Netgame.release_major = VERSION_MAJOR;
     Netgame.release_minor = VERSION_MINOR;
     const uint8_t status =
-        time_is_nearly_up() ? uint8_t{NETSTAT_LEVEL_END} : status_for_outsiders();
+        time_is_nearly_up() ? uint8_t{NETSTAT_LEVEL_END} : network_status_for_outsiders();
     if (asker)
         return network_send_netgame(*asker, PID_GAME_FULL_INFO, status);
     for (const netplayer_info& entry : net_players().first(N_players))

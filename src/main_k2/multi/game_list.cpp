@@ -13,29 +13,21 @@
 #include "data/sound_numbers.h"
 #include "flow/flow_rules.h"
 #include "flow/game.h"
-#include "flow/game_loop.h"
-#include "flow/levels.h"
 #include "hud/fonts.h"
 #include "menus/layout.h"
 #include "menus/main_menu.h"
-#include "menus/modal.h"
 #include "menus/newmenu.h"
 #include "misc/scoped_value.h"
 #include "misc/text.h"
 #include "multi/game_info.h"
-#include "multi/lobby.h"
-#include "multi/multi.h"
-#include "multi/object_transfer.h"
 #include "platform/key_codes.h"
 #include "render/game_screen.h"
 #include "sound/digi.h"
-#include "sound/songs.h"
 
 namespace {
 
 constexpr int MAX_PORT_OFFSET = 99;
 constexpr fix REQUEST_PERIOD = 3.0_fix;
-constexpr fix ANSWER_PATIENCE = 5.0_fix;
 constexpr int MOST_FOREIGN_LISTS = 50;
 
 constexpr int FIRST_GAME_LINE = 2;
@@ -46,34 +38,20 @@ constexpr int LISTED_NAME_WIDTH = 55;
 constexpr std::array MODE_NAMES = {"ANRCHY", "TEAM", "ROBO", "COOP", "FLAG", "HOARD", "TMHOARD"};
 constexpr std::array CHANCE_NAMES = {"Closed", "Open", "Full", "Restrict"};
 
-bool Game_list_changed;
 
 // The security_id of the game that has been asked for its players.
 std::optional<int> Players_asked_of;
 
-// Requests are broadcast unless an address was typed.
-ip_address Request_address = IP_BROADCAST;
 
 struct full_game {
     netgame_info info;
     netplayer_list list;
 };
 
-std::span<netgame_info> listed_games() {
-    return std::span(Active_games).first(Num_active_games);
-}
-
 void network_send_request_packet(packet_id type, int security_id) {
     net_request_packet request = network_own_request(type);
     request.security_id = security_id;
     network_send_request(Request_address, request);
-}
-
-void begin_listing() {
-    network_init_netgame();
-    N_players = 0;
-    Network_status = NETSTAT_LISTING;
-    network_broadcast_find_games();
 }
 
 std::string shortened(std::string_view name) {
@@ -104,17 +82,11 @@ std::string game_line(int index) {
     if (index >= Num_active_games)
         return text_format("%d.%*s", index + 1, EMPTY_LINE_BLANKS, "");
     const netgame_info& game = Active_games[index];
-    const std::string level =
-        text_format(game.level_number < 0 ? "S%d" : "%d", std::abs(game.level_number));
+    const std::string level = listed_level_text(game);
     return text_format("%d.\t%s \t%s \t  %d/%d \t%s \t %s \t%s", index + 1,
                        shortened(game.game_title).c_str(), MODE_NAMES[game.game_mode_index],
                        game.connected_count, game.player_limit,
                        shortened(game.mission_long_name).c_str(), level.c_str(), status_word(game));
-}
-
-void rewrite(newmenu_item& line, const std::string& text) {
-    line.text = text;
-    line.redraw = true;
 }
 
 // True when the list is now another port's.
@@ -123,9 +95,10 @@ bool turn_port(newmenu_item& line, int key) {
     network_set_port_offset(before + (key == KEY_PAGE_UP) - (key == KEY_PAGE_DOWN));
     if (network_port_offset() == before)
         return false;
-    rewrite(line, text_format("\t%s %+d (PgUp/PgDn to change)", game_text(TXT_CURRENT_PORT),
+    menu_set_text(line, text_format("\t%s %+d (PgUp/PgDn to change)", game_text(TXT_CURRENT_PORT),
                               network_port_offset()));
     network_forget_games();
+    Players_asked_of.reset();
     return true;
 }
 
@@ -141,11 +114,11 @@ void network_game_list_poll(std::span<newmenu_item> lines, int key, fix& searche
     if (Num_active_games != games_before)
         digi_play_sound_2d(SOUND_NET_MESSAGE, F1_0);
     for (int i = 0; i < MAX_ACTIVE_NETGAMES; i++)
-        rewrite(lines[FIRST_GAME_LINE + i], game_line(i));
+        menu_set_text(lines[FIRST_GAME_LINE + i], game_line(i));
 }
 
 // The index in Active_games; negative for Esc.
-int choose_game_line() {
+int run_list_menu() {
     std::vector lines = {
         menu_label(text_format("\tCurrent IPX Socket is default %+d (PgUp/PgDn to change)",
                                network_port_offset())),
@@ -208,54 +181,6 @@ std::optional<full_game> network_connect_to_game(int index) {
     return state.game;
 }
 
-std::nullopt_t apologise(const char* text, const char* title = game_text(TXT_SORRY)) {
-    menu_notice(title, text);
-    return std::nullopt;
-}
-
-// Tells the player when that game cannot be joined.
-std::optional<full_game> approach_game(int index) {
-    if (index >= Num_active_games)
-        return apologise(game_text(TXT_NO_GAME_ON_LINE));
-    const netgame_info& summary = Active_games[index];
-    if (summary.advertised_status == NETSTAT_LEVEL_END)
-        return apologise(game_text(TXT_JOIN_BETWEEN_LEVELS));
-    if (summary.protocol_byte != PROTOCOL_VERSION)
-        return apologise(game_text(TXT_VERSION_MISMATCH));
-    if (!mission_load_by_name(summary.mission_short_name))
-        return apologise(game_text(TXT_MISSION_NOT_FOUND), nullptr);
-
-    const std::optional<full_game> game = network_connect_to_game(index);
-    if (!game)
-        return apologise("There was a join error!");
-    const netgame_info& info = game->info;
-    if (!mission_has_level(info.level_number))
-        return apologise(game_text(TXT_MISSION_NOT_FOUND), nullptr);
-    if (network_can_join(info, &game->list) == JOIN_CLOSED)
-        return apologise(
-            game_text(info.numplayers == info.player_limit ? TXT_GAME_FULL : TXT_GAME_IN_PROGRESS));
-    return game;
-}
-
-// The master will tell this player his true number.
-void enter_game(const full_game& game) {
-    Netgame = game.info;
-    Netgame_players = game.list;
-    Difficulty_level = Netgame.skill_level;
-    MaxNumNetPlayers = Netgame.player_limit;
-    multi_set_player_number(1);
-    network_set_game_mode(Netgame.game_mode_index);
-    level_start_with_briefing(Netgame.level_number, false);
-}
-
-std::optional<full_game> choose_game() {
-    for (int index; (index = choose_game_line()) >= 0;) {
-        if (const std::optional<full_game> game = approach_game(index))
-            return game;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 int network_port_offset() {
@@ -290,37 +215,34 @@ join_chance network_can_join(const netgame_info& game, const netplayer_list* lis
                : JOIN_CLOSED;
 }
 
-void network_forget_games() {
-    Num_active_games = 0;
-    Game_list_changed = true;
-    Players_asked_of.reset();
-}
-
-void network_broadcast_find_games() {
-    network_send_request_packet(PID_FIND_GAMES, 0);
+bool netgame_is_same(const netgame_info& a, const netgame_info& b) {
+    return a.security_id == b.security_id && text_equal_nocase(a.game_title, b.game_title);
 }
 
 void network_note_game(const net_packet& summary) {
-    std::optional<netgame_info> game = packet_read(summary, netgame_summary_fields);
-    if (!game)
-        return;
-    network_unmask_hoard_game(*game);
-    Game_list_changed = true;
-
-    const std::span<netgame_info> games = listed_games();
-    const auto known = std::ranges::find_if(games, [&](const netgame_info& other) {
-        return other.security_id == game->security_id &&
-               text_equal_nocase(other.game_title, game->game_title);
-    });
-    if (known == games.end()) {
-        if (game->numplayers > 0 && Num_active_games < MAX_ACTIVE_NETGAMES)
-            Active_games[Num_active_games++] = *game;
-    } else if (game->numplayers > 0) {
-        *known = *game;
-    } else {
-        std::shift_left(known, games.end(), 1);
-        Num_active_games--;
+    if (std::optional<netgame_info> game = packet_read(summary, netgame_summary_fields)) {
+        network_unmask_hoard_game(*game);
+        network_list_game(*game);
     }
+}
+
+int network_choose_game_line() {
+    const int index = run_list_menu();
+    Players_asked_of.reset();
+    return index;
+}
+
+bool network_adopt_game(int index) {
+    const std::optional<full_game> game = network_connect_to_game(index);
+    if (!game) {
+        menu_notice(game_text(TXT_SORRY), "There was a join error!");
+        return false;
+    }
+    if (!network_check_entry(game->info, network_can_join(game->info, &game->list) != JOIN_CLOSED))
+        return false;
+    Netgame = game->info;
+    Netgame_players = game->list;
+    return true;
 }
 
 void network_ask_game_players(int list_index) {
@@ -380,35 +302,3 @@ std::optional<netplayer_list> network_wait_for_player_list(int security_id) {
     return std::nullopt;
 }
 
-// The game is played from here, so that its end leads back to the list.
-void network_browse_and_join() {
-    if (!network_check_available())
-        return;
-    while (Function_mode == FMODE_MENU) {
-        begin_listing();
-        const std::optional<full_game> game = choose_game();
-        if (!game)
-            break;
-        if (!Game_exit_jmp_buf.landed_from([&] { enter_game(*game); })) {
-            menu_fade_out();
-            game_play_loop();
-        }
-        if (Function_mode == FMODE_MENU)
-            songs_play(SONG_TITLE, true);
-    }
-    Network_status = NETSTAT_IDLE;
-}
-
-void network_join_by_address(const std::array<uint8_t, 4>& address) {
-    if (!network_check_available())
-        return;
-    const ScopedValue only_there(Request_address, address);
-    begin_listing();
-    network_search(ANSWER_PATIENCE, [] { return Num_active_games > 0; });
-    const std::optional<full_game> game =
-        Num_active_games > 0 ? approach_game(0) : apologise("No game found within 5 seconds.");
-    if (!game)
-        Network_status = NETSTAT_IDLE;
-    else if (Game_exit_jmp_buf.landed_from([&] { enter_game(*game); }))
-        game_leave();  // the menus behind this one have lost their screen
-}

@@ -3,16 +3,13 @@
 
 #include <optional>
 
-#include "multi/packets.h"
+#include "main_shared/multi/game_list.h"
 
 enum join_chance { JOIN_CLOSED, JOIN_OPEN, JOIN_FULL, JOIN_RESTRICTED };
 
 // Anything but JOIN_CLOSED is worth a try. Only the list can show that a closed game was ours.
 join_chance network_can_join(const netgame_info& game, const netplayer_list* list);
 
-void network_forget_games();
-void network_broadcast_find_games();
-void network_note_game(const net_packet& summary);
 void network_show_game_players(const net_packet& reply);
 
 // Nothing for a packet that is not that game's list.

@@ -210,9 +210,6 @@ void on_score_event(ReceivedMessage& msg) {
 void multi_dispatch_own_message(ReceivedMessage& msg) {
     // clang-format off
     switch (msg.type) {
-    case MULTI_CHAT:               return multi_on_chat(msg);
-    case MULTI_SAVE_GAME:          return multi_on_save_message(msg);
-    case MULTI_RESTORE_GAME:       return multi_on_restore_message(msg);
     case MULTI_PLAYER_INFO:        return on_player_info(msg);
     case MULTI_DROP_MARKER:        return on_drop_marker(msg);
     case MULTI_WEAPON_DROP:
@@ -244,10 +241,6 @@ void multi_dispatch_own_message(ReceivedMessage& msg) {
     // clang-format on
 }
 
-bool net_weapon_is_secondary(int weapon) {
-    return weapon == NET_WEAPON_FLARE || index_in_range(weapon - NET_WEAPON_FIRST_SECONDARY, MAX_SECONDARY_WEAPONS);
-}
-
 void player_fire_remote_secondary(int player_num, int weapon, int flags) {
     object& ship = Objects[Players[player_num].objnum];
     if (weapon == NET_WEAPON_FLARE)
@@ -269,23 +262,7 @@ void player_cargo_fields(ByteStream& io, player& p) {
 }
 
 void player_info_fields(ByteStream& io, player& p) {
-    io.pad(2);
-    io.i32(p.flags);
-    io.i32(p.energy);
-    io.i32(p.shields);
-    io.u8(p.lives);
-    io.u8(p.laser_level);
-    io.u8(p.primaries_owned);
-    io.u8(p.secondaries_owned);
-    for (uint16_t& ammo : p.primary_ammo)
-        io.u16(ammo);
-    for (uint16_t& ammo : p.secondary_ammo)
-        io.u16(ammo);
-    for (int* value : {&p.score_at_level_start, &p.score, &p.cloak_start, &p.invulnerability_start, &p.homing_distance})
-        io.i32(*value);
-    for (int16_t* count : {&p.kill_goal_score, &p.deaths_total, &p.net_kills, &p.kills_level, &p.kills_total, &p.robots_level, &p.robots_total})
-        io.i16(*count);
-    io.i16(p.hostages_rescued);
-    io.i16(p.hostages_total);
-    io.u8(p.hostages_on_board);
+    player_info_head_fields(io, p);
+    io.i16(p.kill_goal_score);
+    player_info_count_fields(io, p);
 }

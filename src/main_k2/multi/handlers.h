@@ -3,13 +3,10 @@
 
 #include "main_shared/multi/handlers.h"
 
-void multi_on_chat(ReceivedMessage& msg);
 void multi_on_ping_reply();
 void multi_on_rank_change(ReceivedMessage& msg);
 void multi_on_robot_slots(ReceivedMessage& msg);
 
-void multi_on_save_message(ReceivedMessage& msg);
-void multi_on_restore_message(ReceivedMessage& msg);
 
 void multi_on_flag_captured(int player_num);
 void multi_on_orbs_scored(int player_num, int orbs);

@@ -14,6 +14,7 @@
 #include "misc/text.h"
 #include "multi/flags_and_orbs.h"
 #include "multi/game_list.h"
+#include "multi/hosting.h"
 #include "multi/kills.h"
 #include "multi/lobby.h"
 #include "multi/multi.h"
@@ -21,14 +22,9 @@
 
 namespace {
 
-constexpr fix SEARCH_TIME = 3.0_fix;
 constexpr int MAX_COOP_PLAYERS = 4;
 constexpr int MIN_PACKETS_PER_SECOND = 2;  // the command line goes lower
-constexpr int MINUTES_PER_STEP = 5;
-constexpr fix REACTOR_LIFE_STEP = 300.0_fix;
 
-constexpr int TITLE_LIMIT = 15;
-constexpr int NUMBER_LIMIT = 4;
 constexpr int PACKET_RATE_LIMIT = 2;
 
 struct allowance_line {
@@ -86,7 +82,7 @@ enum option_line {
     OPTION_PACKET_RATE = OPTION_PORT + 2,
 };
 
-enum setup_line { SETUP_TITLE = 1, SETUP_LEVEL = 3, SETUP_FIRST_MODE };
+constexpr int SETUP_FIRST_MODE = SETUP_LEVEL + 1;
 
 // These count from the line after the modes.
 enum setup_tail_line { SETUP_OPEN = 1, SETUP_CLOSED, SETUP_RESTRICTED, SETUP_PLAYERS, SETUP_MORE };
@@ -110,26 +106,12 @@ void take_checks(std::span<const newmenu_item> lines, std::span<const allowance_
         allow(allowances[i].bit, lines[i].value != 0);
 }
 
-void show(newmenu_item& line, const std::string& text) {
-    line.redraw |= line.text != text;
-    line.text = text;
-}
-
-void set_value(newmenu_item& line, int value) {
-    line.redraw |= line.value != value;
-    line.value = value;
-}
-
 void network_objects_allowed_menu() {
     std::vector<newmenu_item> lines;
     add_checks(lines, OBJECT_LINES);
     const ScopedValue context(Menu_context, MENU_CONTEXT_OTHER);
     newmenu_run(nullptr, "Objects to allow", lines);
     take_checks(lines, OBJECT_LINES);
-}
-
-std::string minutes_line(const char* label, int steps) {
-    return text_format("%s: %d %s", label, steps * MINUTES_PER_STEP, game_text(TXT_MINUTES_SHORT));
 }
 
 std::string kill_goal_line(int steps) {
@@ -163,14 +145,14 @@ void follow_option_sliders(std::span<newmenu_item> lines, bool cooperative) {
     newmenu_item& kill_goal = lines[OPTION_KILL_GOAL];
     if (cooperative && (time_limit.value != 0 || kill_goal.value != 0)) {
         menu_notice("Sorry", "You can't change those for coop!");
-        set_value(time_limit, 0);
-        set_value(kill_goal, 0);
+        menu_set_value(time_limit, 0);
+        menu_set_value(kill_goal, 0);
     }
-    show(lines[OPTION_REACTOR_LIFE],
+    menu_set_text(lines[OPTION_REACTOR_LIFE],
          minutes_line(game_text(TXT_REACTOR_LIFE), lines[OPTION_REACTOR_LIFE].value));
-    show(kill_goal, kill_goal_line(kill_goal.value));
+    menu_set_text(kill_goal, kill_goal_line(kill_goal.value));
     if (time_limit.value != Netgame.time_limit_steps)
-        show(time_limit, minutes_line("Max Time", time_limit.value));
+        menu_set_text(time_limit, minutes_line("Max Time", time_limit.value));
     Netgame.time_limit_steps = time_limit.value;
 }
 
@@ -209,9 +191,7 @@ class SetupMenu {
 public:
     explicit SetupMenu(bool anarchy_only) : anarchy_only_(anarchy_only) {
         lines_ = {menu_label(game_text(TXT_GAME_NAME_LABEL)),
-                  menu_input(FixedText<TITLE_LIMIT>(text_format("%s%s", local_player().name.c_str(),
-                                                                game_text(TXT_GAME_NAME_SUFFIX))),
-                             TITLE_LIMIT),
+                  game_title_input(),
                   menu_label(text_format("%s (1-%d)", game_text(TXT_LEVEL_LABEL), Last_level)),
                   menu_input("1", NUMBER_LIMIT)};
         for (int text = TXT_MODE_ANARCHY; text <= TXT_MODE_COOPERATIVE; text++)
@@ -255,20 +235,15 @@ private:
     newmenu_item& tail(setup_tail_line line) { return lines_[tail_ + line]; }
     int player_limit() { return tail(SETUP_PLAYERS).value + MIN_NET_PLAYERS; }
 
-    netgame_mode mode() const {
-        int line = SETUP_FIRST_MODE;
-        while (!lines_[line].value)
-            line++;
-        return static_cast<netgame_mode>(line - SETUP_FIRST_MODE);
-    }
+    netgame_mode mode() const { return ticked_mode(lines_, SETUP_FIRST_MODE); }
 
     // Somebody has to put each newcomer into a team.
     void keep_team_games_restricted() {
         const bool teams = mode() == NETGAME_TEAM_ANARCHY || mode() == NETGAME_CAPTURE_FLAG ||
                            mode() == NETGAME_TEAM_HOARD;
         if (teams && tail(SETUP_OPEN).value) {
-            set_value(tail(SETUP_OPEN), 0);
-            set_value(tail(SETUP_RESTRICTED), 1);
+            menu_set_value(tail(SETUP_OPEN), 0);
+            menu_set_value(tail(SETUP_RESTRICTED), 1);
         }
     }
 
@@ -280,39 +255,21 @@ private:
         if (cooperative || players.maximum != most) {
             players.redraw |= players.maximum != most;
             players.maximum = most;
-            set_value(players, most);
+            menu_set_value(players, most);
         }
         if (cooperative) {
             Netgame.option_flags |= NETGAME_FLAG_SHOW_MAP;
             Netgame.time_limit_steps = Netgame.kill_goal_steps = 0;
         }
-        show(players, player_limit_line(player_limit()));
-    }
-
-    bool title_is_taken() const {
-        return std::ranges::any_of(
-            std::span(Active_games).first(Num_active_games), [this](const netgame_info& game) {
-                return text_equal_nocase(game.game_title, lines_[SETUP_TITLE].text);
-            });
+        menu_set_text(players, player_limit_line(player_limit()));
     }
 
     bool accept() {
-        const int level = text_to_int(lines_[SETUP_LEVEL].text);
-        if (title_is_taken()) {
-            menu_notice(game_text(TXT_ERROR), game_text(TXT_DUPLICATE_GAME_NAME));
-        } else if (level < 1 || level > Last_level) {
-            menu_notice(game_text(TXT_ERROR), game_text(TXT_LEVEL_OUT_OF_RANGE));
-            lines_[SETUP_LEVEL].text = "1";
-        } else if (anarchy_only_ &&
-                   (mode() == NETGAME_ROBOT_ANARCHY || mode() == NETGAME_COOPERATIVE)) {
-            menu_notice(nullptr, game_text(TXT_ANARCHY_ONLY_MISSION));
-            lines_[SETUP_FIRST_MODE + int{mode()}].value = 0;
-            lines_[SETUP_FIRST_MODE].value = 1;
-        } else {
-            store(level);
-            return true;
-        }
-        return false;
+        const int level = std::max(text_to_int(lines_[SETUP_LEVEL].text), 0);  // no secret ones
+        if (!network_check_setup(lines_, SETUP_FIRST_MODE, level, anarchy_only_))
+            return false;
+        store(level);
+        return true;
     }
 
     void store(int level) {
@@ -330,42 +287,6 @@ private:
     int tail_ = 0;
 };
 
-bool network_game_setup_menu() {
-    for (int i = 0; i < MAX_PLAYERS; i++) {
-        if (i != Player_num)
-            Players[i].name.clear();
-    }
-    network_allow_all_objects();
-    allow(ALLOW_MARKER_VIEWS, true);
-    Netgame.skill_level = static_cast<uint8_t>(Player_default_difficulty);
-
-    bool anarchy_only = false;
-    if (multi_pick_netgame_mission(anarchy_only) < 0)
-        return false;
-    Netgame.mission_long_name = Current_mission_longname;
-    Netgame.mission_short_name = Current_mission_filename;
-    return SetupMenu(anarchy_only).run();
-}
-
-bool there_is_room_for_another_game() {
-    network_broadcast_find_games();
-    network_search(SEARCH_TIME, [] { return false; });
-    if (Num_active_games == MAX_ACTIVE_NETGAMES)
-        menu_notice(nullptr, game_text(TXT_TOO_MANY_NETGAMES));
-    return Num_active_games < MAX_ACTIVE_NETGAMES;
-}
-
-void begin_forming() {
-    Difficulty_level = Netgame.skill_level;
-    MaxNumNetPlayers = Netgame.player_limit;
-    N_players = 0;
-    Netgame.protocol_byte = PROTOCOL_VERSION;
-    Netgame.advertised_status = Network_status = NETSTAT_STARTING;
-    network_set_game_mode(Netgame.game_mode_index);
-    rand_seed(network_clock_seed());
-    Netgame.security_id = rand_next();
-}
-
 }  // namespace
 
 bool network_check_enough_players(int count) {
@@ -374,19 +295,13 @@ bool network_check_enough_players(int count) {
     return count >= MIN_NET_PLAYERS;
 }
 
-void network_host_game() {
-    if (!network_check_available())
-        return;
-    network_init_netgame();
-    multi_set_player_number(0);
-    Network_status = NETSTAT_LISTING;
-    if (!there_is_room_for_another_game() || !network_game_setup_menu()) {
-        Network_status = NETSTAT_IDLE;
-        return;
-    }
-    begin_forming();
-    if (network_choose_players())
-        level_start_with_briefing(Netgame.level_number, false);
-    else
-        Game_mode = GM_GAME_OVER;
+
+bool network_game_setup_menu(bool anarchy_only) {
+    network_allow_all_objects();
+    allow(ALLOW_MARKER_VIEWS, true);
+    if (!SetupMenu(anarchy_only).run())
+        return false;
+    rand_seed(network_clock_seed());
+    Netgame.security_id = rand_next();
+    return true;
 }

@@ -10,17 +10,16 @@
 #include "menus/layout.h"
 #include "misc/bytes.h"
 #include "multi/flags_and_orbs.h"
+#include "multi/kill_table.h"
 #include "multi/kills.h"
 #include "world/reactor.h"
 
 namespace {
 
-using ranking = std::array<int, MAX_PLAYERS>;
+using namespace kill_table;
+
 
 constexpr hud_color ABSENT_GREY{31, 31, 31};
-constexpr hud_color DIM_GREY{20, 20, 20};
-constexpr hud_color BRIGHT_GREY{50, 50, 50};
-constexpr hud_color HEADING_GREY{62, 62, 62};
 constexpr hud_color WHITE{63, 63, 63};
 constexpr hud_color NOTICE_RED{126, 0, 0};
 constexpr hud_color LEGEND_ORANGE{63, 20, 0};
@@ -32,34 +31,15 @@ constexpr hud_color COOP_FIGURE_AMBER{120, 80, 20};
 constexpr int CENTRE_X = 160;
 constexpr int TITLE_Y = 10;
 constexpr int NOTICE_X = 120, NOTICE_Y = 20;
-constexpr int HEADING_Y = 40;
 constexpr int RECORD_Y = 130;
-constexpr int STATUS_Y = 139;
 constexpr int LEGEND_Y = 162;
 constexpr int PROMPT_DROP = 20;
-constexpr int COLUMN_WIDTH = 25;
 constexpr int LETTER_OFFSET = -15;
 constexpr int TOTALS_OFFSET = -10;
 constexpr int TOTALS_HEADING_OFFSET = 2;
 constexpr int COOP_SCORE_X = 160, COOP_DEATHS_X = 210;
 
 constexpr int LEGEND_GAP = 5;  // pixels, in either layout
-
-int name_x() {
-    return (230 - COLUMN_WIDTH * N_players) / 2;
-}
-
-int column_x(int column) {
-    return name_x() + COLUMN_WIDTH * column + 70;
-}
-
-int row_y(int row) {
-    return 50 + 9 * row;
-}
-
-void print(int x, int y, std::string_view text) {
-    gr_draw_string(scaled_x(x), scaled_y(y), text);
-}
 
 void print_centred(int screen_y, std::string_view text) {
     gr_draw_string(scaled_x(CENTRE_X) - hud_text_width(text) / 2, screen_y, text);
@@ -107,12 +87,7 @@ void kill_matrix_draw_header(const ranking& sorted) {
 void kill_matrix_draw_row(int row, const ranking& sorted) {
     const int killer = sorted[row];
     draw_name(row, killer);
-    for (int column = 0; column < N_players; column++) {
-        const int kills = multi_kill_matrix[killer][sorted[column]];
-        const bool suicides = column == row && kills != 0;
-        hud_pen(suicides || kills > 0 ? BRIGHT_GREY : DIM_GREY);
-        print(column_x(column), row_y(row), hud_format(suicides ? "-%d" : "%d", kills));
-    }
+    draw_kills_of_row(row, sorted);
     hud_pen(BRIGHT_GREY);
     print(column_x(N_players) + TOTALS_OFFSET, row_y(row), hud_format("%4d/%s", Players[killer].net_kills, efficiency_text(Players[killer]).c_str()));
 }

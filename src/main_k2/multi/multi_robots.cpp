@@ -1,29 +1,18 @@
 #include "multi/multi_robots.h"
 
 #include "data/tables.h"
-#include "flow/game.h"
 #include "multi/handlers.h"
 #include "multi/network.h"
 #include "multi/robot_slots.h"
 #include "robots/boss.h"
 #include "robots/thief.h"
-#include "weapons/drops.h"
 #include "world/damage.h"
 
 namespace {
 
-// Every player of a cooperative game needs the keys. The rest is for one machine to decide.
 void drop_contents(object& robot) {
-    const int objnum = object_number(robot);
-    if (game_is(GM_MULTI_COOP) && robot_carries_key(robot)) {
-        Net_create_loc = 0;
-        object_drop_contents(robot);
-    } else if (robot_owner(robot) == Player_num) {
-        multi_send_robot_drops(objnum);
-        multi_robot_free_slot(objnum);
-    } else if (robot_owner(robot) == NO_OWNER && network_local_is_master()) {
-        multi_send_robot_drops(objnum);
-    }
+    if (!multi_drop_robot_contents(robot) && robot_owner(robot) == NO_OWNER && network_local_is_master())
+        multi_send_robot_drops(object_number(robot));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ constexpr bool message_counts_during_exit(int type) {
 constexpr bool DOOR_MESSAGES_CARRY_FLAGS = true;
 constexpr bool NETGAMES_COUNT_POWERUPS = true;
 constexpr bool NETGAMES_HAVE_GOALS = true;  // time limits and kill goals
+constexpr bool KILL_LIST_SHOWS_EFFICIENCY = true;
 constexpr bool PILOTS_HAVE_RANKS = true;
 constexpr bool CHAT_HAS_COMMANDS = true;
 constexpr bool NEW_NETGAME_CLEARS_LEVEL_KILLS = true;

@@ -12,28 +12,18 @@
 #include "multi/kills.h"
 #include "multi/multi.h"
 #include "multi/multi_robots.h"
+#include "multi/net_state.h"
 #include "platform/timer.h"
-#include "world/reactor.h"
 
 namespace {
 
-constexpr int NUM_SLOTS = 10;  // here they count from 0
-constexpr size_t DESCRIPTION_FIELD = 20;
-
-bool level_is_ending() {
-    return Endlevel_sequence || Control_center_destroyed;
-}
 
 bool may_request(const char* refusal) {
-    if (level_is_ending())
+    if (network_level_is_ending())
         return false;
     if (!multi_everyone_alive())
         hud_post_message("%s", refusal);
     return multi_everyone_alive();
-}
-
-std::string slot_file(int slot) {
-    return text_format("%s.mg%d", local_player().name.c_str(), slot);
 }
 
 // Never 0, which stands for no id.
@@ -47,14 +37,6 @@ int new_game_id() {
     return id == 0 ? 1 : static_cast<int>(id);
 }
 
-void multi_on_save_game(int slot, int game_id, const FixedText<DESCRIPTION_FIELD>& description) {
-    if (level_is_ending())
-        return;
-    hud_post_message("Saving game #%d, '%s'", slot, description.c_str());
-    State_game_id = game_id;
-    state_save_to_file(slot_file(slot), description.view(), false);
-}
-
 void drop_out_of_restore() {
     {
         const ScopedValue mode(Function_mode, FMODE_MENU);
@@ -66,18 +48,18 @@ void drop_out_of_restore() {
     multi_end_death_state();
 }
 
+}  // namespace
+
 void multi_on_restore_game(int slot, int game_id) {
-    if (level_is_ending())
+    if (network_level_is_ending())
         return;
     for (int i = 0; i < N_players; i++)
         multi_robot_drop_all_of_player(i);
-    const std::string file_name = slot_file(slot);
+    const std::string file_name = multi_save_file_name(slot);
     const bool matches = game_id != 0 && state_read_game_id(file_name) == game_id;
     if (!matches || !state_restore_all_sub(file_name, true, RESTORE_ORDINARY))
         drop_out_of_restore();
 }
-
-}  // namespace
 
 void multi_request_save() {
     if (!may_request("Can't save...all players must be alive!"))
@@ -87,7 +69,7 @@ void multi_request_save() {
         return;
     const int slot = choice->number - 1;
     const int game_id = new_game_id();
-    Message(MULTI_SAVE_GAME).byte(slot).i32(game_id).text(choice->description, DESCRIPTION_FIELD).send();
+    Message(MULTI_SAVE_GAME).byte(slot).i32(game_id).text(choice->description, SAVE_MESSAGE_DESCRIPTION).send();
     multi_frame_tick();  // so that all save the same moment
     multi_on_save_game(slot, game_id, choice->description.view());
 }
@@ -105,16 +87,3 @@ void multi_request_restore() {
     multi_on_restore_game(slot, game_id);
 }
 
-void multi_on_save_message(ReceivedMessage& msg) {
-    const int slot = msg.byte();
-    const int game_id = msg.i32();
-    if (slot < NUM_SLOTS)
-        multi_on_save_game(slot, game_id, msg.text(DESCRIPTION_FIELD));
-}
-
-void multi_on_restore_message(ReceivedMessage& msg) {
-    const int slot = msg.byte();
-    const int game_id = msg.i32();
-    if (slot < NUM_SLOTS)
-        multi_on_restore_game(slot, game_id);
-}

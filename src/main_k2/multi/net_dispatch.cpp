@@ -8,8 +8,8 @@
 #include "multi/chat.h"
 #include "multi/game_info.h"
 #include "multi/game_list.h"
-#include "multi/lobby.h"
 #include "multi/multi.h"
+#include "multi/net_dispatch.h"
 #include "multi/net_frames.h"
 #include "multi/net_level_start.h"
 #include "multi/rejoin.h"
@@ -26,39 +26,13 @@ std::optional<netplayer_list> Level_start_list;
 // The game goes on behind a box, and further refusals must not pile theirs on it.
 bool Refusal_is_showing;
 
-bool status_is(auto... statuses) {
-    return ((Network_status == statuses) || ...);
-}
-
-bool answers_inquiries() {
-    return status_is(NETSTAT_IN_GAME, NETSTAT_STARTING, NETSTAT_LEVEL_END) && network_local_is_master();
-}
-
 bool takes_frames() {
-    return game_is(GM_NETWORK) && status_is(NETSTAT_IN_GAME, NETSTAT_SYNCING, NETSTAT_LEVEL_END);
-}
-
-void on_join_request(const net_request_packet& request) {
-    if (request.player.callsign.empty())
-        return;
-    if (status_is(NETSTAT_STARTING))
-        network_host_add_player(request.player);
-    else if (status_is(NETSTAT_SYNCING))
-        network_note_ready(request.player);
-    else if (status_is(NETSTAT_IN_GAME))
-        network_answer_joiner(request);
-}
-
-void on_join_cancel(const netplayer_info& leaver) {
-    if (status_is(NETSTAT_STARTING))
-        network_host_remove_player(leaver);
-    else if (status_is(NETSTAT_IN_GAME) && network_transfer_is_for(leaver))
-        network_stop_object_transfer();
+    return game_is(GM_NETWORK) && network_status_is(NETSTAT_IN_GAME, NETSTAT_SYNCING, NETSTAT_LEVEL_END);
 }
 
 void leave_kicked(const callsign_text& master) {
     menu_notice(nullptr, text_format("%s has kicked you out!", master.c_str()).c_str());
-    if (status_is(NETSTAT_IN_GAME)) {
+    if (network_status_is(NETSTAT_IN_GAME)) {
         Multi_skip_abort_question = true;
         multi_quit_game();
     } else {
@@ -73,54 +47,6 @@ void on_kick(const net_packet& packet, const callsign_text& kicker) {
         if (i == network_master_player_num())
             return leave_kicked(kicker);
         hud_post_message("%s attempted to kick you out.", kicker.c_str());
-    }
-}
-
-void on_refusal(const net_packet& packet, const netplayer_info& refuser) {
-    if (!status_is(NETSTAT_SYNCING, NETSTAT_IN_GAME) || Refusal_is_showing || !packet_is_from_the_list(packet))
-        return;
-    const ScopedValue showing(Refusal_is_showing, true);
-    const int reason = refuser.connected;
-    if (reason == REFUSED_KICKED)
-        on_kick(packet, refuser.callsign);
-    else if (reason < REFUSED_KICKED)
-        menu_notice(nullptr, game_text(TXT_REFUSALS + reason));
-}
-
-void on_inquiry(const net_packet& packet, int security_id) {
-    if (!answers_inquiries())
-        return;
-    if (packet.type() == PID_FIND_GAMES)
-        network_send_game_summary(packet.sender);
-    else if (security_id != Netgame.security_id)
-        return;
-    else if (packet.type() == PID_GAME_INFO_REQUEST)
-        network_send_game_info(packet.sender);
-    else
-        network_send_player_names(packet.sender);
-}
-
-void on_request(const net_packet& packet) {
-    std::optional<net_request_packet> request = packet_read(packet, request_fields);
-    if (!request)
-        return;
-    // Only this one speaks of somebody else than its sender.
-    if (packet.type() != PID_PLAYER_ADDED)
-        request->player.peer_address = packet.sender;
-
-    switch (packet.type()) {
-    case PID_JOIN_REQUEST:
-        return on_join_request(*request);
-    case PID_JOIN_CANCEL:
-        return on_join_cancel(request->player);
-    case PID_REFUSE:
-        return on_refusal(packet, request->player);
-    case PID_PLAYER_ADDED:
-        if (takes_frames() && !network_objects_are_arriving() && packet_is_from_a_player(packet))
-            network_accept_new_player(request->player);
-        return;
-    default:
-        return on_inquiry(packet, request->security_id);
     }
 }
 
@@ -198,12 +124,30 @@ void on_game_refresh(const net_packet& packet) {
     Cockpit_reinit_pending = true;
 }
 
-void when(bool heeded, void (*handler)(const net_packet&), const net_packet& packet) {
-    if (heeded)
-        handler(packet);
+}  // namespace
+
+void network_on_refusal(const net_packet& packet, const netplayer_info& refuser) {
+    if (!network_status_is(NETSTAT_SYNCING, NETSTAT_IN_GAME) || Refusal_is_showing)
+        return;
+    const ScopedValue showing(Refusal_is_showing, true);
+    const int reason = refuser.connected;
+    if (reason == REFUSED_KICKED)
+        on_kick(packet, refuser.callsign);
+    else if (reason < REFUSED_KICKED)
+        menu_notice(nullptr, game_text(TXT_REFUSALS + reason));
 }
 
-}  // namespace
+void network_answer_inquiry(const net_request_packet& request) {
+    const ip_address& asker = request.player.peer_address;
+    if (request.packet_type == PID_FIND_GAMES)
+        network_send_game_summary(asker);
+    else if (request.security_id != Netgame.security_id)
+        return;
+    else if (request.packet_type == PID_GAME_INFO_REQUEST)
+        network_send_game_info(asker);
+    else
+        network_send_player_names(asker);
+}
 
 void network_process_packet(const net_packet& packet) {
     switch (packet.type()) {
@@ -214,21 +158,21 @@ void network_process_packet(const net_packet& packet) {
     case PID_JOIN_CANCEL:
     case PID_FIND_GAMES:
     case PID_PLAYERS_REQUEST:
-        return on_request(packet);
+        return network_process_request(packet);
     case PID_GAME_SUMMARY:
-        return when(status_is(NETSTAT_LISTING), network_note_game, packet);
+        return packet_heed_when(network_status_is(NETSTAT_LISTING), network_note_game, packet);
     case PID_PLAYERS_REPLY:
-        return when(status_is(NETSTAT_LISTING), network_show_game_players, packet);
+        return packet_heed_when(network_status_is(NETSTAT_LISTING), network_show_game_players, packet);
     case PID_PLAYER_LIST:
-        return when(network_awaits_level_start(), on_player_list, packet);
+        return packet_heed_when(network_awaits_level_start(), on_player_list, packet);
     case PID_LEVEL_START:
-        return when(network_awaits_level_start(), on_level_start, packet);
+        return packet_heed_when(network_awaits_level_start(), on_level_start, packet);
     case PID_OBJECTS:
-        return when(network_awaits_level_start() && packet_is_from_the_list(packet), network_read_object_packet, packet);
+        return packet_heed_when(network_awaits_level_start() && packet_is_from_the_list(packet), network_read_object_packet, packet);
     case PID_PDATA:
-        return when(takes_frames(), network_read_frame, packet);
+        return packet_heed_when(takes_frames(), network_read_frame, packet);
     case PID_NAKED_PDATA:
-        return when(takes_frames(), on_direct_messages, packet);
+        return packet_heed_when(takes_frames(), on_direct_messages, packet);
     case PID_LEVEL_END_STATUS:
     case PID_LEVEL_END_STATUS_SHORT:
         return on_level_end_status(packet);
@@ -236,24 +180,15 @@ void network_process_packet(const net_packet& packet) {
     case PID_PING_REPLY:
         return on_ping(packet);
     case PID_GAME_REFRESH:
-        return when(status_is(NETSTAT_IN_GAME), on_game_refresh, packet);
+        return packet_heed_when(network_status_is(NETSTAT_IN_GAME), on_game_refresh, packet);
     default:
         return;
     }
 }
 
 void network_poll_packets() {
-    const bool rationed = status_is(NETSTAT_IN_GAME) && Netgame.use_short_frames && !Network_send_objects;
+    const bool rationed = network_status_is(NETSTAT_IN_GAME) && Netgame.use_short_frames && !Network_send_objects;
     const int most = rationed ? Netgame.packets_per_second * N_players : MOST_PACKETS_PER_POLL;
-    const bool was_syncing = status_is(NETSTAT_SYNCING);
     Level_start_list.reset();
-    ipx_buffer buffer;
-    for (int i = 0; i < most; i++) {
-        const std::optional<net_packet> packet = packet_receive(buffer);
-        if (!packet)
-            return;
-        network_process_packet(*packet);
-        if (was_syncing && !status_is(NETSTAT_SYNCING))
-            return;  // what follows a level's start must wait until the level is set up
-    }
+    network_process_waiting_packets(most);
 }

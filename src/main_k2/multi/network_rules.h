@@ -50,6 +50,11 @@ constexpr bool DOUBLE_ENTRY_STOPS_LEVEL_START = true;
 // Otherwise only the start of a level that is joined while it runs.
 constexpr bool EVERY_LEVEL_START_SETS_DEATHS = true;
 
+// Otherwise the host chooses it.
+constexpr bool MODE_SETS_PLAYER_LIMIT = false;
+// For the other games, before one is hosted.
+constexpr fix HOST_SEARCH_TIME = 3.0_fix;
+
 constexpr int LOBBY_LINES = MAX_PLAYERS + 4;
 constexpr int LOBBY_NAME_WIDTH = 20;
 constexpr bool LOBBY_HAS_SOUNDS = true;

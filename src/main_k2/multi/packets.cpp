@@ -15,12 +15,6 @@ namespace {
 constexpr int HIGHEST_RANK = 9;
 constexpr int NAMES_WITHHELD = 255;
 constexpr int SETTINGS_FOLLOW = 'c';
-constexpr size_t UNUSED_KILL_ROWS_SIZE = 112;
-
-void require(ByteStream& io, bool sound) {
-    if (io.reading() && !sound)
-        io.fail();
-}
 
 void network_clamp_rank(uint8_t& rank) {
     if (rank > HIGHEST_RANK)
@@ -58,29 +52,13 @@ bool mode_is_known(netgame_mode mode) {
 }
 
 bool summary_is_sound(const netgame_info& game) {
-    return game.level_number != 0 && game.level_number >= -MAX_SECRET_LEVELS_PER_MISSION &&
-           game.level_number <= MAX_LEVELS_PER_MISSION && mode_is_known(game.game_mode_index) &&
-           game.skill_level < NUM_DIFFICULTY_LEVELS && game.advertised_status <= NETSTAT_LEVEL_END &&
-           game.numplayers <= MAX_PLAYERS && game.connected_count <= MAX_PLAYERS &&
-           game.player_limit >= MIN_NET_PLAYERS && game.player_limit <= MAX_PLAYERS;
+    return netgame_is_sound(game) && mode_is_known(game.game_mode_index) && game.connected_count <= MAX_PLAYERS;
 }
 
 bool settings_are_sound(const netgame_info& game) {
-    const auto is_slot = [](int slot) { return index_in_range(slot, MAX_PLAYERS); };
-    return std::ranges::all_of(game.start_slots, is_slot) &&
-           index_in_range(game.kill_goal_steps, MAX_LIMIT_STEPS + 1) &&
+    return start_slots_are_sound(game) && index_in_range(game.kill_goal_steps, MAX_LIMIT_STEPS + 1) &&
            index_in_range(game.time_limit_steps, MAX_LIMIT_STEPS + 1) &&
            game.packets_per_second >= 1 && game.packets_per_second <= MAX_PACKETS_PER_SECOND;
-}
-
-void shorts(ByteStream& io, std::span<int16_t> values) {
-    for (int16_t& value : values)
-        io.i16(value);
-}
-
-void ints(ByteStream& io, std::span<int> values) {
-    for (int& value : values)
-        io.i32(value);
 }
 
 void rows_in_matrix_order(ByteStream& io, vm_matrix& orient) {
@@ -121,7 +99,7 @@ void netplayer_list_fields(ByteStream& io, netplayer_list& list) {
     head_fields(io, list.packet_type, list.security_id);
     for (netplayer_info& entry : list.players) {
         netplayer_fields(io, entry);
-        require(io, entry.connected <= CONNECT_WAITING);
+        netpack_require(io, entry.connected <= CONNECT_WAITING);
     }
 }
 
@@ -144,7 +122,7 @@ void netgame_summary_fields(ByteStream& io, netgame_info& game) {
     io.u8(game.release_major);
     io.u8(game.release_minor);
     io.u8(game.team_membership);
-    require(io, summary_is_sound(game));
+    netpack_require(io, summary_is_sound(game));
 }
 
 void netgame_info_fields(ByteStream& io, netgame_info& game) {
@@ -153,25 +131,25 @@ void netgame_info_fields(ByteStream& io, netgame_info& game) {
     for (callsign_text& title : game.team_titles)
         io.text(title);
     io.pad(2);
-    ints(io, game.start_slots);
+    netpack_ints(io, game.start_slots);
     for (auto& row : game.kill_table)
-        shorts(io, row);
+        netpack_shorts(io, row);
     io.u16(game.level_checksum);
-    shorts(io, game.team_kill_counts);
-    shorts(io, game.death_totals);
-    shorts(io, game.kill_totals);
+    netpack_shorts(io, game.team_kill_counts);
+    netpack_shorts(io, game.death_totals);
+    netpack_shorts(io, game.kill_totals);
     io.pad(2);
     io.i32(game.kill_goal_steps);
     io.i32(game.time_limit_steps);
     io.i32(game.master_level_time);
     io.i32(game.reactor_safe_time);
     io.u32(game.blown_monitors);
-    ints(io, game.scores);
+    netpack_ints(io, game.scores);
     io.bytes(game.key_flags);
     io.i16(game.packets_per_second);
     io.u8(game.use_short_frames);
     io.pad(1);
-    require(io, settings_are_sound(game));
+    netpack_require(io, settings_are_sound(game));
 }
 
 void long_frame_fields(ByteStream& io, frame_info& frame) {
@@ -191,7 +169,7 @@ void short_frame_fields(ByteStream& io, frame_info& frame) {
     packed_position_fields(io, packed, true);
     frame_tail_fields(io, frame);
     io.pad(1);
-    require(io, segment_exists(packed.segment));
+    netpack_require(io, segment_exists(packed.segment));
     if (!io.reading() || !io.ok())
         return;
     object ship = Objects[Players[frame.player_num].objnum];
@@ -205,10 +183,7 @@ void level_end_status_fields(ByteStream& io, level_end_status& status) {
     if (status.connected != CONNECT_PLAYING)
         status.seconds_left = 0;
     status_head_fields(io, PID_LEVEL_END_STATUS, status);
-    shorts(io, status.kills);
-    io.pad(UNUSED_KILL_ROWS_SIZE);
-    io.i16(status.kill_total);
-    io.i16(status.death_total);
+    level_end_kill_fields(io, status);
 }
 
 void level_end_status_short_fields(ByteStream& io, level_end_status& status) {

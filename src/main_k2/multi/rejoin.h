@@ -6,8 +6,6 @@
 // Counts down a step a frame, once the joiner has sent his first.
 inline int Rejoin_extras_step;
 
-// A running game has been asked for a place. The request must hold the address that it came from.
-void network_answer_joiner(const net_request_packet& request);
 void network_let_admission_lapse();
 void network_send_rejoin_extras();
 

@@ -50,6 +50,17 @@ newmenu_item menu_slider(std::string_view text, int value, int minimum, int maxi
 newmenu_item menu_input(std::string_view text, int limit);
 newmenu_item menu_input_choice(std::string_view text, int limit);
 
+// For callbacks: the item is drawn again if it has changed.
+inline void menu_set_text(newmenu_item& item, std::string_view text) {
+    item.redraw |= item.text != text;
+    item.text = text;
+}
+
+inline void menu_set_value(newmenu_item& item, int value) {
+    item.redraw |= item.value != value;
+    item.value = value;
+}
+
 // Results that are no item's index. A callback closes its menu by setting the key to one from -2 down.
 constexpr int MENU_ESCAPED = -1;
 constexpr int MENU_CLOSED = -2;

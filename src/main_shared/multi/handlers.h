@@ -20,6 +20,8 @@ void multi_on_player_exit(ReceivedMessage& msg);
 void multi_on_quit(ReceivedMessage& msg);
 void multi_on_player_info_request(ReceivedMessage& msg);
 
+void multi_on_save_message(ReceivedMessage& msg);
+void multi_on_restore_message(ReceivedMessage& msg);
 void multi_on_delete_object(ReceivedMessage& msg);
 void multi_on_spawn_powerup(ReceivedMessage& msg);
 void multi_on_cntrlcen_destroyed(ReceivedMessage& msg);
@@ -48,13 +50,16 @@ void multi_announce_reactor_destroyed(int player_num);
 void multi_list_created_objects(Message& message, int places);
 void multi_map_created_objects(ReceivedMessage& msg, int listed);
 
+// The two parts of a MULTI_PLAYER_INFO that both games have.
+void player_info_head_fields(ByteStream& io, player& p);
+void player_info_count_fields(ByteStream& io, player& p);
+
 // Each game's own.
 
-// For every type that has no handler above.
+void multi_on_chat(ReceivedMessage& msg);
+// For every type that has no handler above, in a game that has further types.
 void multi_dispatch_own_message(ReceivedMessage& msg);
 
-// The weapon numbers of a fire message that lie above the primaries.
-bool net_weapon_is_secondary(int weapon);
 void player_fire_remote_secondary(int player_num, int weapon, int flags);
 
 // What a lost ship carried, and the whole record of a MULTI_PLAYER_INFO.

@@ -4,10 +4,17 @@
 #include <array>
 #include <cstdint>
 
+#include "multi/multi_rules.h"
 #include "rules.h"
 #include "vecmat/fix.h"
 
-enum kill_list_mode { KILL_LIST_HIDDEN, KILL_LIST_KILLS, KILL_LIST_EFFICIENCY, KILL_LIST_TEAMS };
+// In the order in which a key steps through them. A mode that the game lacks lies beyond the last.
+enum kill_list_mode {
+    KILL_LIST_HIDDEN,
+    KILL_LIST_KILLS,
+    KILL_LIST_EFFICIENCY = KILL_LIST_SHOWS_EFFICIENCY ? 2 : 3,
+    KILL_LIST_TEAMS = KILL_LIST_SHOWS_EFFICIENCY ? 3 : 2,
+};
 
 // By killer, then victim. Suicides lie on the diagonal.
 inline std::array<std::array<int16_t, MAX_PLAYERS>, MAX_PLAYERS> multi_kill_matrix;

@@ -141,8 +141,12 @@ void multi_dispatch_message(ReceivedMessage& msg) {
     case MULTI_BOSS_ACTION:         return multi_on_boss_action(msg);
     case MULTI_ROBOT_DROPS:         return multi_on_robot_drops(msg);
     case MULTI_WALL_HIT_POINTS:     return multi_on_wall_hit_points(msg);
+    case MULTI_CHAT:                return multi_on_chat(msg);
+    case MULTI_SAVE_GAME:           return multi_on_save_message(msg);
+    case MULTI_RESTORE_GAME:        return multi_on_restore_message(msg);
     case MULTI_PLAYER_INFO_REQUEST: return multi_on_player_info_request(msg);
-    default:                        return multi_dispatch_own_message(msg);
     }
     // clang-format on
+    if constexpr (MULTI_MAX_TYPE > MULTI_PLAYER_INFO)
+        multi_dispatch_own_message(msg);
 }

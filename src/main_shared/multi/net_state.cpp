@@ -14,6 +14,26 @@
 #include "multi/object_transfer.h"
 #include "world/reactor.h"
 
+namespace {
+
+constexpr int MAX_PLAYERS_AMONG_ROBOTS = 4;
+
+// By netgame_mode.
+constexpr std::array MODE_BITS = {0, GM_TEAM, GM_MULTI_ROBOTS, GM_MULTI_ROBOTS | GM_MULTI_COOP, GM_TEAM | GM_CAPTURE, GM_HOARD, GM_TEAM | GM_HOARD};
+
+}  // namespace
+
+void network_set_game_mode(netgame_mode mode) {
+    Game_mode = GM_NETWORK | MODE_BITS[mode];
+    multi_kill_list_mode = game_is(GM_TEAM) ? KILL_LIST_TEAMS : KILL_LIST_KILLS;
+    if constexpr (MODE_SETS_PLAYER_LIMIT)
+        MaxNumNetPlayers = game_is(GM_MULTI_ROBOTS) ? MAX_PLAYERS_AMONG_ROBOTS : MAX_PLAYERS;
+}
+
+uint8_t network_status_for_outsiders() {
+    return network_level_is_ending() ? uint8_t{NETSTAT_LEVEL_END} : Netgame.advertised_status;
+}
+
 bool network_level_is_ending() {
     return Endlevel_sequence != 0 || Control_center_destroyed;
 }

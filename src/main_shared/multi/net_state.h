@@ -13,6 +13,10 @@ inline fix time_since(fix moment) {
     return timer_fix_seconds() - moment;
 }
 
+bool network_status_is(auto... statuses) {
+    return ((Network_status == statuses) || ...);
+}
+
 inline bool player_is_connected(int player_num) {
     return Players[player_num].connect_state != CONNECT_ABSENT;
 }
@@ -26,6 +30,8 @@ void for_each_peer(auto&& action) {
 }
 
 bool network_level_is_ending();
+uint8_t network_status_for_outsiders();
+void network_set_game_mode(netgame_mode mode);
 bool netplayer_is_same(const netplayer_info& a, const netplayer_info& b);
 
 // The steps of both games' network_init_netgame, network_update_netgame and network_leave_netgame.
@@ -38,7 +44,6 @@ bool network_check_available();
 
 // Each game's own.
 void network_init_netgame();
-void network_set_game_mode(netgame_mode mode);
 void network_update_netgame();
 void network_send_game_info(const std::optional<ip_address>& asker = std::nullopt);
 void network_send_level_start(const ip_address& address);

@@ -26,6 +26,21 @@ void side_fields(ByteStream& io, side& s) {
 
 }  // namespace
 
+void netpack_shorts(ByteStream& io, std::span<int16_t> values) {
+    for (int16_t& value : values)
+        io.i16(value);
+}
+
+void netpack_ints(ByteStream& io, std::span<int> values) {
+    for (int& value : values)
+        io.i32(value);
+}
+
+void netpack_require(ByteStream& io, bool sound) {
+    if (io.reading() && !sound)
+        io.fail();
+}
+
 void netpack_orientation_fields(ByteStream& io, vm_matrix& orient) {
     io.vector(orient.fvec);
     io.vector(orient.rvec);

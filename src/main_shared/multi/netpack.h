@@ -27,6 +27,11 @@ inline void netpack_write_short(ByteWriter& out, int value) {
     stream_write_s16(out, value);
 }
 
+void netpack_shorts(ByteStream& io, std::span<int16_t> values);
+void netpack_ints(ByteStream& io, std::span<int> values);
+// Fails a stream that is being read.
+void netpack_require(ByteStream& io, bool sound);
+
 // The rows travel forward first, then right and up.
 void netpack_orientation_fields(ByteStream& io, vm_matrix& orient);
 

@@ -19,6 +19,8 @@ int network_free_slot();
 
 // Admits or refuses. The request must hold the address that it came from.
 void network_welcome_joiner(const net_request_packet& request);
+// Each game's own: a running game has been asked for a place.
+void network_answer_joiner(const net_request_packet& request);
 void network_accept_new_player(const netplayer_info& newcomer);
 
 // The host's side. A transfer sends one packet a call.

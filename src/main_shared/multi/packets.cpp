@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "flow/game.h"
+#include "flow/mission.h"
+#include "multi/netpack.h"
 #include "multi/network.h"
 
 namespace {
@@ -14,6 +17,24 @@ bool list_has_address(std::span<const netplayer_info> list, const ip_address& ad
 }
 
 }  // namespace
+
+void level_end_kill_fields(ByteStream& io, level_end_status& status) {
+    netpack_shorts(io, status.kills);
+    io.pad((MAX_PLAYERS - 1) * sizeof status.kills);
+    io.i16(status.kill_total);
+    io.i16(status.death_total);
+}
+
+bool netgame_is_sound(const netgame_info& game) {
+    return game.level_number != 0 && game.level_number >= -MAX_SECRET_LEVELS_PER_MISSION &&
+           game.level_number <= MAX_LEVELS_PER_MISSION && game.skill_level < NUM_DIFFICULTY_LEVELS &&
+           game.advertised_status <= NETSTAT_LEVEL_END && game.numplayers <= MAX_PLAYERS &&
+           game.player_limit >= MIN_NET_PLAYERS && game.player_limit <= MAX_PLAYERS;
+}
+
+bool start_slots_are_sound(const netgame_info& game) {
+    return std::ranges::all_of(game.start_slots, [](int slot) { return index_in_range(slot, MAX_PLAYERS); });
+}
 
 std::optional<net_packet> packet_receive(ipx_buffer& buffer) {
     const int length = Network_available ? ipx_receive(buffer) : 0;

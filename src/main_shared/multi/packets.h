@@ -63,6 +63,13 @@ struct level_end_status {
     int16_t kill_total, death_total;
 };
 
+// The kill row, with room for seven more, and the totals.
+void level_end_kill_fields(ByteStream& io, level_end_status& status);
+
+// The numbers of a received game that will be used as indexes and counts.
+bool netgame_is_sound(const netgame_info& game);
+bool start_slots_are_sound(const netgame_info& game);
+
 // A layout, from the type byte on. Reading fails the stream when a value is out of range.
 template <typename Record>
 using packet_fields = void(ByteStream&, Record&);

@@ -141,6 +141,20 @@ void multi_send_robot_drops(int objnum) {
     message.send();
 }
 
+// Every player of a cooperative game needs the keys. The rest is for the owner to decide.
+bool multi_drop_robot_contents(object& robot) {
+    if (game_is(GM_MULTI_COOP) && robot_carries_key(robot)) {
+        Net_create_loc = 0;
+        object_drop_contents(robot);
+        return true;
+    }
+    if (robot_owner(robot) != Player_num)
+        return false;
+    multi_send_robot_drops(object_number(robot));
+    multi_robot_free_slot(object_number(robot));
+    return true;
+}
+
 void multi_on_robot_drops(ReceivedMessage& msg) {
     if (!msg.names_sender())
         return;

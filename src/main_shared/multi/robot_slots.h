@@ -44,6 +44,8 @@ object* multi_read_live_robot(ReceivedMessage& msg);
 
 void multi_send_robot_drops(int objnum);
 bool robot_carries_key(const object& robot);
+// At a robot's death. False when the drop is left to another machine.
+bool multi_drop_robot_contents(object& robot);
 
 // Each game's own. Destroying is false when it came to nothing.
 bool multi_destroy_robot_as_told(int objnum, int killer_objnum, ReceivedMessage& rest);

@@ -41,6 +41,10 @@ void fire_remote_primary(int player_num, const net_fire& shot) {
     Laser_fire_primary_by_index(shooter.objnum, shot.weapon, shot.level, shot.flags, shot.shot_count);
 }
 
+bool net_weapon_is_secondary(int weapon) {
+    return weapon == NET_WEAPON_FLARE || index_in_range(weapon - NET_WEAPON_FIRST_SECONDARY, MAX_SECONDARY_WEAPONS);
+}
+
 bool shot_is_sound(const net_fire& shot) {
     if (!none_or_in_range(shot.track_goal, MAX_OBJECTS))
         return false;
@@ -198,4 +202,29 @@ void multi_on_player_info_request(ReceivedMessage& msg) {
     const int addressed = msg.byte();
     if (addressed == Player_num || addressed == EVERY_PLAYER)
         Message(MULTI_PLAYER_INFO).sender().record(local_player(), player_info_fields).send();
+}
+
+void player_info_head_fields(ByteStream& io, player& p) {
+    io.pad(2);
+    io.i32(p.flags);
+    io.i32(p.energy);
+    io.i32(p.shields);
+    io.u8(p.lives);
+    io.u8(p.laser_level);
+    io.u8(p.primaries_owned);
+    io.u8(p.secondaries_owned);
+    for (uint16_t& ammo : p.primary_ammo)
+        io.u16(ammo);
+    for (uint16_t& ammo : p.secondary_ammo)
+        io.u16(ammo);
+    for (int* value : {&p.score_at_level_start, &p.score, &p.cloak_start, &p.invulnerability_start, &p.homing_distance})
+        io.i32(*value);
+}
+
+void player_info_count_fields(ByteStream& io, player& p) {
+    for (int16_t* count : {&p.deaths_total, &p.net_kills, &p.kills_level, &p.kills_total, &p.robots_level, &p.robots_total})
+        io.i16(*count);
+    io.i16(p.hostages_rescued);
+    io.i16(p.hostages_total);
+    io.u8(p.hostages_on_board);
 }
