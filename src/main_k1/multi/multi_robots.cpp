@@ -5,6 +5,7 @@
 #include "multi/robot_slots.h"
 #include "robots/boss.h"
 #include "weapons/explosion.h"
+#include "world/damage.h"
 
 bool multi_destroy_robot(int objnum, int /*killer_objnum*/) {
     object* robot = object_of_type(objnum, OBJ_ROBOT);
@@ -23,7 +24,11 @@ bool multi_destroy_robot(int objnum, int /*killer_objnum*/) {
 }
 
 void multi_send_robot_destroyed(int objnum, int killer_objnum) {
-    Message(MULTI_ROBOT_DESTROYED).sender().shared_object(killer_objnum).shared_object(objnum).send();
+    Message(MULTI_ROBOT_DESTROYED)
+        .sender()
+        .shared_object(killer_objnum)
+        .shared_object(objnum)
+        .send();
     multi_robot_free_slot(objnum);
 }
 
