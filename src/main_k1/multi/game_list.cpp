@@ -9,7 +9,6 @@
 
 #include "data/game_text.h"
 #include "flow/flow_rules.h"
-#include "menus/main_menu.h"
 #include "menus/newmenu.h"
 #include "misc/text.h"
 #include "multi/net_state.h"
@@ -32,17 +31,23 @@ bool network_can_join(const netgame_info& game) {
     if (game.advertised_status != NETSTAT_IN_GAME)
         return game.advertised_status == NETSTAT_STARTING;
     const auto players = std::span(game.players).first(game.numplayers);
-    if (!(game.option_flags & NETGAME_FLAG_CLOSED) && (game.numplayers < game.player_limit || !std::ranges::all_of(players, is_present)))
+    if (!(game.option_flags & NETGAME_FLAG_CLOSED) &&
+        (game.numplayers < game.player_limit || !std::ranges::all_of(players, is_present)))
         return true;
-    return std::ranges::any_of(players, [](const netplayer_info& entry) { return netplayer_is_same(entry, Join_request.player); });
+    return std::ranges::any_of(players, [](const netplayer_info& entry) {
+        return netplayer_is_same(entry, Join_request.player);
+    });
 }
 
 std::string state_line(const netgame_info& game) {
     const bool running = game.advertised_status == NETSTAT_IN_GAME;
     if (!network_can_join(game))
         return text_format("%s\n", game_text(running ? TXT_GAME_CLOSED : TXT_GAME_BETWEEN_LEVELS));
-    const auto present = std::ranges::count_if(std::span(game.players).first(game.numplayers), is_present);
-    return text_format("%s%s  %s%d\n", game_text(running ? TXT_GAME_JOINABLE : TXT_GAME_FORMING), listed_level_text(game).c_str(), game_text(TXT_GAME_PLAYERS), static_cast<int>(present));
+    const auto present =
+        std::ranges::count_if(std::span(game.players).first(game.numplayers), is_present);
+    return text_format("%s%s  %s%d\n", game_text(running ? TXT_GAME_JOINABLE : TXT_GAME_FORMING),
+                       listed_level_text(game).c_str(), game_text(TXT_GAME_PLAYERS),
+                       static_cast<int>(present));
 }
 
 using game_text_lines = std::array<std::string, LINES_PER_GAME>;
@@ -58,7 +63,9 @@ game_text_lines game_lines(int index) {
     std::string details = state_line(game);
     if (!game.mission_short_name.empty())
         details += text_format("%s%s", game_text(TXT_GAME_MISSION), game.mission_long_name.c_str());
-    return {text_format("%d. %s (%s)", index + 1, game.game_title.c_str(), game_text(TXT_MODE_ANARCHY + int{game.game_mode_index})), details};
+    return {text_format("%d. %s (%s)", index + 1, game.game_title.c_str(),
+                        game_text(TXT_MODE_ANARCHY + int{game.game_mode_index})),
+            details};
 }
 
 int port_offset() {
@@ -93,7 +100,8 @@ void network_game_list_poll(std::span<newmenu_item> lines, int key, fix& searche
 }  // namespace
 
 bool netgame_is_same(const netgame_info& a, const netgame_info& b) {
-    return a.players[0].identifier == b.players[0].identifier && text_equal_nocase(a.game_title, b.game_title);
+    return a.players[0].identifier == b.players[0].identifier &&
+           text_equal_nocase(a.game_title, b.game_title);
 }
 
 void network_note_game(const net_packet& packet) {
@@ -104,7 +112,8 @@ void network_note_game(const net_packet& packet) {
 }
 
 int network_choose_game_line() {
-    std::vector lines = {menu_label(Dynamic_sockets ? text_format("Current IPX Socket is default%+d", port_offset()) : "")};
+    std::vector lines = {menu_label(
+        Dynamic_sockets ? text_format("Current IPX Socket is default%+d", port_offset()) : "")};
     // Laid out empty, and filled in by the first poll.
     for (int i = 0; i < MAX_ACTIVE_NETGAMES; i++) {
         const auto [title, details] = empty_lines(i);
@@ -113,9 +122,10 @@ int network_choose_game_line() {
     Game_list_changed = true;
 
     screen_mode_select(SCREEN_MENU);
-    menu_main_prepare();
     fix searched_at = timer_fix_seconds();
-    const auto poll = [&](std::span<newmenu_item> items, int& key, int) { network_game_list_poll(items, key, searched_at); };
+    const auto poll = [&](std::span<newmenu_item> items, int& key, int) {
+        network_game_list_poll(items, key, searched_at);
+    };
     const int line = newmenu_run(nullptr, game_text(TXT_NETGAMES_TITLE), lines, poll);
     return line < FIRST_GAME_LINE ? -1 : (line - FIRST_GAME_LINE) / LINES_PER_GAME;
 }
