@@ -2,7 +2,7 @@
 
 #include "data/game_text.h"
 #include "flow/pilot.h"
-#include "staged_game.h"
+#include "net/staged_game.h"
 
 namespace {
 

@@ -1,6 +1,4 @@
 // Datagrams that are damaged, forged or random.
-#include <algorithm>
-#include <random>
 #include <utility>
 
 #include "data/game_text.h"
@@ -10,14 +8,12 @@
 #include "multi/net_frames.h"
 #include "multi/net_state.h"
 #include "multi/object_transfer.h"
+#include "net/forgery.h"
 #include "net/netgame_checks.h"
 
 namespace {
 
 using namespace test;
-using Bytes = std::vector<uint8_t>;
-
-const ip_address STRANGER = {10, 77, 0, 99};
 
 class Hostile : public LanTest {
 protected:
@@ -31,41 +27,8 @@ protected:
     }
 };
 
-template <typename Record>
-Bytes packed(packet_fields<Record>& fields, Record record) {
-    ByteWriter out;
-    fields(out, record);
-    return {out.written().begin(), out.written().end()};
-}
-
-Bytes request(int type, std::string_view callsign, int connected) {
-    net_request_packet packet = Join_request;
-    packet.packet_type = static_cast<uint8_t>(type);
-    packet.player.callsign = callsign;
-    packet.player.peer_address = machine_address(7);
-    packet.player.connected = static_cast<uint8_t>(connected);
-    return packed(request_fields, packet);
-}
-
-// In which that player says that he has left.
 Bytes farewell(int player_num) {
-    frame_info frame{};
-    frame_describe_ship(frame, ship_of(0));
-    frame.player_num = static_cast<uint8_t>(player_num);
-    frame.level_num = 1;
-    frame.data = {MULTI_QUIT, frame.player_num};
-    frame.data_size = 2;
-    return packed(long_frame_fields, frame);
-}
-
-Bytes changed(Bytes bytes, size_t offset, int value) {
-    bytes.at(offset) = static_cast<uint8_t>(value);
-    return bytes;
-}
-
-Bytes resized(Bytes bytes, int by) {
-    bytes.resize(bytes.size() + by);
-    return bytes;
+    return packed(long_frame_fields, farewell_frame(player_num));
 }
 
 Bytes refresh_with_title(std::string_view title) {
@@ -160,35 +123,6 @@ TEST_F(Hostile, TenFramesOfAnUnknownPlayerEndTheGame) {
             inject_datagram(machine_address(1), farewell(5));
         dismiss_box(game_text(TXT_CONSISTENCY_ERROR));
         wait_for_menu(game_text(TXT_NEW_GAME));
-    });
-}
-
-Bytes garbled(Bytes bytes, std::mt19937& random) {
-    if (random() % 8 == 0) {
-        bytes.resize(1 + random() % 600);
-        std::ranges::generate(bytes, [&] { return static_cast<uint8_t>(random()); });
-        bytes[0] = static_cast<uint8_t>(PID_GAME_SUMMARY + random() % 22);
-    }
-    for (size_t changes = 1 + random() % 4; changes > 0; --changes) {
-        const size_t offset = random() % bytes.size();
-        const size_t limit = random() % 2 ? 256 : 10;  // small numbers get past more checks
-        bytes[offset] = static_cast<uint8_t>(random() % limit);
-    }
-    return bytes;
-}
-
-// Each datagram of this machine goes out amid damaged copies of it and noise.
-void garble_everything(uint32_t seed) {
-    constexpr size_t COPIES = 4;
-    lose_datagrams([random = std::mt19937(seed), busy = false](const Datagram& datagram) mutable {
-        if (std::exchange(busy, true))
-            return false;
-        const size_t intact = random() % COPIES;
-        for (size_t i = 0; i < COPIES; ++i)
-            ipx_send_to(i == intact ? datagram.bytes : garbled(datagram.bytes, random),
-                        datagram.to);
-        busy = false;
-        return true;
     });
 }
 

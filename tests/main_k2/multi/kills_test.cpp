@@ -3,8 +3,8 @@
 #include "flow/pilot.h"
 #include "multi/flags_and_orbs.h"
 #include "multi/items.h"
+#include "net/staged_game.h"
 #include "sound/digi.h"
-#include "staged_game.h"
 #include "weapons/selection.h"
 #include "world/reactor.h"
 

@@ -2,8 +2,8 @@
 #include "flow/clock.h"
 #include "multi/multi_robots.h"
 #include "multi/robot_slots.h"
+#include "net/staged_game.h"
 #include "robots/boss.h"
-#include "staged_game.h"
 
 namespace {
 

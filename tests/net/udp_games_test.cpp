@@ -4,6 +4,7 @@
 #include "data/game_text.h"
 #include "flow/game.h"
 #include "flow/levels.h"
+#include "multi/network_rules.h"
 #include "net/netgame_checks.h"
 #include "world/damage.h"
 #include "world/player_death.h"
@@ -131,7 +132,7 @@ TEST_F(OverUdp, EightPlayersBearLossAndDropOneWhoDies) {
         meet();
         if (me == LOST_PLAYER)
             pull_the_plug();
-        brawl(me, 13);
+        brawl(me, fix_to_int(SILENCE_LIMIT) - 2);
         EXPECT_EQ(network_count_connected(), 8);
         brawl(me, 4);
         EXPECT_EQ(network_count_connected(), 7);

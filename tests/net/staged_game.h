@@ -20,9 +20,10 @@
 #include "multi/net_frames.h"
 #include "multi/netgame.h"
 #include "multi/network.h"
+#include "net/forgery.h"
 #include "world/geometry.h"
 
-using Bytes = std::vector<uint8_t>;
+using test::Bytes;
 
 class StagedGame : public GameTest {
 protected:
@@ -34,8 +35,7 @@ protected:
         play(mine, [&] {
             Game_mode = GM_NETWORK | mode;
             Network_status = NETSTAT_IN_GAME;
-            Netgame.allowed_objects = ALL_ITEMS;
-            Netgame.packets_per_second = 10;
+            choose_options(Netgame);
             Netgame.team_titles = {"Blue", "Red"};
             Netgame.team_membership = 0b1100;
             N_players = Num_player_starts = PLAYERS;
@@ -95,6 +95,14 @@ protected:
 
 private:
     static constexpr uint32_t ALL_ITEMS = 0x0FCFFFFF;
+
+    // The first game has none.
+    static void choose_options(auto& game) {
+        if constexpr (requires { game.allowed_objects; }) {
+            game.allowed_objects = ALL_ITEMS;
+            game.packets_per_second = 10;
+        }
+    }
 
     static void seat(int player_num, const char* name) {
         player& p = Players[player_num] = local_player();
