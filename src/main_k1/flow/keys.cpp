@@ -80,8 +80,12 @@ void wait_for_next_ship() {
 }
 
 void cycle_kill_list(int game_mode) {
-    const int modes = game_mode & GM_TEAM ? 3 : 2;
-    multi_kill_list_mode = static_cast<kill_list_mode>((multi_kill_list_mode + 1) % modes);
+    if (multi_kill_list_mode == KILL_LIST_HIDDEN)
+        multi_kill_list_mode = KILL_LIST_KILLS;
+    else if (multi_kill_list_mode == KILL_LIST_KILLS && (game_mode & GM_TEAM))
+        multi_kill_list_mode = KILL_LIST_TEAMS;
+    else
+        multi_kill_list_mode = KILL_LIST_HIDDEN;
 }
 
 // The keys that work both in a game and in a demo of one.

@@ -19,6 +19,7 @@ inline int boxed_note_margin() {
 constexpr bool LASER_LEVEL_FADES_BOX = false;
 constexpr bool CLOAK_FADE_RESTARTS = false;
 constexpr bool HOMING_WARNS_UNTIL_EXPLOSION = false;
+constexpr bool NUMBERS_AND_SHIP_ARE_OPAQUE = true;
 
 constexpr int SPARE_SHIPS_MARGIN = 3;
 inline int spare_ships_indent(const gr_bitmap&) {

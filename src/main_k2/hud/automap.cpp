@@ -18,6 +18,7 @@
 #include "hud/automap_markers.h"
 #include "hud/automap_screen.h"
 #include "hud/fonts.h"
+#include "misc/scoped_value.h"
 #include "platform/key_codes.h"
 #include "render/game_screen.h"
 #include "render/screenshot.h"
@@ -79,8 +80,10 @@ void open_hires_page() {
     gr_draw_string(60, 460, game_text(TXT_AUTOMAP_HELP_ZOOM));
 }
 
-// The question is drawn on the screen, which is the first page.
+// The question is drawn on the screen, which is the first page. It must not switch to the menus'
+// own screen, or the pages would no longer fit.
 void ask_to_delete_marker() {
+    const ScopedValue same_screen(Game_screen_flags, Game_screen_flags | SCREEN_HOLDS_MENUS);
     if (Low_pages && !Low_pages->shows_first_page())
         automap_draw_frame();
     automap_delete_highlighted_marker();

@@ -27,6 +27,9 @@ constexpr bool CLOAK_FADE_RESTARTS = true;
 // Otherwise the homing warning is silent from the moment of death.
 constexpr bool HOMING_WARNS_UNTIL_EXPLOSION = true;
 
+// Whether these two pictures bring their transparent pixels along when they are composed.
+constexpr bool NUMBERS_AND_SHIP_ARE_OPAQUE = false;
+
 // On the status bar: what the field leaves free on its right, and where its count starts.
 constexpr int SPARE_SHIPS_MARGIN = 0;
 inline int spare_ships_indent(const gr_bitmap& icon) {

@@ -12,6 +12,7 @@
 #include "multi/kills.h"
 #include "multi/multi.h"
 #include "weapons/selection.h"
+#include "weapons/weapons_rules.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ void switch_flags(int from, int to) {
     if ((from ^ to) & PLAYER_FLAGS_CLOAKED)
         demo_set_cloaked(Player_num, to & PLAYER_FLAGS_CLOAKED);
     if ((from ^ to) & PLAYER_FLAGS_INVULNERABLE)
-        local_player().invulnerability_start = to & PLAYER_FLAGS_INVULNERABLE ? demo_effect_start_time() : 0;
+        local_player().invulnerability_start =
+            to & PLAYER_FLAGS_INVULNERABLE ? demo_effect_start_time() : 0;
     local_player().flags = to;
 }
 
@@ -181,7 +183,7 @@ bool demo_replay_player_event(demo_event code) {
         replay_weapon_select();
         break;
     case ND_EVENT_PRIMARY_AMMO_CHANGE:
-        replay_ammo(me.primary_ammo[Primary_weapon]);
+        replay_ammo(me.primary_ammo[primary_ammo_slot(Primary_weapon)]);
         break;
     case ND_EVENT_SECONDARY_AMMO_CHANGE:
         replay_ammo(me.secondary_ammo[Secondary_weapon]);

@@ -198,6 +198,8 @@ void gauges_draw_energy_bars(int energy) {
 
 void gauges_draw_numbers_box(int shields, int energy) {
     gauge_compose(Numbers_canvas, GAUGE_NUMBERS, *NUMBERS_AT, [&] {
+        if constexpr (NUMBERS_AND_SHIP_ARE_OPAQUE)
+            gr_draw_bitmap(0, 0, gauge_picture(GAUGE_NUMBERS));
         print_in_numbers_box(*SHIELD_NUMBER_AT, shields, SHIELD_BLUE);
         print_in_numbers_box(*ENERGY_NUMBER_AT, energy, ENERGY_AMBER);
     });
@@ -248,7 +250,10 @@ void gauges_draw_player_ship() {
     const gr_bitmap& ship = gauge_picture(GAUGE_SHIPS + player_color_number(Player_num));
     const auto [x, y] = Cockpit_mode == CM_FULL_COCKPIT ? *COCKPIT_SHIP_AT : *STATUS_SHIP_AT;
     const CanvasScope off_screen(Game_render_buffer);
-    gr_draw_bitmap_masked(x, y, ship);
+    if constexpr (NUMBERS_AND_SHIP_ARE_OPAQUE)
+        gr_draw_bitmap(x, y, ship);
+    else
+        gr_draw_bitmap_masked(x, y, ship);
     hud_darken(x, y, x + ship.bm_w - 1, y + ship.bm_h - 1, Cloak_fade.level());
     gr_blit(ship.bm_w, ship.bm_h, x, y, x, y, Game_render_buffer.bitmap, Game_screen_canvas.bitmap);
 }

@@ -21,7 +21,9 @@ constexpr per_layout<gauge_spot> LIVES_ICON_AT{{266, 185}, {537, 447}};
 // A right-aligned number of the panel, which erases no more than it had covered.
 class PanelField {
 public:
-    void erase(int y) const { hud_blank(*left_, y, *PANEL_RIGHT, y + hud_font_height()); }
+    void erase(int y, int rows = hud_font_height() + 1) const {
+        hud_blank(*left_, y, *PANEL_RIGHT, y + rows - 1);
+    }
 
     void print(int y, int margin, std::string_view text) {
         (cockpit_is_hires() ? left_.high : left_.low) =
@@ -62,7 +64,7 @@ void update_lives() {
 
     hud_pen(HUD_DARK_GREEN);
     if (game_is(GM_MULTI)) {
-        Deaths_field.erase(*LIVES_Y);
+        Deaths_field.erase(*LIVES_Y, hud_font_height());
         Deaths_field.print(*LIVES_Y, SCORE_MARGIN.low, hud_format("%5d", pilot.deaths_total));
     } else {
         draw_spare_ships();

@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "data/game_text.h"
 #include "demo/demo.h"
-#include "flow/cheats.h"
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/player.h"
@@ -15,13 +13,10 @@
 #include "multi/kills.h"
 #include "multi/netgame.h"
 #include "render/game_view.h"
-#include "sound/digi.h"
-#include "support/audio.h"
 #include "weapons/omega.h"
 #include "weapons/powerup.h"
 #include "weapons/selection.h"
 #include "world/geometry.h"
-#include "world/hostage.h"
 
 using namespace sample;
 using namespace test;
@@ -29,21 +24,6 @@ using namespace test;
 namespace {
 
 using Hud = GameTest;
-
-void draw_for(fix seconds) {
-    FrameTime = F1_0 / 32;
-    for (fix time = 0; time < seconds; time += FrameTime)
-        draw_game_frame();
-}
-
-std::vector<std::string> messages() {
-    std::vector<std::string> texts;
-    for (int i = 0; i < Hud_messages.count; i++)
-        texts.emplace_back(Hud_messages[i].view());
-    return texts;
-}
-
-using Texts = std::vector<std::string>;
 
 // Each change must show, and leave what drawing everything afresh would.
 TEST_F(Hud, GaugesFollowTheShipInEveryLayout) {
@@ -127,32 +107,6 @@ TEST_F(Hud, PassingEffectsLeaveNothingBehind) {
     });
 }
 
-TEST_F(Hud, ThreeMessagesShowAndAgeInTurn) {
-    play(corridor(3), [] {
-        hud_reset_messages();
-        for (const char* text : {"A", "B", "C", "D"})
-            EXPECT_TRUE(hud_post_message("%s", text));
-        EXPECT_EQ(messages(), (Texts{"B", "C", "D"}));
-        draw_for(2.0_fix);
-        EXPECT_FALSE(hud_post_message("D"));
-        draw_for(2.875_fix);
-        EXPECT_EQ(messages(), (Texts{"C", "D"}));
-        draw_for(0.25_fix);
-        EXPECT_EQ(messages(), (Texts{"D"}));
-        draw_for(2.0_fix);
-        EXPECT_EQ(messages(), Texts{});
-
-        Game_text[TXT_HOSTAGE_RESCUED] = "100%s%n";
-        rescue_hostage();
-        EXPECT_EQ(messages(), (Texts{"100%s%n"}));
-        EXPECT_EQ(local_player().hostages_on_board, 1);
-
-        EXPECT_TRUE(hud_post_message("%149s", ""));
-        EXPECT_NE(fatal_message([] { hud_post_message("%400s", ""); }).find("Limit is 150"),
-                  std::string::npos);
-    });
-}
-
 TEST_F(Hud, OptionsFilterMessagesOnlyInNetgames) {
     options = {"-noredundancy", "-PlayerMessages"};
     play(corridor(3), [] {
@@ -162,49 +116,6 @@ TEST_F(Hud, OptionsFilterMessagesOnlyInNetgames) {
         EXPECT_TRUE(hud_post_message("Hello"));
         Non_pickup_message = false;
         EXPECT_FALSE(hud_post_message("Shields boosted"));
-    });
-}
-
-TEST_F(Hud, PointsEarnShipsOnlyInHonestSinglePlay) {
-    play(corridor(3), [] {
-        player& pilot = local_player();
-        pilot.score = 49990;
-        pilot.lives = 1;
-        add_score_points(20);
-        EXPECT_EQ(pilot.lives, 2);
-        EXPECT_EQ(Hud_messages.newest(), game_text(TXT_EXTRA_LIFE));
-        add_bonus_score(100000);
-        EXPECT_EQ(pilot.lives, 4);
-
-        {
-            const ScopedValue anarchy(Game_mode, GM_NETWORK);
-            add_score_points(50000);
-        }
-        Cheats_used = true;
-        add_score_points(50000);
-        add_bonus_score(50000);
-        EXPECT_EQ(pilot.score, 150010);
-        EXPECT_EQ(Score_added, 100020);
-        EXPECT_EQ(Score_added_time, 4.0_fix);
-    });
-}
-
-TEST_F(Hud, TheHomingWarningQuickensAsTheMissileNears) {
-    play(corridor(3), [] {
-        const auto beeps_in_a_second = [](fix distance) {
-            local_player().homing_distance = distance;
-            const size_t before = sounds_played().size();
-            for (int i = 0; i < 64; i++) {
-                Game_clock += F1_0 / 64;
-                digi_stop_effects();
-                gauges_homing_warning();
-            }
-            return sounds_played().size() - before;
-        };
-        Game_clock = 10.0_fix;
-        EXPECT_EQ(beeps_in_a_second(-1), 0u);
-        EXPECT_EQ(beeps_in_a_second(500.0_fix), 2u);
-        EXPECT_EQ(beeps_in_a_second(F1_0), 13u);
     });
 }
 

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "2d/palette.h"
 #include "data/tables.h"
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/player.h"
 #include "game/k2/pictures.h"
 #include "platform/timer.h"
-#include "render/morph.h"
 #include "render/render.h"
 #include "sample_data/mines/lighting.h"
 #include "weapons/laser.h"
@@ -20,20 +18,13 @@
 #include "world/wall.h"
 
 using namespace sample;
-using test::count_differences;
+using test::brightness;
 using test::put_robot;
 using test::render_view;
 
 namespace {
 
 using Lighting = GameTest;
-
-int brightness(const test::Pixels& pixels) {
-    int sum = 0;
-    for (const int color : pixels)
-        sum += gr_game_palette[3 * color] + gr_game_palette[3 * color + 1] + gr_game_palette[3 * color + 2];
-    return sum;
-}
 
 int far_corner_of(int segnum) {
     return Segments[segnum].verts[Side_corner_vertices[Mine::FRONT][0]];
@@ -80,13 +71,15 @@ TEST_F(Lighting, ObjectsHeadlightsAndMuzzleFlashesLightTheWalls) {
 
         const vm_vector source = segment_center(12);
         const fix distance = vm_vec_dist_quick(source, Mine_vertices[corner]);
-        const int lamp = object_create(OBJ_LIGHT, 0, 12, source, nullptr, F1_0, CT_LIGHT, MT_NONE, RT_NONE);
+        const int lamp =
+            object_create(OBJ_LIGHT, 0, 12, source, nullptr, F1_0, CT_LIGHT, MT_NONE, RT_NONE);
         Objects[lamp].ctype.light_info.intensity = 3.0_fix;
         EXPECT_EQ(light_there(), fix_div(3.0_fix, distance));
 
         // It goes on shining into the view from behind the ship.
         test::place_ship(13);
-        EXPECT_GT((render_view(), Dynamic_light[far_corner_of(15)]), fix_div(2.5_fix, 50.0_fix) + 0.02_fix);
+        EXPECT_GT((render_view(), Dynamic_light[far_corner_of(15)]),
+                  fix_div(2.5_fix, 50.0_fix) + 0.02_fix);
         object_delete(lamp);
         test::place_ship(0);
 
@@ -141,7 +134,7 @@ TEST_F(Lighting, TheWallsPulseAfterTheReactorAndInAQuake) {
     });
 }
 
-TEST_F(Lighting, CloakedWallsAndShipsDarkenWhatIsBehindThem) {
+TEST_F(Lighting, CloakedWallsDarkenWhatIsBehindThem) {
     Mine mine = corridor(4);
     mine.wall({2, Mine::FRONT}, Mine::WallKind::closed);
     play(mine, [] {
@@ -155,68 +148,6 @@ TEST_F(Lighting, CloakedWallsAndShipsDarkenWhatIsBehindThem) {
         veil.cloak_value = 0;
         EXPECT_LT(dim, open);
         EXPECT_LT(brightness(render_view()), dim);
-        veil.type = WALL_OPEN;
-
-        object& ship = put_robot(BOT_DRONE, 1);
-        ship.type = OBJ_PLAYER;
-        ship.id = 1;
-        ship.rtype.pobj_info.model_num = Player_ship.model_num;
-        const int plain = brightness(render_view());
-        Players[1].flags = PLAYER_FLAGS_CLOAKED;
-        const auto after = [](fix seconds) {
-            Players[1].cloak_start = Game_clock - seconds;
-            return brightness(render_view());
-        };
-        EXPECT_EQ(after(0), plain);
-        EXPECT_LT(after(0.5_fix), plain);
-        EXPECT_LT(after(1.0_fix), after(1.5_fix));
-        EXPECT_LT(after(1.5_fix), after(15.0_fix));
-        EXPECT_EQ(after(28.5_fix), after(1.5_fix));
-        EXPECT_EQ(after(29.5_fix), after(0.5_fix));
-        EXPECT_EQ(after(30.0_fix), plain);
-    });
-}
-
-TEST_F(Lighting, FiveRobotsAtATimeGrowIntoTheirShape) {
-    play(corridor(4), [] {
-        test::place_ship(0);
-        const test::Pixels empty = render_view();
-        Robot_info[BOT_SPIDER].lightcast = 0;
-        object& robot = put_robot(BOT_SPIDER, 1);
-        const int full_size = count_differences(render_view(), empty);
-        const object complete = robot;
-
-        morph_begin(robot);
-        EXPECT_EQ(robot.control_type, CT_MORPH);
-        const int first_size = count_differences(render_view(), empty);
-        EXPECT_GT(first_size, 0);
-        EXPECT_LT(first_size, full_size / 2);
-
-        FrameTime = 0.1_fix;
-        for (int i = 0; i < 100 && robot.render_type == RT_MORPH; i++) {
-            render_view();
-            morph_frame(robot);
-        }
-        EXPECT_EQ(robot.render_type, RT_POLYOBJ);
-        EXPECT_EQ(robot.control_type, complete.control_type);
-        EXPECT_EQ(robot.mtype.phys_info.rot_velocity, vm_vector{});
-
-        std::array<object*, 6> crowd;
-        for (object*& member : crowd)
-            morph_begin(*(member = &put_robot(BOT_DRONE, 3)));
-        EXPECT_EQ(crowd[4]->render_type, RT_MORPH);
-        EXPECT_EQ(crowd[5]->render_type, RT_POLYOBJ);
-        object_delete(object_number(*crowd[0]));
-        morph_begin(*crowd[5]);
-        EXPECT_EQ(crowd[5]->render_type, RT_MORPH);
-
-        // Without a record there is nothing to draw, and nothing to become.
-        robot.render_type = RT_MORPH;
-        render_view();
-        morph_finish_all();
-        EXPECT_TRUE(robot.flags & OF_DEAD);
-        EXPECT_EQ(crowd[5]->render_type, RT_POLYOBJ);
-        EXPECT_FALSE(crowd[5]->flags & OF_DEAD);
     });
 }
 

@@ -2,70 +2,17 @@
 // renderer: look at the files that a failure leaves before taking the new numbers.
 #include "game/k2/pictures.h"
 
-#include <filesystem>
-
-#include "data/ids.h"
-#include "data/tables.h"
-#include "flow/clock.h"
 #include "flow/game.h"
-#include "flow/player.h"
-#include "hud/messages.h"
+#include "game/showroom.h"
 #include "misc/text.h"
 #include "render/game_view.h"
 #include "render/lighting.h"
-#include "sample_data/mines/lighting.h"
-#include "world/geometry.h"
 
-using namespace sample;
 using namespace test;
 
 namespace {
 
 using Pictures = GameTest;
-
-// A lamp-lit room with no flat side, and a passage behind a grate. No texture in it is animated.
-Mine showroom() {
-    Mine mine = room(3, 1, 3);
-    const int passage = mine.dig({7, Mine::FRONT}, 2);
-    mine.wall({7, Mine::FRONT}, Mine::WallKind::closed, TEX_GRATE);
-    for (int segment = 0; segment < mine.segment_count(); segment++) {
-        mine.paint(segment, segment % 2 == 0 ? TEX_ROCK_BROWN : TEX_PANEL_STEEL);
-        mine.side({segment, Mine::BOTTOM}).texture = TEX_FLOOR_TILES;
-    }
-    mine.side({4, Mine::TOP}).overlay = TEX_LAMP_WHITE;
-    mine.side({passage, Mine::FRONT}).overlay = TEX_LAMP_AMBER;
-    mine.side({8, Mine::FRONT}).overlay = TEX_SIGN_WARNING;
-    mine.hostage(6);
-    mine.powerup(POW_SHIELD, 8);
-    mine.warp();
-    bake_light(mine, 0.4);
-    return mine;
-}
-
-void set_the_scene() {
-    put_robot(BOT_SPIDER, 4, {-6.0_fix, 0, 8.0_fix});
-    put_robot(BOT_DRONE, 4, {0, -3.0_fix, 4.0_fix});
-    put_robot(BOT_BRUTE, 9);
-    local_player().energy = 63.0_fix;
-    local_player().flags |= PLAYER_FLAGS_BLUE_KEY;
-}
-
-// Undoes whatever the frames so far have moved.
-void turn_back_time() {
-    place_ship(1, {0.125_fix, -0.0625_fix, F1_0});
-    ConsoleObject->mtype.phys_info.thrust = {};
-    for (object& obj : object_slots())
-        obj.rtype.vclip_info.frame_num = 0;
-    object_clear_transients(true);
-    Objects
-        .at(object_create(OBJ_FIREBALL, VCLIP_SMALL_EXPLOSION, 4,
-                          segment_center(4) + vm_vector{6.0_fix, 3.0_fix, 5.0_fix}, nullptr,
-                          4.0_fix, CT_NONE, MT_NONE, RT_FIREBALL))
-        .lifeleft = Vclips[VCLIP_SMALL_EXPLOSION].play_time / 2;
-    Light_viewer = nullptr;
-    hud_reset_messages();
-    hud_post_message("Hold still");
-}
 
 TEST_F(Pictures, OfASmallMineStayAsTheyWere) {
     struct Picture {
@@ -86,14 +33,8 @@ TEST_F(Pictures, OfASmallMineStayAsTheyWere) {
             Cockpit_window_view[0] = left_window;
             use_screen(row, mode);
             turn_back_time();
-            draw_still_frame();
-            const Frame frame = current_frame();
-            if (frame.hash() == hash)
-                continue;
-            const auto path = std::filesystem::temp_directory_path() /
-                              text_format("vorlune-picture-%d-%d.ppm", row, mode);
-            frame.save(path.string());
-            ADD_FAILURE() << path << " has the hash 0x" << std::hex << frame.hash();
+            Light_viewer = nullptr;
+            expect_picture(text_format("2-%d-%d", row, mode), hash);
         }
     });
 }

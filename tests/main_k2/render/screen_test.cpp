@@ -1,7 +1,8 @@
+#include "2d/screen.h"
+
 #include <algorithm>
 
 #include "2d/pcx.h"
-#include "2d/screen.h"
 #include "data/ids.h"
 #include "data/piggy.h"
 #include "data/tables.h"
@@ -29,15 +30,6 @@ namespace {
 
 using GameScreen = GameTest;
 
-plat_rect view_rect() {
-    const gr_bitmap& view = Game_view_canvas.bitmap;
-    return {view.bm_x, view.bm_y, view.bm_w, view.bm_h};
-}
-
-Pixels screen_pixels() {
-    return pixels_of(gr_current_screen.canvas.bitmap);
-}
-
 object& launch_missile(int weapon) {
     return Objects.at(object_create(OBJ_WEAPON, weapon, 1, segment_center(1), nullptr, F1_0,
                                     CT_NONE, MT_NONE, RT_NONE));
@@ -61,8 +53,9 @@ TEST_F(GameScreen, EveryScreenModeFillsItsScreenAndOnlyTwoHaveCockpits) {
             use_screen(row, CM_LETTERBOX);
             EXPECT_EQ(view_rect(), (plat_rect{0, (h - h * 7 / 10) / 2, w, h * 7 / 10}));
         }
-        EXPECT_NE(fatal_message([] { screen_mode_select(SCREEN_NONE); }).find("Invalid screen mode -1"),
-                  std::string::npos);
+        EXPECT_NE(
+            fatal_message([] { screen_mode_select(SCREEN_NONE); }).find("Invalid screen mode -1"),
+            std::string::npos);
     });
 }
 

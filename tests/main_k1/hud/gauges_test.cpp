@@ -1,0 +1,115 @@
+#include "hud/gauges.h"
+
+#include <functional>
+
+#include "flow/clock.h"
+#include "flow/game.h"
+#include "flow/player.h"
+#include "game/pictures.h"
+#include "hud/messages.h"
+#include "hud/score.h"
+#include "multi/kills.h"
+#include "platform/key.h"
+#include "weapons/selection.h"
+
+using namespace sample;
+using namespace test;
+
+namespace {
+
+using Hud = GameTest;
+
+constexpr cockpit_mode MODES_WITH_READINGS[] = {CM_FULL_COCKPIT, CM_STATUS_BAR, CM_FULL_SCREEN};
+
+// Each change must show, and leave what drawing everything afresh would.
+TEST_F(Hud, GaugesFollowTheShipInEveryMode) {
+    play(corridor(3), [] {
+        player& pilot = local_player();
+        const player fresh = pilot;
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"energy", [&] { pilot.energy = 37.0_fix; }},
+            {"shields", [&] { pilot.shields = 8.0_fix; }},
+            {"more energy", [&] { pilot.energy = 188.0_fix; }},
+            {"little energy", [&] { pilot.energy = 4.0_fix; }},
+            {"more shields", [&] { pilot.shields = 164.0_fix; }},
+            {"fewer shields", [&] { pilot.shields = 64.0_fix; }},
+            {"key", [&] { pilot.flags |= PLAYER_FLAGS_RED_KEY; }},
+            {"score", [&] { pilot.score = 1234567; }},
+            {"less score", [&] { pilot.score = 11; }},
+            {"last life", [&] { pilot.lives = 1; }},
+            {"missiles", [&] { pilot.secondary_ammo[CONCUSSION_INDEX] = 17; }},
+            {"laser",
+             [&] {
+                 pilot.laser_level = 3;
+                 gauges_invalidate_primary();
+             }},
+            {"vulcan", [] { Primary_weapon = VULCAN_INDEX; }},
+            {"rounds", [&] { pilot.primary_ammo[VULCAN_INDEX] = 1500; }},
+            {"fewer rounds", [&] { pilot.primary_ammo[VULCAN_INDEX] = 9; }},
+            {"mega missile", [] { Secondary_weapon = MEGA_INDEX; }},
+        };
+        for (const cockpit_mode mode : MODES_WITH_READINGS) {
+            pilot = fresh;
+            Primary_weapon = Secondary_weapon = 0;
+            use_cockpit(mode);
+            hud_reset_messages();
+            Pixels before = draw_still_frame();
+            for (const auto& [name, change] : changes) {
+                SCOPED_TRACE(testing::Message() << name << ", mode " << mode);
+                change();
+                draw_for(1.125_fix);
+                const Pixels updated = draw_still_frame();
+                EXPECT_GT(count_differences(updated, before), 0);
+                Cockpit_last_drawn_mode = CM_NONE;
+                before = draw_still_frame();
+                EXPECT_EQ(count_differences(updated, before), 0);
+            }
+        }
+    });
+}
+
+TEST_F(Hud, PassingEffectsLeaveNothingBehind) {
+    play(corridor(3), [] {
+        player& pilot = local_player();
+        for (const cockpit_mode mode : MODES_WITH_READINGS) {
+            use_cockpit(mode);
+            hud_reset_messages();
+            Game_clock = pilot.cloak_start = pilot.invulnerability_start = 0.25_fix;
+            const player plain = pilot;
+            const Pixels quiet = draw_still_frame();
+            const std::function<void()> effects[] = {
+                [&] { pilot.flags |= PLAYER_FLAGS_CLOAKED; },
+                [&] { pilot.flags |= PLAYER_FLAGS_INVULNERABLE; },
+                [&] { pilot.homing_distance = 50.0_fix; },
+                [] { add_score_points(750); },
+            };
+            for (const auto& effect : effects) {
+                SCOPED_TRACE(testing::Message()
+                             << "effect " << &effect - effects << ", mode " << mode);
+                effect();
+                draw_for(0.75_fix);
+                EXPECT_GT(count_differences(draw_still_frame(), quiet), 0);
+                pilot = plain;
+                draw_for(1.5_fix);
+                EXPECT_EQ(count_differences(draw_still_frame(), quiet), 0);
+            }
+        }
+    });
+}
+
+TEST_F(Hud, TheKillListHasTeamTotalsInTeamGamesOnly) {
+    play(corridor(3), [] {
+        const auto press = [] {
+            hit_key(KEY_F7);
+            return multi_kill_list_mode;
+        };
+        multi_kill_list_mode = KILL_LIST_KILLS;
+        EXPECT_EQ(press(), KILL_LIST_HIDDEN);
+        Game_mode |= GM_TEAM;
+        EXPECT_EQ(press(), KILL_LIST_KILLS);
+        EXPECT_EQ(press(), KILL_LIST_TEAMS);
+        EXPECT_EQ(press(), KILL_LIST_HIDDEN);
+    });
+}
+
+}  // namespace
