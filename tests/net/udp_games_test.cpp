@@ -107,6 +107,25 @@ TEST_F(OverUdp, ThreePlayersPlayTwoLevels) {
     });
 }
 
+void play_a_level(int me) {
+    expect_agreed(Game_mode);
+    escape_from_the_mine(me);
+    wait_for_players(3);
+    expect_agreed(score_table());
+}
+
+TEST_F(OverUdp, TeamsPlayOnIntoTheNextLevel) {
+    play_together(3, {.mode = NETGAME_TEAM_ANARCHY}, play_a_level);
+}
+
+TEST_F(OverUdp, RobotAnarchyGoesOnIntoTheNextLevel) {
+    play_together(3, {.mode = NETGAME_ROBOT_ANARCHY}, play_a_level);
+}
+
+TEST_F(OverUdp, ACooperativeGameGoesOnIntoTheNextLevel) {
+    play_together(3, {.mode = NETGAME_COOPERATIVE}, play_a_level);
+}
+
 void drop_a_tenth_of_what_arrives() {
     ASSERT_EQ(std::system("nft 'add table ip loss; add chain ip loss in { type filter hook input "
                           "priority 0; }' && "

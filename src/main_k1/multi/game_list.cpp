@@ -21,7 +21,7 @@ constexpr fix REQUEST_PERIOD = 4.0_fix;
 constexpr int HIGHEST_PORT = 32768;
 constexpr int FIRST_GAME_LINE = 1;
 constexpr int LINES_PER_GAME = 2;
-constexpr int EMPTY_LINE_BLANKS = 50;  // they make the menu wide enough for any game
+constexpr int EMPTY_LINE_BLANKS = 64;  // they make the menu wide enough for any game
 
 bool is_present(const netplayer_info& entry) {
     return entry.connected != CONNECT_ABSENT;

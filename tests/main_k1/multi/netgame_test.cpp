@@ -5,6 +5,7 @@
 #include "data/ids.h"
 #include "flow/game.h"
 #include "flow/levels.h"
+#include "flow/mission.h"
 #include "multi/game_list.h"
 #include "multi/object_transfer.h"
 #include "net/forgery.h"
@@ -128,6 +129,26 @@ TEST_F(Netgames, APlayerWhoFallsSilentInTheMineIsNotWaitedFor) {
         EXPECT_EQ(Current_level_num, 1);
         wait_until_flying();
         EXPECT_EQ(network_count_connected(), 2);
+    });
+}
+
+TEST_F(Netgames, OneSecretExitCountsForAllAndAWaitingHostMayLeave) {
+    play_together(3, {}, [](int me) {
+        Secret_level_table[0] = 1;
+        start_in_program([me] { level_finished(me == 2); });
+        wait_seconds(me == 0 ? 3 : 9);
+        hit_key(KEY_ENTER);
+        if (me != 0) {
+            wait_until_flying();
+            EXPECT_EQ(Current_level_num, -1);
+            EXPECT_EQ(network_count_connected(), 2);
+            return;
+        }
+        wait_for_menu(game_text(TXT_ESCAPE_TO_ABORT));
+        hit_key(KEY_ESC);
+        menu_choose(game_text(TXT_YES));
+        wait_for_menu(game_text(TXT_NEW_GAME));
+        EXPECT_FALSE(game_is(GM_MULTI));
     });
 }
 
