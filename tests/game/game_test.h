@@ -1,4 +1,16 @@
 // The real program on the sample data, driven from a script:
+//
+//     TEST_F(GameTest, ADoorOpensWhenTheShipBumpsIt) {
+//         sample::Mine mine = sample::corridor(3);
+//         mine.door({1, sample::Mine::FRONT});
+//         play(mine, [] {
+//             test::hold_key(KEY_A, 3);
+//             EXPECT_EQ(ConsoleObject->segnum, 2);
+//         });
+//     }
+//
+// A script runs between two frames. It may read and change the game's state and call any routine
+// that does not pump events. A test can run the program once: CTest gives each its own process.
 #pragma once
 
 #include <cstdint>
@@ -12,18 +24,6 @@
 #include "sample_data/mines/mine.h"
 #include "support/platform.h"
 #include "world/object.h"
-
-//     TEST_F(GameTest, ADoorOpensWhenTheShipBumpsIt) {
-//         sample::Mine mine = sample::corridor(3);
-//         mine.door({1, sample::Mine::FRONT});
-//         play(mine, [] {
-//             test::hold_key(KEY_A, 3);
-//             EXPECT_EQ(ConsoleObject->segnum, 2);
-//         });
-//     }
-//
-// A script runs between two frames. It may read and change the game's state and call any routine
-// that does not pump events. A test can run the program once: CTest gives each its own process.
 
 class GameTest : public test::InTempDir {
 protected:

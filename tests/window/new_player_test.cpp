@@ -141,6 +141,24 @@ private:
     std::optional<int> status_;
 };
 
+TEST_F(NewPlayer, PlaysTheFirstGame) {
+    ASSERT_NO_FATAL_FAILURE(start(1));
+    std::this_thread::sleep_for(10s);  // the logos stand as still as the question that follows
+    answer("a c e Return");
+    answer("Return");  // the keyboard
+    ASSERT_TRUE(eventually([] { return exists("ace.plr"); }));
+    answer("Return");  // a new game
+    answer("Return");  // the campaign
+    answer("Return");  // the difficulty
+    answer("Escape");  // the briefing
+    ASSERT_NO_FATAL_FAILURE(fly_save_and_restore("ace"));
+    EXPECT_TRUE(something_was_heard());
+    quit();
+    answer("space");  // the parting picture
+    ASSERT_TRUE(eventually([&] { return exit_status().has_value(); }));
+    EXPECT_EQ(exit_status(), 0);
+}
+
 TEST_F(NewPlayer, PlaysTheSecondGame) {
     ASSERT_NO_FATAL_FAILURE(start(2));
     press("Escape");  // the intro

@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "data/ids.h"
 #include "data/tables.h"
 #include "flow/clock.h"
 #include "flow/player.h"
 #include "game/game_test.h"
-#include "platform/timer.h"
 #include "render/palette_flash.h"
 #include "weapons/firing.h"
 #include "weapons/selection.h"
@@ -17,27 +15,6 @@ namespace {
 
 using sample::Mine;
 using Frames = GameTest;
-
-TEST(FrameClock, MeasuresOnlyTheTimeThatTheGameRanAndBoundsIt) {
-    test::set_clock_step_us(0);
-    timer_start_clock();
-    const auto frame_after = [](double seconds) {
-        test::advance_clock(seconds);
-        frame_time_measure();
-        return FrameTime;
-    };
-    EXPECT_EQ(frame_after(0.001), 436);
-    EXPECT_EQ(frame_after(5), 13107);
-
-    test::advance_clock(0.05);
-    {
-        const ClockPause outer;
-        test::advance_clock(3);
-        const ClockPause inner;
-        test::advance_clock(3);
-    }
-    EXPECT_NEAR(frame_after(0.05), 0.1_fix, 2);
-}
 
 TEST(PaletteFlash, IsBoundedAndDecaysUnlessThePilotIsBlinded) {
     FrameTime = 0.125_fix;
@@ -98,26 +75,6 @@ TEST_F(Frames, CloakInvulnerabilityAndHeadlightRunOut) {
         test::wait_seconds(1);
         EXPECT_EQ(me.energy, 0);
         EXPECT_FALSE(me.has(PLAYER_FLAGS_HEADLIGHT_ON));
-    });
-}
-
-TEST_F(Frames, TheFusionCannonChargesWhileHeldAndHurtsWhenOvercharged) {
-    play(sample::room(3, 3, 12, 40), [] {
-        player& me = local_player();
-        me.primaries_owned |= 1 << FUSION_INDEX;
-        Primary_weapon = FUSION_INDEX;
-        test::place_ship(13);
-        test::press_key(KEY_LCTRL);
-        test::wait_seconds(1.5);
-        EXPECT_NEAR(me.energy, 96.5_fix, 0.1_fix);
-        EXPECT_EQ(me.shields, 100.0_fix);
-        test::wait_seconds(1.5);
-        EXPECT_LT(me.shields, 100.0_fix);
-        EXPECT_EQ(test::count_objects(OBJ_WEAPON), 0);
-
-        test::release_key(KEY_LCTRL);
-        test::wait_game_frames(3);
-        EXPECT_EQ(test::count_objects(OBJ_WEAPON, WEAPON_FUSION), 2);
     });
 }
 

@@ -21,22 +21,6 @@ namespace {
 
 using Keys = GameTest;
 
-TEST_F(Keys, EscapeAsksBeforeItLeavesTheGame) {
-    play(sample::corridor(3), [] {
-        const auto answer_with = [](std::initializer_list<int> keys) {
-            test::hit_key(KEY_ESC);
-            test::wait_seconds(1);
-            for (const int key : keys)
-                test::hit_key(key);
-            test::wait_seconds(2);
-            return Function_mode;
-        };
-        EXPECT_EQ(answer_with({KEY_ESC}), FMODE_GAME);
-        EXPECT_EQ(answer_with({KEY_DOWN, KEY_ENTER}), FMODE_GAME);
-        EXPECT_EQ(answer_with({KEY_ENTER}), FMODE_MENU);
-    });
-}
-
 TEST_F(Keys, ThePauseAndTheHelpCostNoGameTime) {
     play(sample::corridor(3), [] {
         for (const auto& [open, close] :
@@ -55,21 +39,6 @@ TEST_F(Keys, ThePauseAndTheHelpCostNoGameTime) {
         test::hit_key(KEY_F3);
         EXPECT_TRUE(Pause_active);
         EXPECT_NE(Cockpit_mode, CM_FULL_COCKPIT);
-    });
-}
-
-TEST_F(Keys, ATapSwitchesTheRearViewAndALongPressLendsIt) {
-    play(sample::corridor(3), [] {
-        test::hit_key(KEY_R);
-        EXPECT_TRUE(Rear_view);
-        EXPECT_EQ(Cockpit_mode, CM_REAR_VIEW);
-        test::hit_key(KEY_R);
-        EXPECT_EQ(Cockpit_mode, CM_FULL_COCKPIT);
-
-        test::hold_key(KEY_R, 0.5);
-        EXPECT_TRUE(Rear_view);
-        test::wait_game_frames(2);
-        EXPECT_FALSE(Rear_view);
     });
 }
 

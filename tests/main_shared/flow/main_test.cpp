@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "flow/pilot.h"
+#include "flow/player.h"
+#include "game/startup_test.h"
+#include "platform/os/files.h"
+#include "support/audio.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(Startup, GoesOnWithoutASoundDevice) {
+    test::set_audio_open_result(AudioOpenResult::NO_DEVICE);
+    options = {"-norun"};
+    const std::string output = output_of_run();
+    EXPECT_THAT(output, HasSubstr("\nFailed to start sound.\n"));
+    EXPECT_THAT(output, Not(HasSubstr("Setting")));
+}
+
+TEST_F(Startup, AutodemoNeedsADemo) {
+    options = {"-autodemo"};
+    EXPECT_THAT(fatal_error_of_run(), HasSubstr("No demo files were found for autodemo mode!"));
+}
+
+TEST_F(Startup, QuittingFromAGameWritesTheSettings) {
+    test::remove_movies_and_briefings();
+    const std::optional<int> status = run_program([] {
+        test::create_pilot("ann");
+        test::start_new_game();
+        os_remove_file("vorlune.cfg");
+        test::hit_key(KEY_SHIFTED | KEY_ESC);
+        test::wait_seconds(1);
+        test::hit_key(KEY_ENTER);
+        test::wait_for_exit(test::by_game(310, 10));  // the first game has a parting picture
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(test::read_text_file("vorlune.cfg"), HasSubstr("LastPlayer=ann"));
+}
+
+TEST_F(Startup, ANewPilotNeedsANameOfHisOwnAndLeavesTheOtherAlone) {
+    in_main_menu([] {
+        const std::vector<uint8_t> first_pilot = test::read_file("test.plr");
+        const auto enter = [](std::string_view text = "") {
+            test::wait_seconds(1);
+            test::type_text(text);
+            test::hit_key(KEY_ENTER);
+        };
+        Player_default_difficulty = 3;
+        test::start_in_program(pilot_select);
+        test::wait_seconds(1);
+        test::hit_key(KEY_HOME);
+        enter();      // a new pilot
+        enter();      // under the name that is taken
+        enter();      // the complaint
+        enter("2?");  // the first key replaces the name
+        enter();      // the keyboard
+        test::wait_seconds(1);
+
+        EXPECT_NE(local_player().name, "test");
+        EXPECT_TRUE(local_player().name.view().ends_with('2'));
+        EXPECT_TRUE(os_file_exists(std::string(local_player().name) + ".plr"));
+        EXPECT_EQ(test::read_file("test.plr"), first_pilot);
+    });
+}
+
+}  // namespace
