@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/world_test.h"
+#include "platform/audio.h"
 #include "rules.h"
 #include "sound/digi.h"
 #include "support/audio.h"
