@@ -48,6 +48,7 @@ void prepare_players() {
 void reset_level_state() {
     Endlevel_sequence = 0;
     Control_center_destroyed = false;
+    Game_suspended = 0;
     Exit_path_shown = false;
     cockpit_setup();
     ai_clear_agitation();

@@ -35,7 +35,7 @@ inline bool aipath_ends_in(const object& robot, int segnum) {
 
 inline void aipath_forget(object& robot) {
     robot.ctype.ai_info.path_start = -1;
-    robot.ctype.ai_info.path_length = 0;
+    robot.ctype.ai_info.path_length = robot.ctype.ai_info.path_index = 0;
 }
 
 void aipath_compact_pool();

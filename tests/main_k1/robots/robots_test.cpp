@@ -14,7 +14,8 @@ namespace {
 class Robots : public WorldTest {
 protected:
     // The ship cannot be hurt for good, and is looked at by the robot in that segment.
-    static object& meet(int type, Mine::Behaviour behaviour, int segnum = 3, Mine mine = sample::corridor(12)) {
+    static object& meet(int type, Mine::Behaviour behaviour, int segnum = 3,
+                        Mine mine = sample::corridor(12)) {
         mine.robot(type, segnum, behaviour).face({0, 0, -1}).home_segment = segnum;
         enter(mine);
         ai_init_level();
@@ -64,6 +65,7 @@ TEST_F(Robots, OneThatFleesLaysBombs) {
 TEST_F(Robots, OneThatWalksAPathPatrolsItAndOneThatSeeksCoverStays) {
     for (const Mine::Behaviour behaviour : {Mine::SNIPE, Mine::FLANK}) {
         object& robot = meet(sample::BOT_SAPPER, behaviour, 2);
+        robot.pos.x += 3.0_fix;  // on the very axis it could never swing round
         ai_local(robot).goal_seg = 4;
         local_player().flags |= PLAYER_FLAGS_CLOAKED;
         std::set<int> visited;
@@ -126,7 +128,8 @@ TEST_F(Robots, TheSavedStateHasItsFixedSizeAndABadOneChangesNothing) {
     ai_save_state(out);
     std::vector<uint8_t> saved(out.written().begin(), out.written().end());
     EXPECT_EQ(saved.size(), 8U + 350 * 184 + 2500 * 16 + 8 * 16 + 13 * 4);
-    EXPECT_EQ(test::peek(saved, 8 + 184 * object_number(test::first_object(OBJ_ROBOT)) + 20), 0x12345);
+    EXPECT_EQ(test::peek(saved, 8 + 184 * object_number(test::first_object(OBJ_ROBOT)) + 20),
+              0x12345);
 
     test::poke(saved, 4, 50);                 // the agitation
     test::poke(saved, 8 + 350 * 184, 30000);  // the first path point's segment

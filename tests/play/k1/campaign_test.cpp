@@ -6,6 +6,7 @@
 #include "data/level_file.h"
 #include "data/tables.h"
 #include "flow/clock.h"
+#include "flow/endlevel.h"
 #include "flow/game.h"
 #include "flow/levels.h"
 #include "flow/pilot.h"
@@ -21,8 +22,6 @@
 namespace {
 
 using Campaign = GameTest;
-
-constexpr int OVER_THE_TERRAIN = 3;  // the last phase of the flight out
 
 void shield_ship() {
     local_player().flags |= PLAYER_FLAGS_INVULNERABLE;
@@ -43,7 +42,9 @@ void destroy_reactor_or_boss() {
 
 const wall* wall_that_does(int action) {
     const auto walls = std::span(Walls).first(Num_walls);
-    const auto found = std::ranges::find_if(walls, [action](const wall& w) { return w.trigger != NO_TRIGGER && (Triggers[w.trigger].flags & action); });
+    const auto found = std::ranges::find_if(walls, [action](const wall& w) {
+        return w.trigger != NO_TRIGGER && (Triggers[w.trigger].flags & action);
+    });
     return found == walls.end() ? nullptr : &*found;
 }
 
@@ -53,12 +54,13 @@ void win_level(bool watch_flight_out) {
     const wall* secret = wall_that_does(TRIGGER_ACT_SECRET_EXIT);
     const wall* exit = secret ? secret : wall_that_does(TRIGGER_ACT_EXIT);
     ASSERT_TRUE(exit) << "in level " << Current_level_num;
-    test::fly_through(exit->segnum, exit->sidenum, [] { return Endlevel_sequence || !Control_center_destroyed; });
+    test::fly_through(exit->segnum, exit->sidenum,
+                      [] { return Endlevel_sequence || !Control_center_destroyed; });
     if (secret)
         test::dismiss_box(game_text(TXT_SECRET_EXIT));
     else if (watch_flight_out)
-        test::wait_until([] { return Endlevel_sequence == OVER_THE_TERRAIN; });
-    else
+        test::wait_until([] { return Endlevel_sequence == ENDLEVEL_OUTSIDE; });
+    else if (Endlevel_sequence)  // the add-on has no scenery to fly over
         test::hit_key(KEY_ESC);
     test::wait_until([] { return !Endlevel_sequence; });
 }
@@ -66,7 +68,8 @@ void win_level(bool watch_flight_out) {
 // Past the bonuses and the briefing, or the ending.
 void go_on() {
     const int finished = Current_level_num;
-    test::answer_until(KEY_ESC, [=] { return Current_level_num != finished || Game_mode == GM_GAME_OVER; });
+    test::answer_until(KEY_ESC,
+                       [=] { return Current_level_num != finished || Game_mode == GM_GAME_OVER; });
     if (Game_mode != GM_GAME_OVER)
         test::wait_game_frames(3);
 }
@@ -89,12 +92,15 @@ TEST_F(Campaign, FromTheTitlesThroughEveryLevelToTheHighScores) {
             win_level(Current_level_num == 1 || Current_level_num == Last_level);
             go_on();
         }
-        EXPECT_THAT(played, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -2, 22, 23, 24, -3, 25, 26, 27));
+        EXPECT_THAT(played,
+                    testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1, 11, 12, 13, 14, 15, 16,
+                                         17, 18, 19, 20, 21, -2, 22, 23, 24, -3, 25, 26, 27));
         EXPECT_EQ(player_highest_level_get(), 27);
 
         test::dismiss_box(game_text(TXT_SHIP_BONUS));
         test::answer_until(KEY_ENTER, [] { return os_file_exists("VORLUNE.HI"); });
-        EXPECT_THAT(test::read_text_file(os_resolve_path("VORLUNE.HI")), testing::HasSubstr("hero"));
+        EXPECT_THAT(test::read_text_file(os_resolve_path("VORLUNE.HI")),
+                    testing::HasSubstr("hero"));
         test::answer_until(KEY_ESC, [] { return test::menu_shows(game_text(TXT_NEW_GAME)); });
     });
 }
