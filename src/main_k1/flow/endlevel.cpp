@@ -98,10 +98,10 @@ void endlevel_render_outside(const exit_scene& scene) {
 void endlevel_begin() {
     if (demo_is_playing())
         return;
-    if (demo_is_recording())
-        Demo_state = DEMO_STATE_SUSPENDED;
     if (Player_is_dead || (ConsoleObject->flags & OF_DEAD))
         return;
+    if (demo_is_recording())
+        Demo_state = DEMO_STATE_SUSPENDED;
     local_player().homing_distance = -F1_0;
     cockpit_leave_rear_view();
 

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "data/text_file.h"
+#include "demo/demo.h"
 #include "flow/endlevel.h"
 #include "flow/exit_scene.h"
 #include "flow/flythrough.h"
 #include "flow/game.h"
 #include "flow/levels.h"
 #include "game/world_test.h"
+#include "misc/scoped_value.h"
 #include "render/terrain.h"
+#include "world/player_death.h"
 #include "world/trigger.h"
 
 namespace {
@@ -20,7 +23,9 @@ using Tunnel = WorldTest;
 TEST_F(ExitFlight, GoesThroughItsPhasesAndEndsThreeSecondsOutside) {
     play([] {
         const auto walls = std::span(Walls).first(Num_walls);
-        const wall& exit = *std::ranges::find_if(walls, [](const wall& w) { return w.trigger != NO_TRIGGER && (Triggers[w.trigger].flags & TRIGGER_ACT_EXIT); });
+        const wall& exit = *std::ranges::find_if(walls, [](const wall& w) {
+            return w.trigger != NO_TRIGGER && (Triggers[w.trigger].flags & TRIGGER_ACT_EXIT);
+        });
         test::fly_through(exit.segnum, exit.sidenum, [] { return Endlevel_sequence != 0; });
         test::wait_until([] { return Endlevel_sequence == ENDLEVEL_LOOKING_BACK; });
         test::wait_until([] { return Endlevel_sequence == ENDLEVEL_OUTSIDE; });
@@ -36,7 +41,8 @@ TEST_F(ExitFlight, AShortSceneFileOrAnUnsoundMapMeansNoFlight) {
     play([] {
         const std::string scene = text_file_read("LEVEL01.END").value();
         const auto loads = [](const std::string& text) {
-            test::replace_file("LEVEL01.END", {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+            test::replace_file("LEVEL01.END",
+                               {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
             endlevel_load_data(1);
             return Exit_scene.has_value();
         };
@@ -44,6 +50,16 @@ TEST_F(ExitFlight, AShortSceneFileOrAnUnsoundMapMeansNoFlight) {
         EXPECT_FALSE(loads(scene.substr(0, scene.rfind('\n', scene.size() - 2))));
         EXPECT_FALSE(terrain_load(OwnedBitmap(8, 9)));
         EXPECT_FALSE(terrain_load(OwnedBitmap(GRID_MAX_SIZE + 1, GRID_MAX_SIZE + 1)));
+    });
+}
+
+TEST_F(ExitFlight, ADeadPilotStaysInTheMineAndOnTheRecord) {
+    play(sample::corridor(3), [] {
+        const ScopedValue recording(Demo_state, DEMO_STATE_RECORDING);
+        const ScopedValue dead(Player_is_dead, true);
+        endlevel_begin();
+        EXPECT_EQ(Endlevel_sequence, ENDLEVEL_OFF);
+        EXPECT_TRUE(demo_is_recording());
     });
 }
 

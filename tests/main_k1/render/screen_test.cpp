@@ -6,12 +6,10 @@
 #include "data/piggy.h"
 #include "data/tables.h"
 #include "flow/player.h"
-#include "game/allocations.h"
+#include "game/hud_checks.h"
 #include "game/pictures.h"
 #include "hud/messages.h"
-#include "hud/score.h"
 #include "render/game_view.h"
-#include "weapons/selection.h"
 
 using namespace sample;
 using namespace test;
@@ -118,20 +116,9 @@ TEST_F(GameScreen, ACockpitWithoutAHoleGivesWayToTheFullScreen) {
 TEST_F(GameScreen, AFrameTakesNothingFromTheHeap) {
     play([] {
         local_player().flags |= PLAYER_FLAGS_INVULNERABLE | PLAYER_FLAGS_CLOAKED;
-        const auto fly = [] {
-            for (int segnum = 0; segnum < Num_segments; segnum += 5) {
-                place_ship(segnum);
-                hud_post_message("A message too long for a string to hold in place: %d", segnum);
-                add_score_points(10);
-                local_player().energy = fix_from_int(segnum % 100);
-                Secondary_weapon = segnum / 50 % MAX_SECONDARY_WEAPONS;
-                draw_game_frame();
-            }
-        };
         for (const cockpit_mode mode : {CM_FULL_COCKPIT, CM_STATUS_BAR, CM_FULL_SCREEN}) {
             use_cockpit(mode);
-            fly();  // pages everything in
-            EXPECT_EQ(allocations_during(fly), 0) << mode;
+            EXPECT_EQ(allocations_of_a_flight(), 0) << mode;
         }
     });
 }

@@ -1,11 +1,10 @@
 #include "hud/gauges.h"
 
-#include <functional>
-
 #include "demo/demo.h"
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/player.h"
+#include "game/hud_checks.h"
 #include "game/k2/pictures.h"
 #include "hud/messages.h"
 #include "hud/score.h"
@@ -25,14 +24,13 @@ namespace {
 
 using Hud = GameTest;
 
-// Each change must show, and leave what drawing everything afresh would.
 TEST_F(Hud, GaugesFollowTheShipInEveryLayout) {
     play(corridor(3), [] {
         player& pilot = local_player();
         pilot.flags |= PLAYER_FLAGS_AFTERBURNER;
         pilot.secondary_ammo[PROXIMITY_INDEX] = 12;
         const player fresh = pilot;
-        const std::pair<const char*, std::function<void()>> changes[] = {
+        const HudChange changes[] = {
             {"energy", [&] { pilot.energy = 37.0_fix; }},
             {"shields", [&] { pilot.shields = 8.0_fix; }},
             {"more energy", [&] { pilot.energy = 188.0_fix; }},
@@ -58,19 +56,8 @@ TEST_F(Hud, GaugesFollowTheShipInEveryLayout) {
                 Primary_weapon = Secondary_weapon = 0;
                 use_screen(row, mode);
                 Afterburner_fuel = Omega_charge_level = F1_0;
-                hud_reset_messages();
-                Pixels before = draw_still_frame();
-                for (const auto& [name, change] : changes) {
-                    SCOPED_TRACE(testing::Message()
-                                 << name << ", row " << row << ", mode " << mode);
-                    change();
-                    draw_for(1.125_fix);
-                    const Pixels updated = draw_still_frame();
-                    EXPECT_GT(count_differences(updated, before), 0);
-                    draw_cockpit_bitmap(true);
-                    before = draw_still_frame();
-                    EXPECT_EQ(count_differences(updated, before), 0);
-                }
+                SCOPED_TRACE(row);
+                expect_changes_to_show(changes);
             }
         }
     });
@@ -78,31 +65,19 @@ TEST_F(Hud, GaugesFollowTheShipInEveryLayout) {
 
 TEST_F(Hud, PassingEffectsLeaveNothingBehind) {
     play(corridor(3), [] {
-        player& pilot = local_player();
+        const HudChange effects[] = {
+            {"cloak", [] { local_player().flags |= PLAYER_FLAGS_CLOAKED; }},
+            {"invulnerability", [] { local_player().flags |= PLAYER_FLAGS_INVULNERABLE; }},
+            {"lock", [] { local_player().homing_distance = 50.0_fix; }},
+            {"points", [] { add_score_points(750); }},
+            {"windows",
+             [] {
+                 Cockpit_window_view = {CV_REAR, CV_REAR};
+             }},
+        };
         for (const cockpit_mode mode : {CM_FULL_COCKPIT, CM_STATUS_BAR, CM_FULL_SCREEN}) {
             use_screen(HIGH_RES, mode);
-            hud_reset_messages();
-            Game_clock = pilot.cloak_start = pilot.invulnerability_start = 0.25_fix;
-            const player plain = pilot;
-            const Pixels quiet = draw_still_frame();
-            const std::function<void()> effects[] = {
-                [&] { pilot.flags |= PLAYER_FLAGS_CLOAKED; },
-                [&] { pilot.flags |= PLAYER_FLAGS_INVULNERABLE; },
-                [&] { pilot.homing_distance = 50.0_fix; },
-                [] { add_score_points(750); },
-                [] { Cockpit_window_view = {CV_REAR, CV_REAR}; },
-            };
-            for (const auto& effect : effects) {
-                SCOPED_TRACE(testing::Message()
-                             << "effect " << &effect - effects << ", mode " << mode);
-                effect();
-                draw_for(0.75_fix);
-                EXPECT_GT(count_differences(draw_still_frame(), quiet), 0);
-                pilot = plain;
-                Cockpit_window_view = {};
-                draw_for(1.5_fix);
-                EXPECT_EQ(count_differences(draw_still_frame(), quiet), 0);
-            }
+            expect_effects_to_pass(effects, [] { Cockpit_window_view = {}; });
         }
     });
 }

@@ -9,13 +9,12 @@
 #include "flow/cheats.h"
 #include "flow/pilot.h"
 #include "flow/player.h"
-#include "game/allocations.h"
+#include "game/hud_checks.h"
 #include "game/k2/pictures.h"
 #include "hud/boxed_note.h"
 #include "hud/cockpit_windows.h"
 #include "hud/fonts.h"
 #include "hud/messages.h"
-#include "hud/score.h"
 #include "render/game_view.h"
 #include "render/render.h"
 #include "render/screenshot.h"
@@ -166,20 +165,9 @@ TEST_F(GameScreen, AFrameTakesNothingFromTheHeap) {
         local_player().flags |= PLAYER_FLAGS_INVULNERABLE | PLAYER_FLAGS_CLOAKED |
                                 PLAYER_FLAGS_HEADLIGHT_ON | PLAYER_FLAGS_ALL_KEYS;
         Cockpit_window_view[LEFT_WINDOW] = CV_REAR;
-        const auto fly = [] {
-            for (int segnum = 0; segnum < Num_segments; segnum += 5) {
-                place_ship(segnum);
-                hud_post_message("A message too long for a string to hold in place: %d", segnum);
-                add_score_points(10);
-                local_player().energy = fix_from_int(segnum % 100);
-                Secondary_weapon = segnum / 50 % MAX_SECONDARY_WEAPONS;
-                draw_game_frame();
-            }
-        };
         for (const cockpit_mode mode : {CM_FULL_COCKPIT, CM_STATUS_BAR, CM_FULL_SCREEN}) {
             use_screen(LOW_RES, mode);
-            fly();  // pages everything in
-            EXPECT_EQ(allocations_during(fly), 0) << mode;
+            EXPECT_EQ(allocations_of_a_flight(), 0) << mode;
         }
     });
 }
