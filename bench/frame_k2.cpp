@@ -1,7 +1,7 @@
 // Whole frames of the second game, on the sample data.
 #include "flight.h"
 #include "flow/levels.h"
-#include "program_k2.h"
+#include "program.h"
 #include "ratio.h"
 #include "render/game_screen.h"
 

@@ -1,11 +1,10 @@
-#include "program_k2.h"
-
 #include <string>
 
-#include "flow/levels.h"
 #include "flow/game.h"
+#include "flow/levels.h"
 #include "flow/mission.h"
 #include "flow/startup.h"
+#include "program.h"
 #include "sample_data/data_set.h"
 #include "sample_data/mines/largest_mine.h"
 #include "sample_data/mines/level_file.h"

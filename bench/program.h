@@ -1,4 +1,4 @@
-// The second game on the sample data, for benchmarks to call into.
+// The game on the sample data, for benchmarks to call into.
 #pragma once
 
 constexpr int FIRST_LEVEL = 1;

@@ -6,10 +6,10 @@
 #include "flow/levels.h"
 #include "flow/player.h"
 #include "misc/rand.h"
-#include "program_k2.h"
+#include "program.h"
 #include "ratio.h"
-#include "robots/awareness.h"
 #include "robots/ai.h"
+#include "robots/awareness.h"
 #include "support/platform.h"
 #include "weapons/firing.h"
 #include "world/geometry.h"
@@ -64,6 +64,6 @@ void simulate(benchmark::State& state) {
     Current_level_num = 0;  // no other figure is to be taken in the wreckage
 }
 
-const Ratio k2_simulation("k2_simulation", SCREEN_640, simulate);  // at most 5.0
+const Ratio simulation(GAME_NAME "_simulation", SCREEN_640, simulate);  // at most 5.0
 
 }  // namespace
