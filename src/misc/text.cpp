@@ -1,9 +1,9 @@
 #include "misc/text.h"
 
-#include <cstdlib>
-#include <climits>
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr size_t OPCODE_HEADER_SIZE = 4;
-constexpr int SWAP_BUFFERS_FIRST = 1;     // in the flags of video data
+constexpr int SWAP_BUFFERS_FIRST = 1;       // in the flags of video data
 constexpr int64_t MAX_BLOCKS = 2 * 0xFFFF;  // as many as a decoding map can describe
 
 mve_show_frame_callback Show_frame_callback = nullptr;

@@ -183,7 +183,8 @@ private:
     }
 
     void copy(std::span<const uint8_t> from, Offset motion) {
-        const int last_block = frame_pixels() - (MVE_BLOCK_SIZE - 1) * frame_.width - MVE_BLOCK_SIZE;
+        const int last_block =
+            frame_pixels() - (MVE_BLOCK_SIZE - 1) * frame_.width - MVE_BLOCK_SIZE;
         const int source = std::clamp(output_ + motion.y * frame_.width + motion.x, 0, last_block);
         for (int y = 0; y < MVE_BLOCK_SIZE; y++) {
             const int line = y * frame_.width;

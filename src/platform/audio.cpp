@@ -57,8 +57,9 @@ void note_missing_extensions() {
     if (!audio_device_has_extension("AL_EXT_FLOAT32"))
         std::printf("OpenAL implementation doesn't support floating point samples for HQ Music.\n");
     if (!audio_device_has_extension("AL_SOFT_loop_points"))
-        std::printf("OpenAL implementation doesn't support OpenAL soft loop points. "
-                    "Are you not using OpenAL soft?\n");
+        std::printf(
+            "OpenAL implementation doesn't support OpenAL soft loop points. "
+            "Are you not using OpenAL soft?\n");
     plat_check_al_error("Checking exts");
 }
 

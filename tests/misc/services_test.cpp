@@ -21,8 +21,8 @@ std::string output_of(auto action) {
 TEST(Args, OptionsAreNormalizedAndValuesAreNot) {
     const std::array argv{"Game", "/NoSound", "X/y", "-Text", "/Home/Words.tex", "-last"};
     args_init(argv.size(), argv.data());
-    EXPECT_THAT(Args, testing::ElementsAre("Game", "-nosound", "X/y", "-text", "/Home/Words.tex",
-                                           "-last"));
+    EXPECT_THAT(
+        Args, testing::ElementsAre("Game", "-nosound", "X/y", "-text", "/Home/Words.tex", "-last"));
     EXPECT_EQ(args_find("-NOSOUND"), 1);
     EXPECT_EQ(args_find("-absent"), 0);
     EXPECT_EQ(args_value("-text"), "/Home/Words.tex");

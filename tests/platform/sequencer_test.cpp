@@ -43,10 +43,10 @@ std::string play(std::span<const uint8_t> file, int ticks, bool loop) {
 
 TEST(HmpSong, ReadsEveryKindOfEvent) {
     testing::internal::CaptureStderr();
-    const HMPSong song(hmp_file({{.events = {0x05, 0x81, 0x93, 60,   100,           //
-                                             0x80, 0xC3, 5,                         //
+    const HMPSong song(hmp_file({{.events = {0x05, 0x81, 0x93, 60,   100,             //
+                                             0x80, 0xC3, 5,                           //
                                              0x81, 0xFF, 0x01, 0x82, 0x00, 'h', 'i',  //
-                                             0x80, 0xF0,                            //
+                                             0x80, 0xF0,                              //
                                              0x82, 0xE3, 1,    2},
                                   .channel = 0x1F3}},
                                 60));
@@ -107,7 +107,8 @@ TEST(Sequencer, LoopEndMovesEveryTrackThatHasThePoint) {
 
 TEST(Sequencer, GlobalBranchOnlyDelaysItsTrack) {
     testing::internal::CaptureStdout();
-    const std::string played = play(hmp_file({{{0x80, 0xB0, 114, 0, 0x80, 0x90, 1, 64}}}), 3, false);
+    const std::string played =
+        play(hmp_file({{{0x80, 0xB0, 114, 0, 0x80, 0x90, 1, 64}}}), 3, false);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "gbranch\n");
     EXPECT_EQ(played, "2:n1 ");
 }

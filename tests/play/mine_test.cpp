@@ -146,7 +146,8 @@ TEST_F(MinePlay, TheCountdownIsHeardToItsEndAndKillsTheShip) {
     play(reactor_mine(), [] {
         Robot_firing_enabled = false;
         destroy_reactor();
-        const int seconds = test::by_game(50 - 5 * Difficulty_level, 8 + (4 - Difficulty_level) * 4);
+        const int seconds =
+            test::by_game(50 - 5 * Difficulty_level, 8 + (4 - Difficulty_level) * 4);
         const uint64_t start = test::clock_us();
         test::wait_until([] { return Palette_flash.blue > 56; }, 60);
         EXPECT_NEAR((test::clock_us() - start) / 1e6, seconds + 3.5, 0.25);
@@ -155,8 +156,8 @@ TEST_F(MinePlay, TheCountdownIsHeardToItsEndAndKillsTheShip) {
             EXPECT_EQ(test::times_heard(sound), 1) << sound;
         for (int second = 0; second <= 9; second++)
             EXPECT_EQ(test::times_heard(SOUND_COUNTDOWN_ZERO + second), 1) << second;
-        EXPECT_NEAR(test::times_heard(SOUND_COUNTDOWN_SIREN), (seconds - test::by_game(5, 6)) / 0.65,
-                    1.5);
+        EXPECT_NEAR(test::times_heard(SOUND_COUNTDOWN_SIREN),
+                    (seconds - test::by_game(5, 6)) / 0.65, 1.5);
 
         const int lives = local_player().lives;
         test::answer_until(KEY_ENTER, [=] { return local_player().lives == lives - 1; });
@@ -182,7 +183,8 @@ TEST_F(MinePlay, LavaKillsTheShipWhichDropsItsLoadAndIsReplaced) {
                 return Player_exploded;
             },
             2.2);
-        EXPECT_EQ(test::take_hud_line(), game_text_format(TXT_SHIP_DESTROYED_MANY, test::by_game(lives, 5)));
+        EXPECT_EQ(test::take_hud_line(),
+                  game_text_format(TXT_SHIP_DESTROYED_MANY, test::by_game(lives, 5)));
         EXPECT_EQ(ConsoleObject->type, OBJ_GHOST);
         EXPECT_EQ(test::count_objects(OBJ_POWERUP, POW_PLASMA), 1);
 

@@ -55,7 +55,9 @@ void play() {
     for (int report = 0; report < REPORTS; ++report) {
         for (int move = 0; move < MOVES_PER_REPORT; ++move)
             pilot.fly();
-        std::printf("state: frame %d, clock %d, segment %d, score %d, world %08x, picture %08x\n", Frame_counter, Game_clock, ConsoleObject->segnum, local_player().score, world_hash(), static_cast<uint32_t>(test::last_frame().hash()));
+        std::printf("state: frame %d, clock %d, segment %d, score %d, world %08x, picture %08x\n",
+                    Frame_counter, Game_clock, ConsoleObject->segnum, local_player().score,
+                    world_hash(), static_cast<uint32_t>(test::last_frame().hash()));
     }
 }
 

@@ -64,7 +64,10 @@ private:
         else if (Frame_counter == frames_before)
             use_menu_in_game();
         else if (demo_is_playing())
-            test::hit_key(pilot_.one_of({KEY_UP, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_SHIFTED | KEY_LEFT, KEY_SHIFTED | KEY_RIGHT, KEY_CTRLED | KEY_LEFT, KEY_CTRLED | KEY_RIGHT, KEY_F3, KEY_ESC}));
+            test::hit_key(
+                pilot_.one_of({KEY_UP, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT,
+                               KEY_SHIFTED | KEY_LEFT, KEY_SHIFTED | KEY_RIGHT,
+                               KEY_CTRLED | KEY_LEFT, KEY_CTRLED | KEY_RIGHT, KEY_F3, KEY_ESC}));
         else
             use_ship();
     }
@@ -81,7 +84,8 @@ private:
     }
 
     void use_menu_in_game() {
-        test::tap_key(pilot_.one_of({KEY_ENTER, KEY_ENTER, KEY_ENTER, KEY_DOWN, KEY_DOWN, KEY_RIGHT, KEY_SPACE, KEY_X, KEY_ESC, KEY_ESC}));
+        test::tap_key(pilot_.one_of({KEY_ENTER, KEY_ENTER, KEY_ENTER, KEY_DOWN, KEY_DOWN, KEY_RIGHT,
+                                     KEY_SPACE, KEY_X, KEY_ESC, KEY_ESC}));
     }
 
     void use_ship() {
@@ -91,7 +95,10 @@ private:
         else if (roll < 360)
             test::tap_key(KEY_1 + pilot_.below(10));
         else if (roll < 390)
-            test::tap_key(pilot_.one_of({KEY_TAB, KEY_R, KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_F5, KEY_MINUS, KEY_EQUAL, KEY_PAUSE, KEY_H, KEY_ALTED | KEY_F2, KEY_ALTED | KEY_F3, KEY_SHIFTED | KEY_F1, KEY_SHIFTED | KEY_F2, KEY_SHIFTED | KEY_F5}));
+            test::tap_key(pilot_.one_of(
+                {KEY_TAB, KEY_R, KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_F5, KEY_MINUS,
+                 KEY_EQUAL, KEY_PAUSE, KEY_H, KEY_ALTED | KEY_F2, KEY_ALTED | KEY_F3,
+                 KEY_SHIFTED | KEY_F1, KEY_SHIFTED | KEY_F2, KEY_SHIFTED | KEY_F5}));
         else if (roll < 398)
             test::place_ship(pilot_.below(Highest_segment_index + 1));  // random keys never get far
         else if (roll == 398)
@@ -113,10 +120,13 @@ TEST_F(Soak, AnHourOfRandomKeys) {
         std::vector<size_t> heap;
         for (int period = 1; period <= PERIODS; ++period) {
             heap.push_back(play_period());
-            std::printf("%d minutes: level %d, %d reactors, %d demos played, heap %zu KB\n", period * 10, Current_level_num, levels_left, demos_played, heap.back() / 1024);
+            std::printf("%d minutes: level %d, %d reactors, %d demos played, heap %zu KB\n",
+                        period * 10, Current_level_num, levels_left, demos_played,
+                        heap.back() / 1024);
         }
         EXPECT_GT(demos_played, 0);
-        EXPECT_LT(heap.back(), *std::max_element(heap.begin(), heap.begin() + PERIODS / 2) + ALLOWED_GROWTH);
+        EXPECT_LT(heap.back(),
+                  *std::max_element(heap.begin(), heap.begin() + PERIODS / 2) + ALLOWED_GROWTH);
     });
 }
 

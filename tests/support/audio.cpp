@@ -48,7 +48,8 @@ struct Device {
     std::map<AudioSource, Source> sources;
     std::map<AudioBuffer, Buffer> buffers;
 
-    std::set<std::string, std::less<>> distinct_samples;  // a sound is kept once, however often played
+    std::set<std::string, std::less<>>
+        distinct_samples;  // a sound is kept once, however often played
     std::vector<test::Sound> sounds;
     std::vector<test::Sound> songs;
     std::vector<test::Sound> blocks;

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int32_t FAKE_OGG_MAGIC = 0x67674F46;
-constexpr int64_t SHORTEST_SLEEP_US = 1000;      // a thread that polls must let time pass
+constexpr int64_t SHORTEST_SLEEP_US = 1000;         // a thread that polls must let time pass
 constexpr uint64_t LONGEST_CATCH_UP_US = 60000000;  // of a leap, only the end is played
 
 class VirtualThread;

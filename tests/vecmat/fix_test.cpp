@@ -76,8 +76,14 @@ TEST(Fix, ArcFunctionsAtAndBeyondTheirEnds) {
 }
 
 TEST(Fix, RootsRoundInTheirOwnWay) {
-    for (const auto& [square, root] :
-         {std::pair{-5, 0}, {0, 0}, {1, 1}, {12, 3}, {13, 4}, {15, 3}, {16, 4}, {0x7FFFFFFE, 46341}})
+    for (const auto& [square, root] : {std::pair{-5, 0},
+                                       {0, 0},
+                                       {1, 1},
+                                       {12, 3},
+                                       {13, 4},
+                                       {15, 3},
+                                       {16, 4},
+                                       {0x7FFFFFFE, 46341}})
         EXPECT_EQ(isqrt32(square), root) << square;
     EXPECT_EQ(fix_sqrt(4.0_fix), 2.0_fix);
     EXPECT_EQ(isqrt64(-1), 0u);

@@ -24,7 +24,8 @@ using std::filesystem::exists;
 
 constexpr auto PATIENCE = 30s;
 
-bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = PATIENCE) {
+bool eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds limit = PATIENCE) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
@@ -75,7 +76,8 @@ protected:
             const test::Screenshot before = display_.screenshot();
             std::this_thread::sleep_for(700ms);
             const test::Screenshot after = display_.screenshot();
-            const test::Screenshot black{after.w, after.h, std::vector<uint32_t>(after.pixels.size())};
+            const test::Screenshot black{after.w, after.h,
+                                         std::vector<uint32_t>(after.pixels.size())};
             return share_changed(before, after) < 0.01 && share_changed(black, after) > 0.1;
         });
     }

@@ -18,7 +18,8 @@ bool demo_version_is_playable(int version, int game_type, bool quiet) {
         return false;
     }
     if (game_type != DEMO_GAME_TYPE)
-        demo_show_lines({text_format("%s %s", cannot, game_text(TXT_DEMO_RECORDED)), game_text(TXT_DEMO_OTHER_GAME_1), game_text(TXT_DEMO_OTHER_GAME_2)});
+        demo_show_lines({text_format("%s %s", cannot, game_text(TXT_DEMO_RECORDED)),
+                         game_text(TXT_DEMO_OTHER_GAME_1), game_text(TXT_DEMO_OTHER_GAME_2)});
     return game_type == DEMO_GAME_TYPE;
 }
 

@@ -151,12 +151,14 @@ constexpr keyboard_table keyboard_items() {
 constexpr device_table device_items(binding_type button, binding_type axis) {
     device_table items;
     for (const button_line& line : BUTTON_LINES)
-        items[line.action] = {line.label, button, line.place.x, line.y, line.place.first_box, VALUE_WIDTH};
+        items[line.action] = {line.label,           button,     line.place.x, line.y,
+                              line.place.first_box, VALUE_WIDTH};
     for (const axis_line& line : AXIS_LINES) {
         const column place = axis == BT_MOUSE_AXIS ? MOUSE_AXES : line.joystick_place;
         const int y = axis == BT_MOUSE_AXIS ? line.mouse_y : line.joystick_y;
         items[line.action] = {line.label, axis, place.x, y, place.first_box, VALUE_WIDTH};
-        items[line.action + 1] = {line.label, BT_INVERT, place.x, y, place.first_box + AXIS_TO_INVERT, INVERT_WIDTH};
+        items[line.action + 1] = {
+            line.label, BT_INVERT, place.x, y, place.first_box + AXIS_TO_INVERT, INVERT_WIDTH};
     }
     return items;
 }
@@ -185,8 +187,10 @@ constexpr binding_row device_defaults(std::initializer_list<std::pair<int, uint8
 }  // namespace
 
 constinit keyboard_table kc_keyboard = linked(keyboard_items(), KEYBOARD_ROUNDS);
-constinit device_table kc_joystick = linked(device_items(BT_JOY_BUTTON, BT_JOY_AXIS), JOYSTICK_ROUNDS);
-constinit device_table kc_mouse = linked(device_items(BT_MOUSE_BUTTON, BT_MOUSE_AXIS), MOUSE_ROUNDS);
+constinit device_table kc_joystick =
+    linked(device_items(BT_JOY_BUTTON, BT_JOY_AXIS), JOYSTICK_ROUNDS);
+constinit device_table kc_mouse =
+    linked(device_items(BT_MOUSE_BUTTON, BT_MOUSE_AXIS), MOUSE_ROUNDS);
 
 // clang-format off
 constinit const binding_settings default_kconfig_settings = {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-
 #include <utility>
 
 #include "data/game_text.h"
@@ -243,7 +242,8 @@ std::optional<int> find_exit_segment() {
 
 void mark_path_point(const path_point& point) {
     const powerup_type_info& type = Powerup_info[POW_ENERGY];
-    const int objnum = object_create(OBJ_POWERUP, POW_ENERGY, point.segnum, point.pos, nullptr, type.size, CT_POWERUP, MT_NONE, RT_POWERUP);
+    const int objnum = object_create(OBJ_POWERUP, POW_ENERGY, point.segnum, point.pos, nullptr,
+                                     type.size, CT_POWERUP, MT_NONE, RT_POWERUP);
     if (objnum == -1)
         return;
     Objects[objnum].rtype.vclip_info = {type.vclip_num, Vclips[type.vclip_num].frame_time, 0};
@@ -291,7 +291,8 @@ bool cheat_show_exit_path() {
     if (!exit || std::exchange(Exit_path_shown, true))
         return false;
     std::array<path_point, EXIT_PATH_POINTS> route;
-    const std::optional<int> length = aipath_find_route(*ConsoleObject, {ConsoleObject->segnum, *exit, EXIT_PATH_POINTS}, route);
+    const std::optional<int> length =
+        aipath_find_route(*ConsoleObject, {ConsoleObject->segnum, *exit, EXIT_PATH_POINTS}, route);
     if (!length)
         return false;
     if (Path_pool_next + *length > EXIT_PATH_POOL_LIMIT) {
@@ -307,7 +308,8 @@ bool cheat_show_exit_path() {
 }
 
 void cheat_sequences_reset() {
-    for (KeySequence* word : {&Unlock_word, &Reactor_word, &Rapid_fire_word, &Hardest_word, &Texture_word})
+    for (KeySequence* word :
+         {&Unlock_word, &Reactor_word, &Rapid_fire_word, &Hardest_word, &Texture_word})
         word->restart();
     for (cheat& candidate : Cheats)
         candidate.word.restart();

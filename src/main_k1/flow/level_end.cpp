@@ -55,7 +55,8 @@ void offer_high_score() {
 
 void announce_secret_exit() {
     std::array blank{menu_label(" ")};
-    newmenu_run_with_background(nullptr, game_text(TXT_SECRET_EXIT), blank, {}, 0, BACKGROUND_PICTURE);
+    newmenu_run_with_background(nullptr, game_text(TXT_SECRET_EXIT), blank, {}, 0,
+                                BACKGROUND_PICTURE);
 }
 
 void announce_death_in_mine() {
@@ -118,8 +119,10 @@ void die_with_the_mine() {
 void level_end_bonus_screen(bool network_poll) {
     bonus_page page = bonuses_award(earned_bonuses());
     gr_palette_fade_out(gr_game_palette, FADE_STEPS);
-    const newmenu_callback callback = network_poll && game_is(GM_NETWORK) ? bonus_page_network_poll : game_over_box_timeout();
-    newmenu_run_with_background(nullptr, page.heading.c_str(), page.lines, callback, 0, BACKGROUND_PICTURE);
+    const newmenu_callback callback =
+        network_poll && game_is(GM_NETWORK) ? bonus_page_network_poll : game_over_box_timeout();
+    newmenu_run_with_background(nullptr, page.heading.c_str(), page.lines, callback, 0,
+                                BACKGROUND_PICTURE);
 }
 
 void level_finished(bool secret) {
@@ -170,7 +173,8 @@ void player_died() {
 }
 
 void game_over() {
-    newmenu_message_box_cb(game_text(TXT_GAME_OVER), game_over_box_timeout(), {game_text(TXT_OK)}, "%s", "");
+    newmenu_message_box_cb(game_text(TXT_GAME_OVER), game_over_box_timeout(), {game_text(TXT_OK)},
+                           "%s", "");
     offer_high_score();
     game_leave();
 }

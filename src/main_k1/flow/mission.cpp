@@ -28,7 +28,8 @@ std::optional<mission_entry> read_header(std::string_view file_name) {
     if (!name)
         return std::nullopt;
     return mission_entry{.filename = stem,
-                         .long_name = std::string_view(*name).substr(0, std::min(name->find(';'), LONGEST_MISSION_NAME)),
+                         .long_name = std::string_view(*name).substr(
+                             0, std::min(name->find(';'), LONGEST_MISSION_NAME)),
                          .anarchy_only = mission_read_anarchy_flag(*file),
                          .in_missions_folder = false};
 }
@@ -64,7 +65,8 @@ void read_levels(CFILE& file, int count) {
         mission_read_line(file, line);
         if (i == MAX_LEVELS_PER_MISSION)
             return;
-        const std::string_view name = mission_value_after_equals(line).value_or(mission_first_word(line));
+        const std::string_view name =
+            mission_value_after_equals(line).value_or(mission_first_word(line));
         if (names_archive(name))
             use_archive(name);
         else if (!mission_add_level(name))
@@ -91,7 +93,9 @@ void take_text_name(FixedText<12>& name, std::string_view value) {
 void read_keys(CFILE& file) {
     for (std::string line; mission_read_line(file, line);) {
         const std::optional<std::string_view> value = mission_value_after_equals(line);
-        const auto is_key = [&](const char* key) { return value && text_starts_with_nocase(line, key); };
+        const auto is_key = [&](const char* key) {
+            return value && text_starts_with_nocase(line, key);
+        };
         if (is_key("hog"))
             use_archive(*value);
         else if (is_key("briefing"))
@@ -141,7 +145,8 @@ int mission_list_build(bool with_anarchy_only) {
     Mission_list = {{"", "Vorlune: Taskerin", false, false}};
     for (const std::string& name : os_list_files("*.MSN")) {
         const std::optional<mission_entry> entry = read_header(name);
-        if (entry && (with_anarchy_only || !entry->anarchy_only) && Mission_list.size() < MAX_MISSIONS)
+        if (entry && (with_anarchy_only || !entry->anarchy_only) &&
+            Mission_list.size() < MAX_MISSIONS)
             Mission_list.push_back(*entry);
     }
     std::stable_sort(Mission_list.begin() + 1, Mission_list.end(), mission_compare_names);

@@ -97,7 +97,8 @@ void pilot_fields(ByteStream& io, pilot_record& pilot, int version) {
 }
 
 void adopt_settings(const pilot_record& pilot) {
-    Player_default_difficulty = in_range_or(pilot.difficulty, NUM_DIFFICULTY_LEVELS, DEFAULT_DIFFICULTY);
+    Player_default_difficulty =
+        in_range_or(pilot.difficulty, NUM_DIFFICULTY_LEVELS, DEFAULT_DIFFICULTY);
     Auto_leveling_on = pilot.auto_leveling;
     Pilot_highest_levels = pilot.highest_levels;
     multi_chat_macros = pilot.macros;
@@ -162,7 +163,8 @@ int player_highest_level_get() {
     player_file_read();
     int in_other_edition = 0;
     for (const highest_level& entry : Pilot_highest_levels) {
-        if (Current_mission_filename.empty() && text_equal_nocase(entry.mission, OTHER_EDITION_MISSION))
+        if (Current_mission_filename.empty() &&
+            text_equal_nocase(entry.mission, OTHER_EDITION_MISSION))
             in_other_edition = entry.level;
     }
     const int index = player_highest_level_find();

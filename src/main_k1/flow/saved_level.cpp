@@ -30,7 +30,8 @@ void read_object(object& obj, ByteReader& in, size_t stored_size) {
 
 // `count` is set before the records are read, since they may refer to each other.
 template <typename Record>
-void read_table(ByteReader& in, std::vector<Record>& table, int most, int& count, auto read_record) {
+void read_table(ByteReader& in, std::vector<Record>& table, int most, int& count,
+                auto read_record) {
     count = stream_read_s32(in);
     if (!index_in_range(count, most + 1)) {
         count = 0;
@@ -74,12 +75,18 @@ bool minds_are_sound(ByteReader& in) {
 
 // What refers to a table that comes later in the file.
 bool references_are_sound(const saved_level& level) {
-    const auto has_trigger = [&](const wall& w) { return w.trigger == NO_TRIGGER || w.trigger < level.triggers.size(); };
-    const auto has_station = [&](const robot_maker& maker) { return maker.fuelcen_num < std::ssize(level.stations); };
-    return std::ranges::all_of(level.walls, has_trigger) && std::ranges::all_of(level.robot_makers, has_station);
+    const auto has_trigger = [&](const wall& w) {
+        return w.trigger == NO_TRIGGER || w.trigger < level.triggers.size();
+    };
+    const auto has_station = [&](const robot_maker& maker) {
+        return maker.fuelcen_num < std::ssize(level.stations);
+    };
+    return std::ranges::all_of(level.walls, has_trigger) &&
+           std::ranges::all_of(level.robot_makers, has_station);
 }
 
-std::optional<saved_level> read_layout(std::span<const uint8_t> bytes, int segment_count, size_t object_size) {
+std::optional<saved_level> read_layout(std::span<const uint8_t> bytes, int segment_count,
+                                       size_t object_size) {
     // The records' readers check against these.
     const ScopedValue segments(Highest_segment_index, segment_count - 1);
     const ScopedValue walls(Num_walls, 0);
@@ -89,7 +96,8 @@ std::optional<saved_level> read_layout(std::span<const uint8_t> bytes, int segme
     ByteReader in(bytes);
     saved_level level{};
     int count = 0;
-    read_table(in, level.objects, MAX_OBJECTS, count, [=](object& obj, ByteReader& from) { read_object(obj, from, object_size); });
+    read_table(in, level.objects, MAX_OBJECTS, count,
+               [=](object& obj, ByteReader& from) { read_object(obj, from, object_size); });
     read_table(in, level.walls, MAX_WALLS, Num_walls, wall_read_saved);
     read_table(in, level.doors, MAX_DOORS, count, active_door_read_saved);
     read_table(in, level.triggers, MAX_TRIGGERS, count, trigger_read_saved);

@@ -46,7 +46,8 @@ bool automap_marks_secret_exit(const wall&) {
 void automap_draw_markers() {}
 
 void automap_open_screen() {
-    Title = make_text_bitmap(level_title(), game_font(GAME_FONT), AUTOMAP_TITLE_COLOR.nearest(), TRANSPARENT_BACKGROUND, true);
+    Title = make_text_bitmap(level_title(), game_font(GAME_FONT), AUTOMAP_TITLE_COLOR.nearest(),
+                             TRANSPARENT_BACKGROUND, true);
     gr_set_mode(SM_320x400);
     gr_palette_clear();
     Automap_pages.emplace(automap_load_background("MAP.PCX"));

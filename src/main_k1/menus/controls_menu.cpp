@@ -20,7 +20,8 @@ void kconfig_control_type_menu() {
                                menu_choice(game_text(TXT_CUSTOMIZE_KEYBOARD))});
 
     for (int choice = CUSTOMIZE_KEYBOARD; choice >= 0;) {
-        choice = newmenu_run_at(nullptr, game_text(TXT_CONTROLS_TITLE), items, kconfig_menu_callback, choice);
+        choice = newmenu_run_at(nullptr, game_text(TXT_CONTROLS_TITLE), items,
+                                kconfig_menu_callback, choice);
         if (choice == CUSTOMIZE_KEYBOARD)
             kconfig_run(CONTROL_KEYBOARD, game_text(TXT_KEYBOARD_TITLE));
         else if (choice == CUSTOMIZE_TYPE && Config_control_type != CONTROL_KEYBOARD)

@@ -62,8 +62,10 @@ list_layout list_box_layout(const char* title, std::span<const std::string> entr
     constexpr int ROOM_BESIDE_TEXT = 10;
     constexpr int GAP_BELOW_TITLE = 5;
     const int heading = gr_get_string_size(title).h + GAP_BELOW_TITLE;
-    const int w = std::min(list_widest_text(title, entries) + ROOM_BESIDE_TEXT, PICTURE_W - 2 * LIST_BORDER);
-    const plat_rect box = centred_on_screen(w + 2 * LIST_BORDER, heading + LIST_LINES * LIST_LINE_PITCH + 2 * LIST_BORDER);
+    const int w =
+        std::min(list_widest_text(title, entries) + ROOM_BESIDE_TEXT, PICTURE_W - 2 * LIST_BORDER);
+    const plat_rect box = centred_on_screen(
+        w + 2 * LIST_BORDER, heading + LIST_LINES * LIST_LINE_PITCH + 2 * LIST_BORDER);
     return {.box = box,
             .title_y = box.y + LIST_BORDER,
             .line_x = box.x + LIST_BORDER,

@@ -51,7 +51,8 @@ void menu_options() {
         menu_check("Ship auto-leveling", Auto_leveling_on),
     };
     for (int choice = 0; choice >= 0;) {
-        choice = newmenu_run_at(nullptr, game_text(TXT_OPTIONS_TITLE), items, menu_options_callback, choice);
+        choice = newmenu_run_at(nullptr, game_text(TXT_OPTIONS_TITLE), items, menu_options_callback,
+                                choice);
         Digi_stereo_reverse = items[REVERSE_STEREO].value != 0;
         Control_sensitivity = items[SENSITIVITY].value;
         Auto_leveling_on = items[AUTO_LEVELING].value != 0;

@@ -59,12 +59,15 @@ int picture_screen_next_key(const Palette& palette) {
 void title_screen_show(const char* picture, bool keys_end_it) {
     OwnedBitmap pixels;
     Palette palette{};
-    if (const PcxError error = pcx_read_bitmap(picture, pixels, &palette); error != PCX_ERROR_NONE) {
-        std::printf("File '%s', PCX load error: %s (%i)\n  (No big deal, just no title screen.)\n", picture, pcx_error_text(error), error);
+    if (const PcxError error = pcx_read_bitmap(picture, pixels, &palette);
+        error != PCX_ERROR_NONE) {
+        std::printf("File '%s', PCX load error: %s (%i)\n  (No big deal, just no title screen.)\n",
+                    picture, pcx_error_text(error), error);
         return;
     }
     picture_screen_fade_in(pixels, palette);
-    for (const fix shown_at = timer_fix_seconds(); timer_fix_seconds() - shown_at < TITLE_TIME; menu_pass_end()) {
+    for (const fix shown_at = timer_fix_seconds(); timer_fix_seconds() - shown_at < TITLE_TIME;
+         menu_pass_end()) {
         timer_set_mark();
         plat_pump_events();
         if (picture_screen_next_key(palette) != KEY_NONE && keys_end_it)

@@ -36,7 +36,9 @@ void multi_on_chat(ReceivedMessage& msg) {
     if (!chat_is_for_local_player(line))
         return;
     digi_play_sound_2d(SOUND_NET_MESSAGE, F1_0);
-    hud_post_message("%s %s '%s'", Players[msg.sender].name.c_str(), game_text(line.addressee.empty() ? TXT_SAYS : TXT_TELLS_YOU), chat_text(line.text).c_str());
+    hud_post_message("%s %s '%s'", Players[msg.sender].name.c_str(),
+                     game_text(line.addressee.empty() ? TXT_SAYS : TXT_TELLS_YOU),
+                     chat_text(line.text).c_str());
 }
 
 void multi_on_restore_game(int slot, int game_id) {
@@ -58,7 +60,8 @@ void player_cargo_fields(ByteStream& io, player& p) {
     io.u8(p.primaries_owned);
     io.u8(p.secondaries_owned);
     io.u8(p.laser_level);
-    for (const int index : {HOMING_INDEX, CONCUSSION_INDEX, SMART_INDEX, MEGA_INDEX, PROXIMITY_INDEX})
+    for (const int index :
+         {HOMING_INDEX, CONCUSSION_INDEX, SMART_INDEX, MEGA_INDEX, PROXIMITY_INDEX})
         io.u8(p.secondary_ammo[index]);
     io.u16(p.primary_ammo[VULCAN_INDEX]);
     io.i32(p.flags);

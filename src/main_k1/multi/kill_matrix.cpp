@@ -69,7 +69,8 @@ void kill_matrix_draw() {
 bool player_has_seen_enough(int key) {
     if (key == KEY_PRINT_SCREEN)
         screenshot_save(false);
-    return menu_joystick_clicked() || menu_mouse_clicked() || key == KEY_ESC || key == KEY_ENTER || key == KEY_SPACE;
+    return menu_joystick_clicked() || menu_mouse_clicked() || key == KEY_ESC || key == KEY_ENTER ||
+           key == KEY_SPACE;
 }
 
 // Kills still come in from the mine. True when the exchange is over.

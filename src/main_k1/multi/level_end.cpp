@@ -20,13 +20,15 @@ constexpr int MENU_HEIGHT = 160;
 
 std::string player_line(int player_num) {
     const player& p = Players[player_num];
-    return text_format("%s %s", p.name.c_str(), game_text(TXT_CONNECT_STATES + int{p.connect_state}));
+    return text_format("%s %s", p.name.c_str(),
+                       game_text(TXT_CONNECT_STATES + int{p.connect_state}));
 }
 
 std::string countdown_line(bool over) {
     if (over || Reactor_seconds_left < 0)
         return game_text(TXT_REACTOR_EXPLODED);
-    return text_format("%s: %d %s  ", game_text(TXT_TIME_REMAINING), Reactor_seconds_left, game_text(TXT_SECONDS));
+    return text_format("%s: %d %s  ", game_text(TXT_TIME_REMAINING), Reactor_seconds_left,
+                       game_text(TXT_SECONDS));
 }
 
 void drop_if_silent(int player_num) {
@@ -60,10 +62,12 @@ int run_exchange_menu() {
     lines.push_back(menu_label(countdown_line(false)));
     Last_heard.fill(timer_fix_seconds());
 
-    const std::string heading = text_format("%s\n%s", game_text(TXT_LEVEL_COMPLETE_TITLE), game_text(TXT_ESCAPE_TO_ABORT));
+    const std::string heading =
+        text_format("%s\n%s", game_text(TXT_LEVEL_COMPLETE_TITLE), game_text(TXT_ESCAPE_TO_ABORT));
     int result = 0;
     while (result >= 0)
-        result = newmenu_run_sized(nullptr, heading.c_str(), lines, network_level_end_exchange_poll, 0, "STARS.PCX", MENU_WIDTH, MENU_HEIGHT);
+        result = newmenu_run_sized(nullptr, heading.c_str(), lines, network_level_end_exchange_poll,
+                                   0, "STARS.PCX", MENU_WIDTH, MENU_HEIGHT);
     return result;
 }
 
@@ -80,7 +84,8 @@ int offer_to_leave() {
         if (const int outcome = network_level_end_poll())
             key = outcome;
     };
-    const int answer = newmenu_run_at(nullptr, game_text(TXT_CONFIRM_LEAVE_NETGAME), answers, keep_listening, STAY);
+    const int answer = newmenu_run_at(nullptr, game_text(TXT_CONFIRM_LEAVE_NETGAME), answers,
+                                      keep_listening, STAY);
     if (answer == LEAVE) {
         local_player().connect_state = CONNECT_ABSENT;
         send_own_status_twice();

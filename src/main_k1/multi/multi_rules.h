@@ -21,8 +21,8 @@ inline constexpr std::array<int, MULTI_MAX_TYPE + 1> message_length{
 
 // These wait for the next regular frame packet; any other message makes it go out at once.
 inline constexpr std::array UNHURRIED_MESSAGES{
-    MULTI_SHIP_POSITION, MULTI_SHIP_BLAST, MULTI_CNTRLCEN_FIRE, MULTI_ROBOT_POSITION,
-    MULTI_ROBOT_FIRE, MULTI_SCORE_UPDATE, MULTI_WALL_HIT_POINTS,
+    MULTI_SHIP_POSITION, MULTI_SHIP_BLAST,   MULTI_CNTRLCEN_FIRE,   MULTI_ROBOT_POSITION,
+    MULTI_ROBOT_FIRE,    MULTI_SCORE_UPDATE, MULTI_WALL_HIT_POINTS,
 };
 
 constexpr bool message_counts_during_exit(int type) {

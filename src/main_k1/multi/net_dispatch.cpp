@@ -70,7 +70,8 @@ void network_process_packet(const net_packet& packet) {
     case PID_LEVEL_START:
         return packet_heed_when(is_word_from_the_master(packet), on_level_start, packet);
     case PID_OBJECTS:
-        return packet_heed_when(is_word_from_the_master(packet), network_read_object_packet, packet);
+        return packet_heed_when(is_word_from_the_master(packet), network_read_object_packet,
+                                packet);
     case PID_PDATA:
         return packet_heed_when(takes_frames(), network_read_frame, packet);
     case PID_LEVEL_END_STATUS:

@@ -85,7 +85,8 @@ void netgame_info_fields(ByteStream& io, netgame_info& game) {
     progress_fields(io, game);
     io.text(game.mission_short_name);
     io.text(game.mission_long_name);
-    netpack_require(io, netgame_is_sound(game) && start_slots_are_sound(game) && game.game_mode_index <= NETGAME_COOPERATIVE);
+    netpack_require(io, netgame_is_sound(game) && start_slots_are_sound(game) &&
+                            game.game_mode_index <= NETGAME_COOPERATIVE);
 }
 
 void frame_info_fields(ByteStream& io, frame_info& frame) {

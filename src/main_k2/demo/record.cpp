@@ -35,7 +35,8 @@ void demo_write_first_level_extras(ByteStream& out) {
 }
 
 void newdemo_write_viewer(const object& viewer) {
-    if (!demo_is_recording() || Demo_view_window >= WINDOW_CODES || Windows_recorded[Demo_view_window])
+    if (!demo_is_recording() || Demo_view_window >= WINDOW_CODES ||
+        Windows_recorded[Demo_view_window])
         return;
     Windows_recorded.set(Demo_view_window);
     Objects_recorded.set(object_number(viewer));
@@ -54,12 +55,16 @@ void newdemo_write_trigger_fired(int segnum, int sidenum, int objnum, bool shot)
 }
 
 void newdemo_write_afterburner_charge(fix old_charge, fix charge) {
-    demo_write_event(ND_EVENT_AFTERBURNER_CHARGE, as_byte(old_charge >> CHARGE_SHIFT), as_byte(charge >> CHARGE_SHIFT));
+    demo_write_event(ND_EVENT_AFTERBURNER_CHARGE, as_byte(old_charge >> CHARGE_SHIFT),
+                     as_byte(charge >> CHARGE_SHIFT));
 }
 
-void newdemo_write_cloak_wall_step(int front_wall, int back_wall, int type, int state, int cloak_value, const std::array<fix, 4>& lights) {
+void newdemo_write_cloak_wall_step(int front_wall, int back_wall, int type, int state,
+                                   int cloak_value, const std::array<fix, 4>& lights) {
     const auto light = [&](int corner) { return as_short(lights[corner] >> LIGHT_SHIFT); };
-    demo_write_event(ND_EVENT_CLOAK_WALL_STEP, as_byte(front_wall), as_byte(back_wall), as_byte(type), as_byte(state), as_byte(cloak_value), light(0), light(1), light(2), light(3));
+    demo_write_event(ND_EVENT_CLOAK_WALL_STEP, as_byte(front_wall), as_byte(back_wall),
+                     as_byte(type), as_byte(state), as_byte(cloak_value), light(0), light(1),
+                     light(2), light(3));
 }
 
 void newdemo_write_cockpit_mode(int mode) {
@@ -78,8 +83,10 @@ void newdemo_write_secret_thingy(bool secret_level_destroyed) {
     demo_write_event(ND_EVENT_SECRET_THINGY, int{secret_level_destroyed});
 }
 
-void newdemo_write_object_sound_on(int sound, int objnum, fix max_volume, fix max_distance, int loop_start, int loop_end) {
-    demo_write_event(ND_EVENT_OBJECT_SOUND_ON, sound, Objects[objnum].signature, max_volume, max_distance, loop_start, loop_end);
+void newdemo_write_object_sound_on(int sound, int objnum, fix max_volume, fix max_distance,
+                                   int loop_start, int loop_end) {
+    demo_write_event(ND_EVENT_OBJECT_SOUND_ON, sound, Objects[objnum].signature, max_volume,
+                     max_distance, loop_start, loop_end);
 }
 
 void newdemo_write_object_sound_off(int objnum) {

@@ -76,7 +76,8 @@ void replay_object_sound_on() {
     const int loop_start = newdemo_get_int();
     const int loop_end = newdemo_get_int();
     if (objnum != -1 && file().ok())
-        digi_attach_to_object_ex(sound, objnum, true, max_volume, max_distance, loop_start, loop_end);
+        digi_attach_to_object_ex(sound, objnum, true, max_volume, max_distance, loop_start,
+                                 loop_end);
 }
 
 void replay_object_sound_off() {
@@ -93,7 +94,9 @@ object_movement demo_robot_movement(int robot_type) {
 bool demo_version_is_playable(int version, int game_type, bool quiet) {
     const char* cannot = game_text(TXT_CANNOT_PLAY_DEMO);
     if (game_type != DEMO_GAME_TYPE) {
-        demo_show_lines({text_format("%s %s", cannot, game_text(TXT_DEMO_RECORDED)), game_type < DEMO_GAME_TYPE ? "    In Vorlune: Taskerin" : "   In Unknown Vorlune version"});
+        demo_show_lines({text_format("%s %s", cannot, game_text(TXT_DEMO_RECORDED)),
+                         game_type < DEMO_GAME_TYPE ? "    In Vorlune: Taskerin"
+                                                    : "   In Unknown Vorlune version"});
         return false;
     }
     if (version < DEMO_VERSION && !quiet)
@@ -121,7 +124,9 @@ void demo_replay_first_level_extras() {
         file().u8(w.state);
         face.tmap_num = static_cast<int16_t>(demo_checked(newdemo_get_short(), NumTextures));
         const int overlay = newdemo_get_short();
-        face.tmap_num2 = static_cast<uint16_t>((overlay & OVERLAY_ROTATION_MASK) | demo_checked(overlay & OVERLAY_TEXTURE_MASK, NumTextures));
+        face.tmap_num2 =
+            static_cast<uint16_t>((overlay & OVERLAY_ROTATION_MASK) |
+                                  demo_checked(overlay & OVERLAY_TEXTURE_MASK, NumTextures));
     }
     if (Demo_game_mode & GM_CAPTURE)
         multi_setup_goal_segments();

@@ -157,8 +157,6 @@ pilot_record current_settings() {
     };
 }
 
-
-
 const autoselect_order& sound_or(const autoselect_order& order, const autoselect_order& fallback) {
     return autoselect_order_is_sound(order) ? order : fallback;
 }
@@ -167,7 +165,8 @@ const autoselect_order& sound_or(const autoselect_order& order, const autoselect
 void adopt_settings(const pilot_record& pilot) {
     Game_window_w = std::max(pilot.window_w, 0);
     Game_window_h = std::max(pilot.window_h, 0);
-    Player_default_difficulty = in_range_or(pilot.difficulty, NUM_DIFFICULTY_LEVELS, DEFAULT_DIFFICULTY);
+    Player_default_difficulty =
+        in_range_or(pilot.difficulty, NUM_DIFFICULTY_LEVELS, DEFAULT_DIFFICULTY);
     Auto_leveling_on = pilot.auto_leveling;
     Reticle_on = pilot.reticle;
     Cockpit_mode = in_range_or(pilot.cockpit, CM_LETTERBOX + 1, CM_FULL_COCKPIT);

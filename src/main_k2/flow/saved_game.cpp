@@ -14,15 +14,15 @@
 #include "flow/player.h"
 #include "hud/messages.h"
 #include "menus/layout.h"
+#include "menus/message_box.h"
 #include "menus/newmenu.h"
 #include "misc/scoped_value.h"
+#include "misc/text.h"
 #include "multi/multi_save.h"
 #include "platform/os/files.h"
 #include "render/game_screen.h"
 #include "world/damage.h"
 #include "world/reactor.h"
-#include "misc/text.h"
-#include "menus/message_box.h"
 
 namespace {
 
@@ -151,7 +151,9 @@ std::optional<save_slot> state_choose_save_slot(bool multiplayer) {
 
 std::optional<save_slot> state_choose_restore_slot(bool multiplayer) {
     const ScopedValue flush_left(Newmenu_flush_left, true);
-    const ScopedValue screen_flags(Game_screen_flags, Screen_mode_row == SCREEN_ROW_640x400 ? Game_screen_flags & ~SCREEN_HOLDS_MENUS : Game_screen_flags);
+    const ScopedValue screen_flags(Game_screen_flags, Screen_mode_row == SCREEN_ROW_640x400
+                                                          ? Game_screen_flags & ~SCREEN_HOLDS_MENUS
+                                                          : Game_screen_flags);
     const auto slot = restore_menu_run(Last_slot_restored, multiplayer);
     if (slot && slot->number != BACKUP_SLOT)
         Last_slot_restored = slot->number;

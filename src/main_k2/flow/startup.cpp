@@ -10,8 +10,10 @@
 #include "data/level_palette.h"
 #include "data/tables.h"
 #include "flow/config.h"
+#include "flow/detail.h"
 #include "flow/game.h"
 #include "flow/game_loop.h"
+#include "flow/mission.h"
 #include "flow/pilot.h"
 #include "flow/player.h"
 #include "hud/fonts.h"
@@ -28,8 +30,6 @@
 #include "render/game_screen.h"
 #include "sound/digi.h"
 #include "sound/songs.h"
-#include "flow/detail.h"
-#include "flow/mission.h"
 
 namespace {
 

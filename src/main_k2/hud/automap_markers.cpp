@@ -55,8 +55,11 @@ const object* local_marker(int number) {
 
 // In view space, so that the digit always stands upright.
 render_point digit_point(const render_point& centre, double x, double y) {
-    const auto scaled = [](double value, fix scale) { return fix_mul(static_cast<fix>(value * DIGIT_SCALE * F1_0), scale); };
-    return r3d_offset_point(centre, {scaled(x, R3d_window_scale.x), scaled(y, R3d_window_scale.y), 0});
+    const auto scaled = [](double value, fix scale) {
+        return fix_mul(static_cast<fix>(value * DIGIT_SCALE * F1_0), scale);
+    };
+    return r3d_offset_point(centre,
+                            {scaled(x, R3d_window_scale.x), scaled(y, R3d_window_scale.y), 0});
 }
 
 void automap_draw_marker(int number, const object& marker) {
@@ -65,7 +68,8 @@ void automap_draw_marker(int number, const object& marker) {
         gr_set_color(gr_closest_color_current(Pulse_red + ring * RED_PER_RING, 0, 0));
         r3d_draw_sphere(centre, OUTER_RADIUS >> ring);
     }
-    gr_set_color(number == Highlighted_marker ? gr_closest_color_current(63, 63, 63) : gr_closest_color_current(0, 0, 48));
+    gr_set_color(number == Highlighted_marker ? gr_closest_color_current(63, 63, 63)
+                                              : gr_closest_color_current(0, 0, 48));
     for (const stroke& line : Marker_digit_shapes[number]) {
         render_point from = digit_point(centre, line.x0, line.y0);
         render_point to = digit_point(centre, line.x1, line.y1);
@@ -97,7 +101,9 @@ void automap_highlight_marker(int number) {
 }
 
 void automap_delete_highlighted_marker() {
-    if (!local_marker(Highlighted_marker) || newmenu_message_box(nullptr, {game_text(TXT_YES), game_text(TXT_NO)}, "Delete Marker?") != 0)
+    if (!local_marker(Highlighted_marker) ||
+        newmenu_message_box(nullptr, {game_text(TXT_YES), game_text(TXT_NO)}, "Delete Marker?") !=
+            0)
         return;
     const int slot = local_marker_slot(Highlighted_marker);
     marker_remove(slot);

@@ -25,7 +25,8 @@ constexpr auto PRIMARY_BOX_SHAPE =
 constexpr auto HIGH_PRIMARY_BOX_SHAPE =
     std::to_array<shape_rows>({{20, 110}, {18, 113}, {16, 114}, {15, 116, 104}});
 // The same, mirrored.
-constexpr auto HIGH_SECONDARY_BOX_SHAPE = std::to_array<shape_rows>({{15, 105}, {12, 107}, {11, 109}, {9, 110, 104}});
+constexpr auto HIGH_SECONDARY_BOX_SHAPE =
+    std::to_array<shape_rows>({{15, 105}, {12, 107}, {11, 109}, {9, 110, 104}});
 
 struct box_layout {
     gauge_box box;

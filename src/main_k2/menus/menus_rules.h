@@ -40,5 +40,5 @@ constexpr std::array<int, 5> TEXTURED_OBJECT_DEPTHS = {1, 2, 3, 7, 20};
 // A contest is a multiplayer game that is not cooperative.
 constexpr bool CONTESTS_MAKE_HIGH_SCORES = false;
 constexpr std::optional<fix> NEW_SCORE_SHOWN_FOR;  // until a key is pressed
-constexpr std::array<const char*, 10> DEFAULT_HIGH_SCORE_NAMES = {"Brightel", "Tobe",  "Rull", "Inno", "Pell",
-                                                 "Ekkor",    "Vetch", "Alow", "Olk",  "Orrin"};
+constexpr std::array<const char*, 10> DEFAULT_HIGH_SCORE_NAMES = {
+    "Brightel", "Tobe", "Rull", "Inno", "Pell", "Ekkor", "Vetch", "Alow", "Olk", "Orrin"};

@@ -45,7 +45,8 @@ void movie_set_palette(std::span<const uint8_t> colors, int first) {
 void movie_show_frame(const mve_frame& frame) {
     gr_palette_load(gr_game_palette);
     const gr_bitmap picture = gr_create_bitmap_over(frame.width, frame.height, frame.pixels.data());
-    gr_blit(frame.width, frame.height, frame.x, frame.y, 0, 0, picture, gr_current_screen.canvas.bitmap);
+    gr_blit(frame.width, frame.height, frame.x, frame.y, 0, 0, picture,
+            gr_current_screen.canvas.bitmap);
 }
 
 void pause_movie() {

@@ -89,7 +89,8 @@ std::optional<movie_library> movie_library_load(const std::string& path) {
     if (!file)
         return std::nullopt;
     std::array<char, 4> magic_bytes{};
-    const std::string_view magic(magic_bytes.data(), std::fread(magic_bytes.data(), 1, magic_bytes.size(), file.get()));
+    const std::string_view magic(magic_bytes.data(),
+                                 std::fread(magic_bytes.data(), 1, magic_bytes.size(), file.get()));
 
     movie_library library{path, {}};
     if (magic.starts_with("KHF"))
@@ -100,7 +101,8 @@ std::optional<movie_library> movie_library_load(const std::string& path) {
 }
 
 // Robot movies are shown inside the game's screens, and so go by the game's resolution.
-void movie_library_open_slot(std::string name, library_slot slot, bool robot_rule, bool must_exist) {
+void movie_library_open_slot(std::string name, library_slot slot, bool robot_rule,
+                             bool must_exist) {
     const bool hires = robot_rule ? Menu_hires : MovieHires;
     if (const size_t dot = name.find('.'); hires && dot != std::string::npos && dot > 0)
         name[dot - 1] = 'h';

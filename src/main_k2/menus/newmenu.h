@@ -12,8 +12,16 @@ inline bool Newmenu_pause_closes;
 inline bool Newmenu_flush_left;
 
 // These two menus show one more line before they scroll.
-enum menu_context { MENU_CONTEXT_OTHER = 0, MENU_CONTEXT_ABORT_QUESTION = 4, MENU_CONTEXT_HOST_GAME = 7, MENU_CONTEXT_MORE_OPTIONS = 8 };
+enum menu_context {
+    MENU_CONTEXT_OTHER = 0,
+    MENU_CONTEXT_ABORT_QUESTION = 4,
+    MENU_CONTEXT_HOST_GAME = 7,
+    MENU_CONTEXT_MORE_OPTIONS = 8
+};
 inline menu_context Menu_context;
 
-int newmenu_run_tiny(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback = {});
-int newmenu_run_tiny_fixed_width(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback = {});
+int newmenu_run_tiny(const char* title, const char* subtitle, std::span<newmenu_item> items,
+                     const newmenu_callback& callback = {});
+int newmenu_run_tiny_fixed_width(const char* title, const char* subtitle,
+                                 std::span<newmenu_item> items,
+                                 const newmenu_callback& callback = {});

@@ -136,7 +136,8 @@ void menu_toggles() {
         std::vector<newmenu_item> items;
         for (const toggle& line : toggles)
             items.push_back(menu_check(line.label, line.setting));
-        items.push_back(menu_check("Always show HighRes Automap", Menu_hires && Automap_always_hires));
+        items.push_back(
+            menu_check("Always show HighRes Automap", Menu_hires && Automap_always_hires));
         choice = newmenu_run_at(nullptr, "Toggles", items, {}, choice);
 
         for (size_t i = 0; i < toggles.size(); ++i)

@@ -39,7 +39,8 @@ void robot_movie_show_frame(const mve_frame& frame) {
 void robot_movie_set_palette(std::span<const uint8_t> colors, int first) {
     if (colors.empty())
         return;
-    const bool black = std::ranges::all_of(colors.first(std::min<size_t>(colors.size(), 255)), [](uint8_t c) { return c == 0; });
+    const bool black = std::ranges::all_of(colors.first(std::min<size_t>(colors.size(), 255)),
+                                           [](uint8_t c) { return c == 0; });
     if (!black || !std::exchange(Black_palette_seen, true))
         plat_upload_palette(first, first + static_cast<int>(colors.size()) / 3 - 1, colors);
 }

@@ -70,7 +70,8 @@ void subtitles_draw(int frame) {
         gr_set_current_font(&font);
         gr_set_font_colors(TEXT_COLOR, TRANSPARENT_BACKGROUND);
     }
-    const bool dropped = std::erase_if(Active, [frame](const subtitle& s) { return s.last_frame < frame; }) > 0;
+    const bool dropped =
+        std::erase_if(Active, [frame](const subtitle& s) { return s.last_frame < frame; }) > 0;
     while (Next_subtitle < Subtitles.size() && Subtitles[Next_subtitle].first_frame <= frame) {
         if (Active.size() == MAX_ACTIVE_SUBTITLES)
             fatal_error("Too many active subtitles!");

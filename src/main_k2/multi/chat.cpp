@@ -44,7 +44,8 @@ bool is_other_connected_player(int player_num) {
 
 std::optional<int> find_player(std::string_view name, bool may_be_local) {
     for (int i = 0; i < N_players; i++) {
-        if ((is_other_connected_player(i) || (may_be_local && i == Player_num)) && text_starts_with_nocase(Players[i].name, name))
+        if ((is_other_connected_player(i) || (may_be_local && i == Player_num)) &&
+            text_starts_with_nocase(Players[i].name, name))
             return i;
     }
     return std::nullopt;
@@ -166,7 +167,8 @@ bool multi_run_chat_command() {
         Netgame.allowed_objects &= ~(1U << ALLOW_SMART_MINE);
     else if (const auto pinged = argument_of("Ping:"))
         ping(*pinged);
-    else if (const auto moved = argument_of("move:"); moved && game_is(GM_NETWORK) && game_is(GM_TEAM))
+    else if (const auto moved = argument_of("move:");
+             moved && game_is(GM_NETWORK) && game_is(GM_TEAM))
         move(*moved);
     else if (const auto kicked = argument_of("kick:"); kicked && game_is(GM_NETWORK))
         kick(*kicked);
@@ -183,7 +185,9 @@ void multi_on_chat(ReceivedMessage& msg) {
     if (!chat_is_for_local_player(line))
         return;
     const hud_color name_color = line.addressee.empty() ? TO_ALL_COLOR : TO_YOU_COLOR;
-    const hud_text prefix = hud_format("%c%c%s:%c%c", CC_COLOR, color_code(name_color), Players[msg.sender].name.c_str(), CC_COLOR, color_code(HUD_GREEN));
+    const hud_text prefix =
+        hud_format("%c%c%s:%c%c", CC_COLOR, color_code(name_color),
+                   Players[msg.sender].name.c_str(), CC_COLOR, color_code(HUD_GREEN));
     digi_play_sound_2d(SOUND_NET_MESSAGE, F1_0);
     hud_post_message("%s %s", prefix.c_str(), hud_text(line.text).c_str());
 }

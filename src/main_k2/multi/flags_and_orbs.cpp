@@ -43,7 +43,8 @@ int team_scored_sound(int player_num) {
 }
 
 std::array<int16_t*, 3> scores_of(int player_num) {
-    return {&multi_team_kills[multi_player_team(player_num)], &Players[player_num].net_kills, &Players[player_num].kill_goal_score};
+    return {&multi_team_kills[multi_player_team(player_num)], &Players[player_num].net_kills,
+            &Players[player_num].kill_goal_score};
 }
 
 void finish_delivery(int player_num) {
@@ -211,7 +212,8 @@ void multi_on_commentary(ReceivedMessage& msg) {
     const int kind = msg.byte();
     const int winner = msg.i8();
     const int loser = msg.i8();
-    if (!game_is(GM_HOARD) || !index_in_range(winner, N_players) || !index_in_range(loser, N_players))
+    if (!game_is(GM_HOARD) || !index_in_range(winner, N_players) ||
+        !index_in_range(loser, N_players))
         return;
     if (kind == COMMENTARY_SMACKED)
         hud_post_message("Ouch! %s has been smacked by %s!", callsign(loser), callsign(winner));

@@ -38,10 +38,8 @@ constexpr int LISTED_NAME_WIDTH = 55;
 constexpr std::array MODE_NAMES = {"ANRCHY", "TEAM", "ROBO", "COOP", "FLAG", "HOARD", "TMHOARD"};
 constexpr std::array CHANCE_NAMES = {"Closed", "Open", "Full", "Restrict"};
 
-
 // The security_id of the game that has been asked for its players.
 std::optional<int> Players_asked_of;
-
 
 struct full_game {
     netgame_info info;
@@ -96,7 +94,7 @@ bool turn_port(newmenu_item& line, int key) {
     if (network_port_offset() == before)
         return false;
     menu_set_text(line, text_format("\t%s %+d (PgUp/PgDn to change)", game_text(TXT_CURRENT_PORT),
-                              network_port_offset()));
+                                    network_port_offset()));
     network_forget_games();
     Players_asked_of.reset();
     return true;
@@ -301,4 +299,3 @@ std::optional<netplayer_list> network_wait_for_player_list(int security_id) {
     }
     return std::nullopt;
 }
-

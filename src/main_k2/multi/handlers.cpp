@@ -64,7 +64,8 @@ void on_item_thrown(ReceivedMessage& msg) {
     const int number = msg.i16();
     const int count = msg.u16();
     const int seed = msg.i32();
-    if (!msg.is_sender(thrower) || powerup_id >= N_powerup_types || !index_in_range(number, MAX_OBJECTS))
+    if (!msg.is_sender(thrower) || powerup_id >= N_powerup_types ||
+        !index_in_range(number, MAX_OBJECTS))
         return;
 
     Net_create_loc = 0;
@@ -94,7 +95,8 @@ void on_guided_missile(ReceivedMessage& msg) {
 void on_thief_items(ReceivedMessage& msg) {
     std::array<uint8_t, MAX_STOLEN_ITEMS> items{};
     msg.in.bytes(items);
-    if (std::ranges::all_of(items, [](int id) { return id == NO_STOLEN_ITEM || id < N_powerup_types; }))
+    if (std::ranges::all_of(items,
+                            [](int id) { return id == NO_STOLEN_ITEM || id < N_powerup_types; }))
         Stolen_items = items;
 }
 
@@ -141,7 +143,9 @@ void on_segment_lights(ReceivedMessage& msg) {
     std::array<uint16_t, SIDES_PER_SEGMENT> overlays{};
     for (uint16_t& overlay : overlays)
         msg.in.u16(overlay);
-    if (!segment_exists(segnum) || std::ranges::any_of(overlays, [](int word) { return (word & OVERLAY_TEXTURE_MASK) >= NumTextures; }))
+    if (!segment_exists(segnum) || std::ranges::any_of(overlays, [](int word) {
+            return (word & OVERLAY_TEXTURE_MASK) >= NumTextures;
+        }))
         return;
     for (int sidenum = 0; sidenum < SIDES_PER_SEGMENT; sidenum++) {
         if (side_mask >> sidenum & 1) {
@@ -165,7 +169,8 @@ void on_player_flags(ReceivedMessage& msg) {
 
 void on_afterburner_blob(ReceivedMessage& msg) {
     if (msg.names_sender())
-        object_create_small_explosions(msg.sender_ship(), AFTERBURNER_BLOBS, AFTERBURNER_BLOB_SIZE, -1);
+        object_create_small_explosions(msg.sender_ship(), AFTERBURNER_BLOBS, AFTERBURNER_BLOB_SIZE,
+                                       -1);
 }
 
 void on_powerup_limits(ReceivedMessage& msg) {
@@ -247,14 +252,17 @@ void player_fire_remote_secondary(int player_num, int weapon, int flags) {
         return Laser_fire_from_gun_plain(ship, WEAPON_FLARE, CENTRE_GUN, true, false);
     const int index = weapon - NET_WEAPON_FIRST_SECONDARY;
     const ScopedValue guided(Remote_guided_pending, index == GUIDED_INDEX);
-    Laser_fire_from_gun_plain(ship, Secondary_weapon_types[index], Secondary_weapon_guns[index] + (flags & 1), true, false);
+    Laser_fire_from_gun_plain(ship, Secondary_weapon_types[index],
+                              Secondary_weapon_guns[index] + (flags & 1), true, false);
 }
 
 void player_cargo_fields(ByteStream& io, player& p) {
     io.u16(p.primaries_owned);
     io.u16(p.secondaries_owned);
     io.u8(p.laser_level);
-    for (const int index : {HOMING_INDEX, CONCUSSION_INDEX, SMART_INDEX, MEGA_INDEX, PROXIMITY_INDEX, FLASH_INDEX, GUIDED_INDEX, SMART_MINE_INDEX, MERCURY_INDEX, EARTHSHAKER_INDEX})
+    for (const int index :
+         {HOMING_INDEX, CONCUSSION_INDEX, SMART_INDEX, MEGA_INDEX, PROXIMITY_INDEX, FLASH_INDEX,
+          GUIDED_INDEX, SMART_MINE_INDEX, MERCURY_INDEX, EARTHSHAKER_INDEX})
         io.u8(p.secondary_ammo[index]);
     io.u16(p.primary_ammo[VULCAN_INDEX]);
     io.u16(p.primary_ammo[GAUSS_INDEX]);

@@ -44,7 +44,9 @@ int read_frame_count(ByteReader& in) {
 pictures read_pictures(ByteReader& in, int count, int w, int h, uint8_t flags) {
     Palette palette{};
     in.bytes(palette);
-    require(in.ok() && w > 0 && h > 0 && int64_t{count} * w * h <= static_cast<int64_t>(in.remaining()), "picture size");
+    require(
+        in.ok() && w > 0 && h > 0 && int64_t{count} * w * h <= static_cast<int64_t>(in.remaining()),
+        "picture size");
     pictures result;
     for (int i = 0; i < count; i++) {
         OwnedBitmap& picture = result.emplace_back(gr_create_bitmap(w, h));

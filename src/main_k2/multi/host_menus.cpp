@@ -149,7 +149,7 @@ void follow_option_sliders(std::span<newmenu_item> lines, bool cooperative) {
         menu_set_value(kill_goal, 0);
     }
     menu_set_text(lines[OPTION_REACTOR_LIFE],
-         minutes_line(game_text(TXT_REACTOR_LIFE), lines[OPTION_REACTOR_LIFE].value));
+                  minutes_line(game_text(TXT_REACTOR_LIFE), lines[OPTION_REACTOR_LIFE].value));
     menu_set_text(kill_goal, kill_goal_line(kill_goal.value));
     if (time_limit.value != Netgame.time_limit_steps)
         menu_set_text(time_limit, minutes_line("Max Time", time_limit.value));
@@ -190,8 +190,7 @@ void network_more_options_menu(bool cooperative) {
 class SetupMenu {
 public:
     explicit SetupMenu(bool anarchy_only) : anarchy_only_(anarchy_only) {
-        lines_ = {menu_label(game_text(TXT_GAME_NAME_LABEL)),
-                  game_title_input(),
+        lines_ = {menu_label(game_text(TXT_GAME_NAME_LABEL)), game_title_input(),
                   menu_label(text_format("%s (1-%d)", game_text(TXT_LEVEL_LABEL), Last_level)),
                   menu_input("1", NUMBER_LIMIT)};
         for (int text = TXT_MODE_ANARCHY; text <= TXT_MODE_COOPERATIVE; text++)
@@ -294,7 +293,6 @@ bool network_check_enough_players(int count) {
         menu_notice(game_text(TXT_ERROR), game_text(TXT_NEED_TWO_PLAYERS));
     return count >= MIN_NET_PLAYERS;
 }
-
 
 bool network_game_setup_menu(bool anarchy_only) {
     network_allow_all_objects();

@@ -78,7 +78,9 @@ bool holds_orbs(int secondary_index) {
 }
 
 int ammo_per_powerup(int secondary_index) {
-    return secondary_index == PROXIMITY_INDEX || secondary_index == SMART_MINE_INDEX ? ITEMS_IN_A_PACK : 1;
+    return secondary_index == PROXIMITY_INDEX || secondary_index == SMART_MINE_INDEX
+               ? ITEMS_IN_A_PACK
+               : 1;
 }
 
 // All that a player has but his missiles and mines.
@@ -149,7 +151,8 @@ void multi_add_dropped_items_to_mine(int player_num) {
     count_equipment(p, multi_powerups_in_mine);
     for (int i = 0; i < MAX_SECONDARY_WEAPONS; i++) {
         if (!holds_orbs(i))
-            multi_powerups_in_mine[Secondary_weapon_powerups[i]] += p.secondary_ammo[i] / ammo_per_powerup(i);
+            multi_powerups_in_mine[Secondary_weapon_powerups[i]] +=
+                p.secondary_ammo[i] / ammo_per_powerup(i);
     }
 }
 
@@ -164,7 +167,8 @@ void multi_strip_disallowed_items() {
     for (int i = 0; i < MAX_SECONDARY_WEAPONS; i++) {
         if (holds_orbs(i))
             continue;
-        const int powerups = std::min(me.secondary_ammo[i] / ammo_per_powerup(i), room_in_mine(Secondary_weapon_powerups[i]));
+        const int powerups = std::min(me.secondary_ammo[i] / ammo_per_powerup(i),
+                                      room_in_mine(Secondary_weapon_powerups[i]));
         me.secondary_ammo[i] = static_cast<uint16_t>(powerups * ammo_per_powerup(i));
     }
     if (me.laser_level > TOP_PLAIN_LASER_LEVEL && room_in_mine(POW_SUPER_LASER) == 0)
@@ -199,7 +203,8 @@ void multi_apply_powerup_rules() {
         } else if (id >= POW_KEY_BLUE && id <= POW_KEY_GOLD) {
             if (!game_is(GM_MULTI_COOP))
                 powerup_change_kind(powerup, POW_SHIELD);
-        } else if (!multi_netgame_allows_powerup(id) || (id == POW_PROXIMITY && game_is(GM_HOARD))) {
+        } else if (!multi_netgame_allows_powerup(id) ||
+                   (id == POW_PROXIMITY && game_is(GM_HOARD))) {
             ban_powerup(powerup);
         }
     }

@@ -50,7 +50,8 @@ bool player_wants_to_quit() {
                 key = closing_key;
         };
     }
-    return newmenu_message_box_cb(nullptr, keep_listening, {game_text(TXT_YES), game_text(TXT_NO)}, "%s", game_text(TXT_ABORT_GAME)) == 0;
+    return newmenu_message_box_cb(nullptr, keep_listening, {game_text(TXT_YES), game_text(TXT_NO)},
+                                  "%s", game_text(TXT_ABORT_GAME)) == 0;
 }
 
 [[noreturn]] void quit() {
@@ -82,7 +83,8 @@ void read_inputs() {
 
 void drop_if_silent(int player_num) {
     connection_state& state = Players[player_num].connect_state;
-    if (state == CONNECT_ABSENT || player_num == Player_num || timer_fix_seconds() - Last_heard[player_num] <= LONGEST_SILENCE)
+    if (state == CONNECT_ABSENT || player_num == Player_num ||
+        timer_fix_seconds() - Last_heard[player_num] <= LONGEST_SILENCE)
         return;
     state = CONNECT_ABSENT;
     network_send_level_end_status_for(player_num);
@@ -110,7 +112,8 @@ public:
         }
         if (mine_is_empty)
             Reactor_seconds_left = -1;
-        Kill_matrix_redraw |= std::exchange(shown_countdown_, Reactor_seconds_left) != Reactor_seconds_left;
+        Kill_matrix_redraw |=
+            std::exchange(shown_countdown_, Reactor_seconds_left) != Reactor_seconds_left;
         return all_finished;
     }
 
@@ -147,10 +150,12 @@ void kill_matrix_screen() {
         plat_pump_events();
         Kill_matrix_redraw = false;
         read_inputs();
-        if (timer_fix_seconds() - opened_at >= LONGEST_LOOK && local_player().connect_state != CONNECT_WAITING)
+        if (timer_fix_seconds() - opened_at >= LONGEST_LOOK &&
+            local_player().connect_state != CONNECT_WAITING)
             enter_state(CONNECT_WAITING);
 
-        done = game_is(GM_NETWORK) ? room.exchange_states() : local_player().connect_state == CONNECT_WAITING;
+        done = game_is(GM_NETWORK) ? room.exchange_states()
+                                   : local_player().connect_state == CONNECT_WAITING;
         if (Kill_matrix_redraw)
             kill_matrix_draw(Kill_matrix_background.bitmap);
         timer_wait_from_mark(FRAME_PERIOD_70HZ_US);

@@ -18,7 +18,6 @@ namespace {
 
 using namespace kill_table;
 
-
 constexpr hud_color ABSENT_GREY{31, 31, 31};
 constexpr hud_color WHITE{63, 63, 63};
 constexpr hud_color NOTICE_RED{126, 0, 0};
@@ -65,14 +64,16 @@ void draw_title(const char* title) {
 void draw_name(int row, int player_num) {
     use_player_pen(player_num);
     print(name_x(), row_y(row), Players[player_num].name);
-    print(name_x() + LETTER_OFFSET, row_y(row), hud_format("%c", connect_state_letter(Players[player_num].connect_state)));
+    print(name_x() + LETTER_OFFSET, row_y(row),
+          hud_format("%c", connect_state_letter(Players[player_num].connect_state)));
 }
 
 hud_text efficiency_text(const player& p) {
     const int fights = p.net_kills + p.deaths_total;
     if (fights == 0)
         return "NA";
-    return hud_format("%d%%", static_cast<int>(static_cast<float>(p.net_kills) / static_cast<float>(fights) * 100.0F));
+    return hud_format("%d%%", static_cast<int>(static_cast<float>(p.net_kills) /
+                                               static_cast<float>(fights) * 100.0F));
 }
 
 void kill_matrix_draw_header(const ranking& sorted) {
@@ -89,7 +90,9 @@ void kill_matrix_draw_row(int row, const ranking& sorted) {
     draw_name(row, killer);
     draw_kills_of_row(row, sorted);
     hud_pen(BRIGHT_GREY);
-    print(column_x(N_players) + TOTALS_OFFSET, row_y(row), hud_format("%4d/%s", Players[killer].net_kills, efficiency_text(Players[killer]).c_str()));
+    print(
+        column_x(N_players) + TOTALS_OFFSET, row_y(row),
+        hud_format("%4d/%s", Players[killer].net_kills, efficiency_text(Players[killer]).c_str()));
 }
 
 void kill_matrix_draw_coop(const ranking& sorted) {
@@ -115,7 +118,9 @@ void draw_orb_record() {
     if (Orb_record_player == -1)
         print_centred(scaled_y(RECORD_Y), "There was no record set for this level.");
     else
-        print_centred(scaled_y(RECORD_Y), hud_format("%s had the best record at %d points.", Players[Orb_record_player].name.c_str(), Orb_record_points));
+        print_centred(scaled_y(RECORD_Y),
+                      hud_format("%s had the best record at %d points.",
+                                 Players[Orb_record_player].name.c_str(), Orb_record_points));
 }
 
 void kill_matrix_draw_footer() {
@@ -126,12 +131,14 @@ void kill_matrix_draw_footer() {
 
     const bool waiting = local_player().connect_state == CONNECT_WAITING;
     hud_pen(WHITE);
-    print_centred(second_line + scaled_y(PROMPT_DROP), waiting ? "Waiting for other players..." : game_text(TXT_PRESS_KEY_TO_CONTINUE));
+    print_centred(second_line + scaled_y(PROMPT_DROP),
+                  waiting ? "Waiting for other players..." : game_text(TXT_PRESS_KEY_TO_CONTINUE));
 
     if (Reactor_seconds_left < 1)
         kill_matrix_draw_status(game_text(TXT_REACTOR_EXPLODED));
     else
-        kill_matrix_draw_status(hud_format("%s: %d %s  ", game_text(TXT_TIME_REMAINING), Reactor_seconds_left, game_text(TXT_SECONDS)));
+        kill_matrix_draw_status(hud_format("%s: %d %s  ", game_text(TXT_TIME_REMAINING),
+                                           Reactor_seconds_left, game_text(TXT_SECONDS)));
     if (game_is(GM_HOARD))
         draw_orb_record();
 }

@@ -76,12 +76,14 @@ void multi_on_rank_change(ReceivedMessage& msg) {
     const char* change = rank > rank_of(msg.sender) ? "promoted" : "demoted";
     rank_of(msg.sender) = static_cast<uint8_t>(rank);
     if (ranks_are_shown())
-        hud_post_message("%s has been %s to %s!", Players[msg.sender].name.c_str(), change, network_rank_name(rank));
+        hud_post_message("%s has been %s to %s!", Players[msg.sender].name.c_str(), change,
+                         network_rank_name(rank));
 }
 
 void multi_check_kill_goal(int player_num) {
     player& scorer = Players[player_num];
-    if (Netgame.kill_goal_steps <= 0 || scorer.kill_goal_score / KILLS_PER_GOAL_STEP < Netgame.kill_goal_steps)
+    if (Netgame.kill_goal_steps <= 0 ||
+        scorer.kill_goal_score / KILLS_PER_GOAL_STEP < Netgame.kill_goal_steps)
         return;
     if (player_num == Player_num) {
         hud_post_message("You reached the kill goal!");
@@ -95,18 +97,21 @@ void multi_check_kill_goal(int player_num) {
 void multi_time_limit_reached() {
     if (Control_center_destroyed)
         return;
-    const player& best = *std::ranges::max_element(std::span(Players).first(N_players), {}, &player::kill_goal_score);
+    const player& best = *std::ranges::max_element(std::span(Players).first(N_players), {},
+                                                   &player::kill_goal_score);
     if (&best == &local_player())
         hud_post_message("You have the best score at %d kills!", best.kill_goal_score);
     else
-        hud_post_message("%s has the best score with %d kills!", best.name.c_str(), best.kill_goal_score);
+        hud_post_message("%s has the best score with %d kills!", best.name.c_str(),
+                         best.kill_goal_score);
     end_level_by_score();
 }
 
 // The master's clock is the one that counts.
 void multi_send_level_time() {
     const int seconds = fix_to_int(Level_play_time);
-    if (!game_is(GM_NETWORK) || Netgame.time_limit_steps <= 0 || seconds == Level_time_sent || network_master_player_num() != Player_num)
+    if (!game_is(GM_NETWORK) || Netgame.time_limit_steps <= 0 || seconds == Level_time_sent ||
+        network_master_player_num() != Player_num)
         return;
     Message(MULTI_LEVEL_TIME).i32(Level_play_time).send();
     Level_time_sent = seconds;

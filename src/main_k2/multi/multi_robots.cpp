@@ -11,7 +11,8 @@
 namespace {
 
 void drop_contents(object& robot) {
-    if (!multi_drop_robot_contents(robot) && robot_owner(robot) == NO_OWNER && network_local_is_master())
+    if (!multi_drop_robot_contents(robot) && robot_owner(robot) == NO_OWNER &&
+        network_local_is_master())
         multi_send_robot_drops(object_number(robot));
 }
 
@@ -34,7 +35,12 @@ bool multi_destroy_robot(int objnum, int /*killer_objnum*/, bool is_thief) {
 }
 
 void multi_send_robot_destroyed(int objnum, int killer_objnum, bool is_thief) {
-    Message(MULTI_ROBOT_DESTROYED).sender().shared_object(killer_objnum).shared_object(objnum).byte(is_thief).send();
+    Message(MULTI_ROBOT_DESTROYED)
+        .sender()
+        .shared_object(killer_objnum)
+        .shared_object(objnum)
+        .byte(is_thief)
+        .send();
     multi_robot_free_slot(objnum);
 }
 
@@ -49,7 +55,10 @@ void multi_boss_forget_hit() {
 void multi_on_robot_slots(ReceivedMessage& msg) {
     if (msg.i8() != Player_num)
         return;
-    const std::array tables{&Robot_slot_object, &Robot_slot_agitation, &Robot_slot_claim_time, &Robot_slot_last_send, &Robot_slot_last_request, &Robot_slot_pos_pending, &Robot_slot_fire_pending};
+    const std::array tables{&Robot_slot_object,       &Robot_slot_agitation,
+                            &Robot_slot_claim_time,   &Robot_slot_last_send,
+                            &Robot_slot_last_request, &Robot_slot_pos_pending,
+                            &Robot_slot_fire_pending};
     std::array<per_robot_slot<int>, 7> received{};
     for (auto& table : received) {
         for (int& entry : table)
@@ -58,7 +67,8 @@ void multi_on_robot_slots(ReceivedMessage& msg) {
 
     const auto& [objects, agitations, claims, sends, requests, positions, shots] = received;
     for (int slot = 0; slot < MAX_ROBOTS_CONTROLLED; slot++) {
-        if ((objects[slot] != -1 && !object_of_type(objects[slot], OBJ_ROBOT)) || !index_in_range(positions[slot], 3) || !index_in_range(shots[slot], 2))
+        if ((objects[slot] != -1 && !object_of_type(objects[slot], OBJ_ROBOT)) ||
+            !index_in_range(positions[slot], 3) || !index_in_range(shots[slot], 2))
             return;
     }
     for (size_t i = 0; i < tables.size(); i++)

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 bool may_request(const char* refusal) {
     if (network_level_is_ending())
         return false;
@@ -69,7 +68,11 @@ void multi_request_save() {
         return;
     const int slot = choice->number - 1;
     const int game_id = new_game_id();
-    Message(MULTI_SAVE_GAME).byte(slot).i32(game_id).text(choice->description, SAVE_MESSAGE_DESCRIPTION).send();
+    Message(MULTI_SAVE_GAME)
+        .byte(slot)
+        .i32(game_id)
+        .text(choice->description, SAVE_MESSAGE_DESCRIPTION)
+        .send();
     multi_frame_tick();  // so that all save the same moment
     multi_on_save_game(slot, game_id, choice->description.view());
 }
@@ -86,4 +89,3 @@ void multi_request_restore() {
     multi_frame_tick();
     multi_on_restore_game(slot, game_id);
 }
-

@@ -1,4 +1,6 @@
 // What becomes of each datagram: who may send it, and in which state it is heeded.
+#include "multi/net_dispatch.h"
+
 #include "data/game_text.h"
 #include "flow/game.h"
 #include "hud/messages.h"
@@ -9,7 +11,6 @@
 #include "multi/game_info.h"
 #include "multi/game_list.h"
 #include "multi/multi.h"
-#include "multi/net_dispatch.h"
 #include "multi/net_frames.h"
 #include "multi/net_level_start.h"
 #include "multi/rejoin.h"
@@ -27,7 +28,8 @@ std::optional<netplayer_list> Level_start_list;
 bool Refusal_is_showing;
 
 bool takes_frames() {
-    return game_is(GM_NETWORK) && network_status_is(NETSTAT_IN_GAME, NETSTAT_SYNCING, NETSTAT_LEVEL_END);
+    return game_is(GM_NETWORK) &&
+           network_status_is(NETSTAT_IN_GAME, NETSTAT_SYNCING, NETSTAT_LEVEL_END);
 }
 
 void leave_kicked(const callsign_text& master) {
@@ -69,7 +71,8 @@ void on_level_start(const net_packet& packet) {
 }
 
 void network_read_frame(const net_packet& packet) {
-    std::optional<frame_info> frame = packet_read(packet, Netgame.use_short_frames ? short_frame_fields : long_frame_fields);
+    std::optional<frame_info> frame =
+        packet_read(packet, Netgame.use_short_frames ? short_frame_fields : long_frame_fields);
     if (frame && network_admit_sender(packet, frame->player_num))
         network_apply_frame(*frame);
 }
@@ -85,7 +88,8 @@ void on_direct_messages(const net_packet& packet) {
 
 void on_level_end_status(const net_packet& packet) {
     const bool with_kills = packet.type() == PID_LEVEL_END_STATUS;
-    const std::optional<level_end_status> status = packet_read(packet, with_kills ? level_end_status_fields : level_end_status_short_fields);
+    const std::optional<level_end_status> status =
+        packet_read(packet, with_kills ? level_end_status_fields : level_end_status_short_fields);
     if (!status || !packet_is_from_a_player(packet) || !network_apply_level_end_state(*status))
         return;
     if (with_kills)
@@ -93,7 +97,8 @@ void on_level_end_status(const net_packet& packet) {
 }
 
 void network_send_ping_reply(int player_num) {
-    packet_send(Players[player_num].address, ping_fields, {PID_PING_REPLY, static_cast<uint8_t>(Player_num)});
+    packet_send(Players[player_num].address, ping_fields,
+                {PID_PING_REPLY, static_cast<uint8_t>(Player_num)});
 }
 
 void on_ping(const net_packet& packet) {
@@ -104,7 +109,8 @@ void on_ping(const net_packet& packet) {
         network_send_ping_reply(ping->player_num);
     } else if (Ping_start_time != 0) {
         const int milliseconds = fix_to_int(fix_mul(time_since(Ping_start_time), 1000.0_fix));
-        hud_post_message("Ping time for %s is %d ms!", Players[ping->player_num].name.c_str(), milliseconds);
+        hud_post_message("Ping time for %s is %d ms!", Players[ping->player_num].name.c_str(),
+                         milliseconds);
         Ping_start_time = 0;
     }
 }
@@ -162,13 +168,15 @@ void network_process_packet(const net_packet& packet) {
     case PID_GAME_SUMMARY:
         return packet_heed_when(network_status_is(NETSTAT_LISTING), network_note_game, packet);
     case PID_PLAYERS_REPLY:
-        return packet_heed_when(network_status_is(NETSTAT_LISTING), network_show_game_players, packet);
+        return packet_heed_when(network_status_is(NETSTAT_LISTING), network_show_game_players,
+                                packet);
     case PID_PLAYER_LIST:
         return packet_heed_when(network_awaits_level_start(), on_player_list, packet);
     case PID_LEVEL_START:
         return packet_heed_when(network_awaits_level_start(), on_level_start, packet);
     case PID_OBJECTS:
-        return packet_heed_when(network_awaits_level_start() && packet_is_from_the_list(packet), network_read_object_packet, packet);
+        return packet_heed_when(network_awaits_level_start() && packet_is_from_the_list(packet),
+                                network_read_object_packet, packet);
     case PID_PDATA:
         return packet_heed_when(takes_frames(), network_read_frame, packet);
     case PID_NAKED_PDATA:
@@ -187,7 +195,8 @@ void network_process_packet(const net_packet& packet) {
 }
 
 void network_poll_packets() {
-    const bool rationed = network_status_is(NETSTAT_IN_GAME) && Netgame.use_short_frames && !Network_send_objects;
+    const bool rationed =
+        network_status_is(NETSTAT_IN_GAME) && Netgame.use_short_frames && !Network_send_objects;
     const int most = rationed ? Netgame.packets_per_second * N_players : MOST_PACKETS_PER_POLL;
     Level_start_list.reset();
     network_process_waiting_packets(most);

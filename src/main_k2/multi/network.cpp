@@ -102,7 +102,8 @@ void network_init_netgame() {
     Join_request.player.release_minor = VERSION_MINOR;
     Join_request.player.rank = static_cast<uint8_t>(network_own_rank());
     const int packet_rate = option_number("-packets").value_or(DEFAULT_PACKETS_PER_SECOND);
-    Netgame.packets_per_second = static_cast<int16_t>(std::clamp(packet_rate, 1, MAX_PACKETS_PER_SECOND));
+    Netgame.packets_per_second =
+        static_cast<int16_t>(std::clamp(packet_rate, 1, MAX_PACKETS_PER_SECOND));
     Netgame.use_short_frames = args_find("-shortpackets") != 0;
 }
 
@@ -120,7 +121,8 @@ void network_frame_tick(bool force, bool listen) {
     if (Network_status == NETSTAT_IN_GAME && !Endlevel_sequence) {
         send_direct_messages();
         network_let_admission_lapse();
-        if (network_send_frame_if_due(F1_0 / Netgame.packets_per_second, force, listen) && Control_center_destroyed)
+        if (network_send_frame_if_due(F1_0 / Netgame.packets_per_second, force, listen) &&
+            Control_center_destroyed)
             report_countdown();
         if (listen)
             network_watch_silence();
@@ -134,7 +136,8 @@ void network_frame_tick(bool force, bool listen) {
 }
 
 void network_send_frame(int player_num) {
-    packet_send(Players[player_num].address, Netgame.use_short_frames ? short_frame_fields : long_frame_fields, MySyncPack);
+    packet_send(Players[player_num].address,
+                Netgame.use_short_frames ? short_frame_fields : long_frame_fields, MySyncPack);
 }
 
 void network_queue_direct_message(int player_num, std::span<const uint8_t> message) {
@@ -153,7 +156,8 @@ void network_kick_player(int player_num) {
 }
 
 void network_send_ping(int player_num) {
-    packet_send(Players[player_num].address, ping_fields, {PID_PING, static_cast<uint8_t>(Player_num)});
+    packet_send(Players[player_num].address, ping_fields,
+                {PID_PING, static_cast<uint8_t>(Player_num)});
 }
 
 void network_send_level_end_status() {
@@ -166,7 +170,8 @@ void network_send_level_end_status_for(int player_num) {
     for_each_peer([&](int i) {
         const bool flying = Players[i].connect_state == CONNECT_PLAYING;
         if (i != player_num)
-            packet_send(Players[i].address, flying ? level_end_status_short_fields : level_end_status_fields, status);
+            packet_send(Players[i].address,
+                        flying ? level_end_status_short_fields : level_end_status_fields, status);
     });
 }
 
@@ -183,7 +188,8 @@ void network_level_end_begin() {
 
 int network_level_end_wait_poll(fix opened_at) {
     network_poll_packets();
-    return time_since(opened_at) > LEVEL_END_WAIT || network_level_end_outcome() != 0 ? MENU_CLOSED : 0;
+    return time_since(opened_at) > LEVEL_END_WAIT || network_level_end_outcome() != 0 ? MENU_CLOSED
+                                                                                      : 0;
 }
 
 void network_leave_netgame() {

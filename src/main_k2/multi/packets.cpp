@@ -52,11 +52,13 @@ bool mode_is_known(netgame_mode mode) {
 }
 
 bool summary_is_sound(const netgame_info& game) {
-    return netgame_is_sound(game) && mode_is_known(game.game_mode_index) && game.connected_count <= MAX_PLAYERS;
+    return netgame_is_sound(game) && mode_is_known(game.game_mode_index) &&
+           game.connected_count <= MAX_PLAYERS;
 }
 
 bool settings_are_sound(const netgame_info& game) {
-    return start_slots_are_sound(game) && index_in_range(game.kill_goal_steps, MAX_LIMIT_STEPS + 1) &&
+    return start_slots_are_sound(game) &&
+           index_in_range(game.kill_goal_steps, MAX_LIMIT_STEPS + 1) &&
            index_in_range(game.time_limit_steps, MAX_LIMIT_STEPS + 1) &&
            game.packets_per_second >= 1 && game.packets_per_second <= MAX_PACKETS_PER_SECOND;
 }

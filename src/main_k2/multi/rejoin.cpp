@@ -43,7 +43,8 @@ fix Admission_asked_at;
 int Player_joining_extras = -1;
 
 bool release_is_too_old(const netplayer_info& joiner) {
-    return (args_find("-NoMatrixCheat") && joiner.minor_release() < FIRST_RELEASE_WITHOUT_MATRIX_CHEAT) ||
+    return (args_find("-NoMatrixCheat") &&
+            joiner.minor_release() < FIRST_RELEASE_WITHOUT_MATRIX_CHEAT) ||
            (game_is(GM_HOARD) && joiner.minor_release() < FIRST_RELEASE_WITH_HOARD);
 }
 
@@ -72,7 +73,8 @@ void put_question(const netplayer_info& joiner) {
     } else {
         if (!args_find("-norankings"))
             hud_post_message("%s %s wants to join", network_rank_name(joiner.rank), callsign);
-        hud_post_message("%s joining. Alt-1 assigns to team %s. Alt-2 to team %s", callsign, Netgame.team_titles[0].c_str(), Netgame.team_titles[1].c_str());
+        hud_post_message("%s joining. Alt-1 assigns to team %s. Alt-2 to team %s", callsign,
+                         Netgame.team_titles[0].c_str(), Netgame.team_titles[1].c_str());
     }
     Admission_callsign = joiner.callsign;
     Admission_asked_at = timer_fix_seconds();
@@ -105,7 +107,8 @@ void send_spent_triggers(int joiner) {
 
 bool stands_open(const wall& w) {
     if (w.type == WALL_DOOR)
-        return w.state == WALL_DOOR_OPENING || w.state == WALL_DOOR_WAITING || w.state == WALL_DOOR_OPEN;
+        return w.state == WALL_DOOR_OPENING || w.state == WALL_DOOR_WAITING ||
+               w.state == WALL_DOOR_OPEN;
     return w.type == WALL_BLASTABLE && (w.flags & WALL_BLASTED);
 }
 
@@ -124,7 +127,8 @@ void send_walls(int joiner) {
 void send_markers() {
     for (int slot = 0; slot < MAX_MARKER_SLOTS; slot++) {
         if (Marker_object[slot] != -1)
-            multi_send_drop_marker(slot / MARKERS_PER_PLAYER, slot % MARKERS_PER_PLAYER, Marker_position[slot], Marker_message[slot]);
+            multi_send_drop_marker(slot / MARKERS_PER_PLAYER, slot % MARKERS_PER_PLAYER,
+                                   Marker_position[slot], Marker_message[slot]);
     }
 }
 

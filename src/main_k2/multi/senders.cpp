@@ -23,15 +23,23 @@ void send_thrown_item(int type, int objnum, int count, int seed) {
 
 }  // namespace
 
-void multi_send_drop_marker(int player_num, int marker, const vm_vector& pos, std::string_view text) {
+void multi_send_drop_marker(int player_num, int marker, const vm_vector& pos,
+                            std::string_view text) {
     if (player_num < N_players)
-        Message(MULTI_DROP_MARKER).byte(player_num).byte(marker).vector(pos).text(text, MARKER_TEXT_FIELD).send();
+        Message(MULTI_DROP_MARKER)
+            .byte(player_num)
+            .byte(marker)
+            .vector(pos)
+            .text(text, MARKER_TEXT_FIELD)
+            .send();
 }
 
 void multi_send_weapon_drop(int objnum, int seed) {
     const object& weapon = Objects[objnum];
     const int count = weapon.ctype.powerup_info.count;
-    send_thrown_item(MULTI_WEAPON_DROP, objnum, weapon.id == POW_OMEGA && count == F1_0 ? FULL_CHARGE_IN_16_BITS : count, seed);
+    send_thrown_item(MULTI_WEAPON_DROP, objnum,
+                     weapon.id == POW_OMEGA && count == F1_0 ? FULL_CHARGE_IN_16_BITS : count,
+                     seed);
     multi_count_powerup_added(weapon.id);
 }
 
@@ -80,7 +88,8 @@ void multi_send_open_door_to(int player_num, int segnum, int sidenum, int wall_f
 
 // Twice: nothing would ever make up for its loss.
 void multi_send_wall_state_to(int player_num, int wall_num, int type, int flags, int state) {
-    const Message message = Message(MULTI_WALL_STATE).i16(wall_num).byte(type).byte(flags).byte(state);
+    const Message message =
+        Message(MULTI_WALL_STATE).i16(wall_num).byte(type).byte(flags).byte(state);
     send_to(player_num, message);
     send_to(player_num, message);
 }

@@ -263,7 +263,8 @@ bool door_lies_ahead(const object& robot) {
 // Flares open doors.
 void fire_flare(robot_frame& frame, bool in_a_hurry) {
     const object& robot = frame.robot;
-    Laser_create_from_object(robot.orient.fvec, robot.pos, object_number(robot), WEAPON_FLARE, true);
+    Laser_create_from_object(robot.orient.fvec, robot.pos, object_number(robot), WEAPON_FLARE,
+                             true);
     frame.local.fire_timer = 0.5_fix + (in_a_hurry ? 0 : rand_next() * 4);
 }
 

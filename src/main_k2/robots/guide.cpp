@@ -172,7 +172,9 @@ void buddy_attack_robots() {
         return to_guide.distance <= 100.0_fix &&
                vm_vec_dot(to_guide.unit, guide.orient.fvec) >= 0.5_fix;
     };
-    const auto suits_smart = [](const Direction& to_guide) { return to_guide.distance <= 80.0_fix; };
+    const auto suits_smart = [](const Direction& to_guide) {
+        return to_guide.distance <= 80.0_fix;
+    };
 
     if (sees_enemy(guide, suits_mega))
         launch_missile(guide, WEAPON_MEGA, "GAHOOGA!");
@@ -183,7 +185,8 @@ void buddy_attack_robots() {
 void cheat_create_guide_bot() {
     for (int type = 0; type < N_robot_types; type++) {
         if (Robot_info[type].companion) {
-            robot_create_morphing(ConsoleObject->segnum, segment_center(ConsoleObject->segnum), type);
+            robot_create_morphing(ConsoleObject->segnum, segment_center(ConsoleObject->segnum),
+                                  type);
             return;
         }
     }

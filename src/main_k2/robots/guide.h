@@ -38,8 +38,8 @@ constexpr int TARGET_NOT_IN_MINE = -1;
 constexpr int TARGET_UNREACHABLE = -2;
 constexpr int TARGET_STAY_AWAY = -3;
 
-inline buddy_goal Buddy_goal_kind = GOAL_NONE;     // what it is after now
-inline buddy_goal Buddy_special_goal = GOAL_NONE;  // what the player has told it to do
+inline buddy_goal Buddy_goal_kind = GOAL_NONE;      // what it is after now
+inline buddy_goal Buddy_special_goal = GOAL_NONE;   // what the player has told it to do
 inline int Buddy_goal_target = TARGET_NOT_IN_MINE;  // an object; a segment for exit and station
 inline int Buddy_marker_goal = -1;
 inline int Buddy_attack_target = -1;  // only saved games have a use for it

@@ -72,8 +72,8 @@ int marker_asked_for(int key) {
 }
 
 std::string next_goal_name() {
-    const ScopedValue scram_aside(Buddy_special_goal,
-                                  Buddy_special_goal == GOAL_SCRAM ? GOAL_NONE : Buddy_special_goal);
+    const ScopedValue scram_aside(
+        Buddy_special_goal, Buddy_special_goal == GOAL_SCRAM ? GOAL_NONE : Buddy_special_goal);
     const buddy_goal kind = buddy_next_goal();
     switch (kind) {
     case GOAL_BLUE_KEY:

@@ -85,7 +85,8 @@ void blast_blind_local_player(const blast_hit& hit) {
     const int flash = flash_strength(hit);
     if (flash == 0)
         return;
-    const int divisor = hit.source->ctype.laser_info.parent_signature == ConsoleObject->signature ? 2 : 1;
+    const int divisor =
+        hit.source->ctype.laser_info.parent_signature == ConsoleObject->signature ? 2 : 1;
     const fix glare = hit.force / divisor;
     if (glare <= F1_0)
         return;
@@ -124,11 +125,13 @@ void robot_leave_keepsakes(object& robot) {
 }
 
 bool submodel_leaves_debris(const object& obj, int submodel) {
-    return !(obj.type == OBJ_ROBOT && obj.id == ROBOT_WITH_HIDDEN_PART && submodel == HIDDEN_PART_SUBMODEL);
+    return !(obj.type == OBJ_ROBOT && obj.id == ROBOT_WITH_HIDDEN_PART &&
+             submodel == HIDDEN_PART_SUBMODEL);
 }
 
 void debris_set_tumbling(object& debris) {
-    debris.mtype.phys_info.rot_velocity = {rand_next() + 0x1000, 2 * rand_next() + 0x4000, 3 * rand_next() + 0x2000};
+    debris.mtype.phys_info.rot_velocity = {rand_next() + 0x1000, 2 * rand_next() + 0x4000,
+                                           3 * rand_next() + 0x2000};
     debris.lifeleft = 1.5_fix + 2 * rand_next();
 }
 

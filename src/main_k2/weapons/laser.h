@@ -15,7 +15,8 @@ inline int Missile_view_signature = -1;
 // The missile that a player steers; null when there is none or its slot has been reused.
 inline object* guided_missile_of(int player_num) {
     object* missile = Guided_missile_objects[player_num];
-    return missile && missile->signature == Guided_missile_signatures[player_num] ? missile : nullptr;
+    return missile && missile->signature == Guided_missile_signatures[player_num] ? missile
+                                                                                  : nullptr;
 }
 
 void guided_missile_forget(int player_num);

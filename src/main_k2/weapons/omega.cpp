@@ -55,14 +55,17 @@ blob_chain chain_for(fix length) {
 
 void delete_blobs_of(const object& ship) {
     for (const object& obj : object_slots()) {
-        if (obj.type == OBJ_WEAPON && obj.id == OMEGA_ID && obj.ctype.laser_info.parent_signature == ship.signature)
+        if (obj.type == OBJ_WEAPON && obj.id == OMEGA_ID &&
+            obj.ctype.laser_info.parent_signature == ship.signature)
             object_delete(object_number(obj));
     }
 }
 
 // Its damage is one frame's share of the beam's.
-object* create_blob(int segnum, const vm_vector& pos, const vm_vector& direction, const object& ship) {
-    const int objnum = object_create(OBJ_WEAPON, OMEGA_ID, segnum, pos, nullptr, 0, CT_WEAPON, MT_PHYSICS, RT_WEAPON_VCLIP);
+object* create_blob(int segnum, const vm_vector& pos, const vm_vector& direction,
+                    const object& ship) {
+    const int objnum = object_create(OBJ_WEAPON, OMEGA_ID, segnum, pos, nullptr, 0, CT_WEAPON,
+                                     MT_PHYSICS, RT_WEAPON_VCLIP);
     if (objnum < 0)
         return nullptr;
     const weapon_info& info = Weapon_info[OMEGA_ID];
@@ -77,7 +80,8 @@ object* create_blob(int segnum, const vm_vector& pos, const vm_vector& direction
 }
 
 // Only the last blob moves, and so does the hitting.
-void omega_create_blobs(int segnum, const vm_vector& from, const vm_vector& goal, const object& ship) {
+void omega_create_blobs(int segnum, const vm_vector& from, const vm_vector& goal,
+                        const object& ship) {
     if (game_is(GM_MULTI))
         delete_blobs_of(ship);
 
@@ -107,14 +111,16 @@ void omega_create_blobs(int segnum, const vm_vector& from, const vm_vector& goal
     Find_segment_skip_search = false;
 
     if (last_blob) {
-        vm_vec_scale(last_blob->mtype.phys_info.velocity, Weapon_info[OMEGA_ID].speed[Difficulty_level] / 4);
+        vm_vec_scale(last_blob->mtype.phys_info.velocity,
+                     Weapon_info[OMEGA_ID].speed[Difficulty_level] / 4);
         last_blob->movement_type = MT_PHYSICS;
     }
 }
 
 // A nearly empty cannon waits for its charge, unless there is no energy to wait for.
 bool spend_charge() {
-    if (Omega_charge_level < MIN_FIRING_CHARGE && (Omega_charge_level == 0 || local_player().energy != 0))
+    if (Omega_charge_level < MIN_FIRING_CHARGE &&
+        (Omega_charge_level == 0 || local_player().energy != 0))
         return false;
     Omega_charge_level = std::max(0, Omega_charge_level - FrameTime);
     Next_primary_fire_time = Game_clock + 1;  // once a frame
@@ -125,7 +131,11 @@ bool spend_charge() {
 vm_vector point_straight_ahead(const object& ship, const vm_vector& from, int segnum) {
     const vm_vector aim = vm_vec_scale_add(ship.orient.fvec, vec_random_unit(), AIM_WOBBLE);
     const vm_vector end = vm_vec_scale_add(from, aim, OMEGA_RANGE);
-    const fvi_info beam = fvi_cast({.p0 = from, .p1 = end, .startseg = segnum, .thisobjnum = object_number(ship), .flags = FVI_OBJECTS | FVI_PIXEL_TEST | FVI_SKIP_POWERUPS});
+    const fvi_info beam = fvi_cast({.p0 = from,
+                                    .p1 = end,
+                                    .startseg = segnum,
+                                    .thisobjnum = object_number(ship),
+                                    .flags = FVI_OBJECTS | FVI_PIXEL_TEST | FVI_SKIP_POWERUPS});
     return beam.hit_type == HIT_NONE ? end : beam.hit_pnt;
 }
 
@@ -142,12 +152,15 @@ void omega_fire(const object& ship, vm_vector from, object& carrier) {
     object_delete(object_number(carrier));
 
     if (segnum >= 0)
-        omega_create_blobs(segnum, from, target >= 0 ? Objects[target].pos : point_straight_ahead(ship, from, segnum), ship);
+        omega_create_blobs(
+            segnum, from,
+            target >= 0 ? Objects[target].pos : point_straight_ahead(ship, from, segnum), ship);
 }
 
 }  // namespace
 
-bool omega_takes_over(object& weapon, const vm_vector& direction, const vm_vector& pos, object& parent) {
+bool omega_takes_over(object& weapon, const vm_vector& direction, const vm_vector& pos,
+                      object& parent) {
     if (weapon.id != OMEGA_ID)
         return false;
     vm_vector_to_matrix(weapon.orient, direction, parent.orient.uvec);
@@ -161,7 +174,8 @@ bool weapon_outlives_launch(int weapon_type) {
 }
 
 void omega_charge_frame() {
-    if (Omega_charge_level >= F1_0 || !(weapon_check_usable(OMEGA_INDEX, CLASS_PRIMARY) & WEAPON_OWNED) || Player_is_dead)
+    if (Omega_charge_level >= F1_0 ||
+        !(weapon_check_usable(OMEGA_INDEX, CLASS_PRIMARY) & WEAPON_OWNED) || Player_is_dead)
         return;
     fix& energy = local_player().energy;
     if (Primary_weapon == OMEGA_INDEX && Omega_charge_level == 0 && energy == 0) {
@@ -169,7 +183,8 @@ void omega_charge_frame() {
         weapon_autoselect(CLASS_PRIMARY);
     }
 
-    const bool firing = Omega_last_fire_frame == Frame_counter || Omega_last_fire_frame == Frame_counter - 1;
+    const bool firing =
+        Omega_last_fire_frame == Frame_counter || Omega_last_fire_frame == Frame_counter - 1;
     if (firing || energy == 0)
         return;
     const fix gain = std::min(FrameTime / RECHARGE_SECONDS, F1_0 - Omega_charge_level);

@@ -22,7 +22,14 @@ constexpr int MINES_PER_POWERUP = 4;
 struct helix_step {
     fix right, up;
 };
-constexpr std::array<helix_step, 8> HELIX_STEPS{{{4096, 0}, {3855, 1560}, {2978, 2978}, {1560, 3855}, {0, 4096}, {-1560, 3855}, {-2978, 2978}, {-3855, 1560}}};
+constexpr std::array<helix_step, 8> HELIX_STEPS{{{4096, 0},
+                                                 {3855, 1560},
+                                                 {2978, 2978},
+                                                 {1560, 3855},
+                                                 {0, 4096},
+                                                 {-1560, 3855},
+                                                 {-2978, 2978},
+                                                 {-3855, 1560}}};
 constexpr int HELIX_FLAGS_SHIFT = 2;
 constexpr int HELIX_STEP_MASK = HELIX_STEPS.size() - 1;
 
@@ -32,7 +39,8 @@ int Helix_orientation;
 void fire_helix(object& ship, int flags) {
     const helix_step step = HELIX_STEPS[flags >> HELIX_FLAGS_SHIFT & HELIX_STEP_MASK];
     for (const int place : {0, 1, -1, 2, -2})
-        Laser_fire_from_gun(ship, {WEAPON_HELIX, CENTRE_GUN, place == 0, place * step.right, place * step.up});
+        Laser_fire_from_gun(
+            ship, {WEAPON_HELIX, CENTRE_GUN, place == 0, place * step.right, place * step.up});
 }
 
 int next_volley_flags() {
@@ -46,7 +54,8 @@ int next_volley_flags() {
 
 // Only sustained fire catches up on the shots that fell between two frames.
 void forget_shots_missed_in_pause() {
-    if (Primary_fire_last_clock + 2 * FrameTime < Game_clock || Game_clock < Primary_fire_last_clock)
+    if (Primary_fire_last_clock + 2 * FrameTime < Game_clock ||
+        Game_clock < Primary_fire_last_clock)
         Next_primary_fire_time = Game_clock;
     Primary_fire_last_clock = Game_clock;
 }
@@ -101,7 +110,8 @@ int player_fire_primary() {
     const weapon_info& info = Weapon_info[weapon_type];
 
     // The omega cannon pays while it recharges.
-    const fix cost = Primary_weapon == OMEGA_INDEX ? 0 : difficulty_scaled_energy(info.energy_usage);
+    const fix cost =
+        Primary_weapon == OMEGA_INDEX ? 0 : difficulty_scaled_energy(info.energy_usage);
     const int rounds = static_cast<int8_t>(info.ammo_usage);
     const bool has_rounds = pilot.primary_ammo[primary_ammo_slot(Primary_weapon)] >= rounds;
     const auto can_fire = [&] { return has_rounds && pilot.energy >= cost; };
@@ -119,7 +129,8 @@ int player_fire_primary() {
         }
         const fix wait = weapon_fire_wait(weapon_type);
         Next_primary_fire_time += wait;
-        shots += Laser_fire_primary_by_index(pilot.objnum, Primary_weapon, pilot.laser_level, next_volley_flags(), 1);
+        shots += Laser_fire_primary_by_index(pilot.objnum, Primary_weapon, pilot.laser_level,
+                                             next_volley_flags(), 1);
         pilot.energy = std::max(0, pilot.energy - cost * shots / std::max<int>(1, info.fire_count));
         spend_rounds(rounds);
         weapon_autoselect(CLASS_PRIMARY);

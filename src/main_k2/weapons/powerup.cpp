@@ -41,13 +41,20 @@ struct secondary_pack {
 };
 
 constexpr secondary_pack SECONDARY_PACKS[] = {
-    {POW_CONCUSSION_1, CONCUSSION_INDEX, 1}, {POW_CONCUSSION_4, CONCUSSION_INDEX, 4},
-    {POW_HOMING_1, HOMING_INDEX, 1}, {POW_HOMING_4, HOMING_INDEX, 4},
-    {POW_PROXIMITY, PROXIMITY_INDEX, 4}, {POW_SMART, SMART_INDEX, 1}, {POW_MEGA, MEGA_INDEX, 1},
-    {POW_FLASH_1, FLASH_INDEX, 1}, {POW_FLASH_4, FLASH_INDEX, 4},
-    {POW_GUIDED_1, GUIDED_INDEX, 1}, {POW_GUIDED_4, GUIDED_INDEX, 4},
+    {POW_CONCUSSION_1, CONCUSSION_INDEX, 1},
+    {POW_CONCUSSION_4, CONCUSSION_INDEX, 4},
+    {POW_HOMING_1, HOMING_INDEX, 1},
+    {POW_HOMING_4, HOMING_INDEX, 4},
+    {POW_PROXIMITY, PROXIMITY_INDEX, 4},
+    {POW_SMART, SMART_INDEX, 1},
+    {POW_MEGA, MEGA_INDEX, 1},
+    {POW_FLASH_1, FLASH_INDEX, 1},
+    {POW_FLASH_4, FLASH_INDEX, 4},
+    {POW_GUIDED_1, GUIDED_INDEX, 1},
+    {POW_GUIDED_4, GUIDED_INDEX, 4},
     {POW_SMART_MINE, SMART_MINE_INDEX, 4},
-    {POW_MERCURY_1, MERCURY_INDEX, 1}, {POW_MERCURY_4, MERCURY_INDEX, 4},
+    {POW_MERCURY_1, MERCURY_INDEX, 1},
+    {POW_MERCURY_4, MERCURY_INDEX, 4},
     {POW_EARTHSHAKER, EARTHSHAKER_INDEX, 1},
 };
 
@@ -146,7 +153,8 @@ constexpr accessory ACCESSORIES[] = {
 };
 
 void install_headlight() {
-    powerup_announce(15, 0, 15, 0, "HEADLIGHT BOOST! (Headlight is %s)", Headlight_on_when_picked_up ? "ON" : "OFF");
+    powerup_announce(15, 0, 15, 0, "HEADLIGHT BOOST! (Headlight is %s)",
+                     Headlight_on_when_picked_up ? "ON" : "OFF");
     if (Headlight_on_when_picked_up)
         local_player().flags |= PLAYER_FLAGS_HEADLIGHT_ON;
     if (game_is(GM_MULTI))
@@ -161,7 +169,8 @@ void install_accessory(int powerup_id) {
         powerup_announce(15, 0, 15, 0, "FULL MAP!");
         break;
     case POW_CONVERTER:
-        powerup_announce(15, 0, 15, 0, "Energy->Shield converter! (Press %c to use)", key_code_to_char(kconfig_key_for_item(KC_ENERGY_TO_SHIELD)));
+        powerup_announce(15, 0, 15, 0, "Energy->Shield converter! (Press %c to use)",
+                         key_code_to_char(kconfig_key_for_item(KC_ENERGY_TO_SHIELD)));
         break;
     case POW_AMMO_RACK:
         powerup_announce(15, 0, 15, 0, "AMMO RACK!");
@@ -252,7 +261,8 @@ bool take(object& powerup, int& sound_id) {
 bool was_just_thrown(powerup_info& info) {
     if (info.creation_time > Game_clock)
         info.creation_time = 0;  // the clock has wrapped
-    return (info.flags & POWERUP_THROWN_BY_PLAYER) && Game_clock < info.creation_time + THROWN_OUT_OF_REACH_TIME;
+    return (info.flags & POWERUP_THROWN_BY_PLAYER) &&
+           Game_clock < info.creation_time + THROWN_OUT_OF_REACH_TIME;
 }
 
 // The two cannons that share the rounds split them.
@@ -263,7 +273,8 @@ int unload_selected_weapon() {
         return 0;
     constexpr int BOTH_CANNONS = 1 << VULCAN_INDEX | 1 << GAUSS_INDEX;
     uint16_t& carried = local_player().primary_ammo[VULCAN_INDEX];
-    const int rounds = (local_player().primaries_owned & BOTH_CANNONS) == BOTH_CANNONS ? carried / 2 : carried;
+    const int rounds =
+        (local_player().primaries_owned & BOTH_CANNONS) == BOTH_CANNONS ? carried / 2 : carried;
     carried -= rounds;
     return rounds;
 }
@@ -271,7 +282,8 @@ int unload_selected_weapon() {
 }  // namespace
 
 bool powerup_collect(object& powerup) {
-    if (Player_is_dead || ConsoleObject->type == OBJ_GHOST || local_player().shields < 0 || was_just_thrown(powerup.ctype.powerup_info))
+    if (Player_is_dead || ConsoleObject->type == OBJ_GHOST || local_player().shields < 0 ||
+        was_just_thrown(powerup.ctype.powerup_info))
         return false;
 
     const ScopedValue posting_pickup_messages(Non_pickup_message, false);
@@ -287,11 +299,13 @@ int powerup_eject(const object& thrower, int powerup_id, int seed) {
     rand_seed(seed);
     const vm_vector& forward = thrower.orient.fvec;
     const vm_vector scatter = draw_vector([] { return rand_centred() * THROW_SCATTER; });
-    const vm_vector velocity = vm_vec_scale_add(thrower.mtype.phys_info.velocity, forward, THROW_SPEED) + scatter;
+    const vm_vector velocity =
+        vm_vec_scale_add(thrower.mtype.phys_info.velocity, forward, THROW_SPEED) + scatter;
     if (net_drop_is_full())
         return -1;
 
-    const int objnum = powerup_create(powerup_id, thrower.segnum, vm_vec_scale_add(thrower.pos, forward, thrower.size), velocity);
+    const int objnum = powerup_create(
+        powerup_id, thrower.segnum, vm_vec_scale_add(thrower.pos, forward, thrower.size), velocity);
     if (objnum >= 0 && &thrower == ConsoleObject)
         Objects[objnum].ctype.powerup_info.flags |= POWERUP_THROWN_BY_PLAYER;
     return objnum;

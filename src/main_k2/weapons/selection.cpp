@@ -36,8 +36,13 @@ struct weapon_bank {
 
 weapon_bank bank_of(weapon_class kind) {
     if (kind == CLASS_PRIMARY)
-        return {Primary_weapon, Next_primary_fire_time, Primary_fire_count, Primary_super_choice, Primary_autoselect_order, primary_order_index, SOUND_PRIMARY_SELECTED, SOUND_NONE};
-    return {Secondary_weapon, Next_secondary_fire_time, Secondary_fire_count, Secondary_super_choice, Secondary_autoselect_order, secondary_order_index, SOUND_SECONDARY_SELECTED, SOUND_ALREADY_SELECTED};
+        return {Primary_weapon,           Next_primary_fire_time,
+                Primary_fire_count,       Primary_super_choice,
+                Primary_autoselect_order, primary_order_index,
+                SOUND_PRIMARY_SELECTED,   SOUND_NONE};
+    return {Secondary_weapon,         Next_secondary_fire_time,   Secondary_fire_count,
+            Secondary_super_choice,   Secondary_autoselect_order, secondary_order_index,
+            SOUND_SECONDARY_SELECTED, SOUND_ALREADY_SELECTED};
 }
 
 void play_selection_sound(const weapon_bank& bank, bool changed) {
@@ -45,14 +50,16 @@ void play_selection_sound(const weapon_bank& bank, bool changed) {
         digi_play_sound_2d_single(bank.change_sound, F1_0);
         if (game_is(GM_MULTI))
             multi_send_player_sound(SOUND_PRIMARY_SELECTED, F1_0);
-    } else if (const int sound = Weapon_cycling ? SOUND_REFUSED : bank.unchanged_sound; sound != SOUND_NONE) {
+    } else if (const int sound = Weapon_cycling ? SOUND_REFUSED : bank.unchanged_sound;
+               sound != SOUND_NONE) {
         digi_play_sound_2d(sound, F1_0);
     }
 }
 
 void announce_selection(int index, weapon_class kind) {
     if (kind == CLASS_PRIMARY && index == LASER_INDEX)
-        hud_post_message("%s Level %d %s", weapon_name(index, kind), local_player().laser_level + 1, game_text(TXT_SELECTED));
+        hud_post_message("%s Level %d %s", weapon_name(index, kind), local_player().laser_level + 1,
+                         game_text(TXT_SELECTED));
     else
         hud_post_message("%s %s", weapon_name(index, kind), game_text(TXT_SELECTED));
 }
@@ -82,9 +89,11 @@ void no_other_primary() {
 }
 
 void no_other_secondary() {
-    const bool went_full_circle = secondary_order_index(Secondary_weapon) < secondary_order_index(AUTOSELECT_CUTOFF);
+    const bool went_full_circle =
+        secondary_order_index(Secondary_weapon) < secondary_order_index(AUTOSELECT_CUTOFF);
     if (!Weapon_cycling)
-        hud_post_message(went_full_circle ? "No secondary weapons available!" : "No secondary weapons selected!");
+        hud_post_message(went_full_circle ? "No secondary weapons available!"
+                                          : "No secondary weapons selected!");
     else if (went_full_circle)
         weapon_select(Secondary_weapon, CLASS_SECONDARY, false, true);
 }
@@ -96,7 +105,8 @@ void cycle(weapon_class kind) {
 
 void refuse_key(int index, weapon_class kind) {
     if (kind == CLASS_SECONDARY)
-        hud_post_message("%s %s%s", game_text(TXT_HAVE_NO), weapon_name(index, kind), game_text(TXT_PLURAL_SUFFIX));
+        hud_post_message("%s %s%s", game_text(TXT_HAVE_NO), weapon_name(index, kind),
+                         game_text(TXT_PLURAL_SUFFIX));
     else if (index != SUPER_LASER_INDEX)
         hud_post_message("%s %s!", game_text(TXT_DONT_HAVE), weapon_name(index, kind));
     else
@@ -151,7 +161,9 @@ void weapon_cycle_secondary() {
 void weapon_select_by_key(int key_index, weapon_class kind) {
     const weapon_bank bank = bank_of(kind);
     const int required = kind == CLASS_PRIMARY ? WEAPON_OWNED : WEAPON_OWNED | WEAPON_HAS_AMMO;
-    const auto partner_of = [](int index) { return (index + SUPER_WEAPON_OFFSET) % (2 * SUPER_WEAPON_OFFSET); };
+    const auto partner_of = [](int index) {
+        return (index + SUPER_WEAPON_OFFSET) % (2 * SUPER_WEAPON_OFFSET);
+    };
 
     int wanted = bank.super_choice[key_index] ? partner_of(key_index) : key_index;
     if (bank.selected % SUPER_WEAPON_OFFSET == key_index)

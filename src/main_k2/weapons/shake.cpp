@@ -57,7 +57,8 @@ void shake(int strength) {
     const fix bank = fix_mul(rand_centred(), amount);
     ConsoleObject->mtype.phys_info.rot_velocity += {pitch, 0, bank};
     if (object_exists(Buddy_object))
-        Objects[Buddy_object].mtype.phys_info.rot_velocity += {GUIDE_SHAKE_FACTOR * pitch, 0, GUIDE_SHAKE_FACTOR * bank};
+        Objects[Buddy_object].mtype.phys_info.rot_velocity +=
+            {GUIDE_SHAKE_FACTOR * pitch, 0, GUIDE_SHAKE_FACTOR * bank};
 }
 
 void shake_from_detonations() {

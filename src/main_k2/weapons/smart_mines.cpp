@@ -17,14 +17,19 @@ constexpr fix ABOUT_TO_EXPLODE = 1;
 
 // The cast across segments is made only every fourth frame for each pair.
 bool sets_off(const object& obj, const object& mine) {
-    if ((obj.type != OBJ_PLAYER && obj.type != OBJ_ROBOT) || object_number(obj) == mine.ctype.laser_info.parent_num ||
+    if ((obj.type != OBJ_PLAYER && obj.type != OBJ_ROBOT) ||
+        object_number(obj) == mine.ctype.laser_info.parent_num ||
         vm_vec_dist_quick(obj.pos, mine.pos) - obj.size >= TRIGGER_DISTANCE)
         return false;
     if (obj.segnum == mine.segnum)
         return true;
     if ((((object_number(obj) + object_number(mine)) ^ Frame_counter) & 3) != 0)
         return false;
-    return fvi_cast({.p0 = mine.pos, .p1 = obj.pos, .startseg = mine.segnum, .thisobjnum = object_number(mine)}).hit_type != HIT_WALL;
+    return fvi_cast({.p0 = mine.pos,
+                     .p1 = obj.pos,
+                     .startseg = mine.segnum,
+                     .thisobjnum = object_number(mine)})
+               .hit_type != HIT_WALL;
 }
 
 void watch_surroundings(object& mine) {
@@ -40,7 +45,8 @@ void watch_surroundings(object& mine) {
 
 void smart_mines_frame() {
     const int stride = std::exchange(Smart_mines_present, false) ? 1 : IDLE_SCAN_STRIDE;
-    for (int objnum = Frame_counter & (stride - 1); objnum <= Highest_object_index; objnum += stride) {
+    for (int objnum = Frame_counter & (stride - 1); objnum <= Highest_object_index;
+         objnum += stride) {
         object& obj = Objects[objnum];
         if (obj.type == OBJ_WEAPON && obj.id == WEAPON_SMART_MINE) {
             Smart_mines_present = true;

@@ -25,7 +25,8 @@ std::string cutoff_line() {
 void reorder(const char* title, autoselect_order& order, weapon_class kind) {
     std::array<newmenu_item, std::tuple_size_v<autoselect_order>> items;
     std::ranges::transform(order, items.begin(), [kind](int entry) {
-        newmenu_item item = menu_choice(entry == AUTOSELECT_CUTOFF ? cutoff_line() : weapon_name(entry, kind));
+        newmenu_item item =
+            menu_choice(entry == AUTOSELECT_CUTOFF ? cutoff_line() : weapon_name(entry, kind));
         item.value = entry;
         return item;
     });
@@ -34,7 +35,9 @@ void reorder(const char* title, autoselect_order& order, weapon_class kind) {
         const ScopedValue lines_can_move(Newmenu_reorder_mode, true);
         newmenu_run(title, "Shift+Up/Down arrow to move item", items);
     }
-    std::ranges::transform(items, order.begin(), [](const newmenu_item& item) { return static_cast<uint8_t>(item.value); });
+    std::ranges::transform(items, order.begin(), [](const newmenu_item& item) {
+        return static_cast<uint8_t>(item.value);
+    });
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void ambient_sound_flood(int texture_flag, int segment_flag) {
 
     for (int segnum = 0; segnum <= Highest_segment_index; ++segnum) {
         uint8_t& flags = segment_data(segnum).flags;
-        flags = static_cast<uint8_t>(reached[segnum] ? flags | segment_flag : flags & ~segment_flag);
+        flags =
+            static_cast<uint8_t>(reached[segnum] ? flags | segment_flag : flags & ~segment_flag);
     }
 }
 

@@ -30,9 +30,9 @@ void weapon_note_deletion(const object& weapon) {
 }
 
 int marker_object_create(const vm_vector& pos, int segnum, const vm_matrix& orient, int id) {
-    const int objnum = object_create(OBJ_MARKER, id, segnum, pos, &orient,
-                                     Polygon_models[Marker_model_num].rad, CT_NONE, MT_NONE,
-                                     RT_POLYOBJ);
+    const int objnum =
+        object_create(OBJ_MARKER, id, segnum, pos, &orient, Polygon_models[Marker_model_num].rad,
+                      CT_NONE, MT_NONE, RT_POLYOBJ);
     if (objnum == -1)
         return -1;
     object& marker = Objects[objnum];

@@ -51,7 +51,8 @@ void touch_falls(object& ship) {
             continue;
         in_contact = true;
         if (!std::exchange(sound_on, true)) {
-            const int sound = contact == TOUCHED_LAVA ? SOUND_INSIDE_LAVAFALL : SOUND_INSIDE_WATERFALL;
+            const int sound =
+                contact == TOUCHED_LAVA ? SOUND_INSIDE_LAVAFALL : SOUND_INSIDE_WATERFALL;
             digi_attach_to_object_ex(sound, objnum, true, F1_0, FALLS_SOUND_RANGE, -1, -1);
         }
     }

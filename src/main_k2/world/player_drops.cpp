@@ -76,7 +76,8 @@ void drop_primaries(object& ship, const player& owner) {
     for (const int index :
          {SPREADFIRE_INDEX, PLASMA_INDEX, FUSION_INDEX, HELIX_INDEX, PHOENIX_INDEX})
         player_drop_primary(ship, index);
-    player_drop_loaded_primary(ship, OMEGA_INDEX, ship.id == Player_num ? Omega_charge_level : F1_0);
+    player_drop_loaded_primary(ship, OMEGA_INDEX,
+                               ship.id == Player_num ? Omega_charge_level : F1_0);
 }
 
 void drop_secondaries(object& ship, const player& owner) {

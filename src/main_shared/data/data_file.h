@@ -10,7 +10,8 @@
 #include "misc/bytes.h"
 
 // `what` says where: "robot 12".
-[[noreturn, gnu::format(printf, 2, 3)]] void data_file_damaged(std::string_view name, const char* what, ...);
+[[noreturn, gnu::format(printf, 2, 3)]] void data_file_damaged(std::string_view name,
+                                                               const char* what, ...);
 
 // The whole file in memory.
 class DataFile {

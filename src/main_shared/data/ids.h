@@ -58,7 +58,7 @@ constexpr int VCLIP_NONE = 255;             // the id of a hidden explosion, whi
 constexpr int EFFECT_BOSS_GATE = 53;  // runs while a boss is about to gate a robot in
 
 // Robot types: entries of Robot_info.
-constexpr int ROBOT_BRAIN = 7;  // opens doors
+constexpr int ROBOT_BRAIN = 7;            // opens doors
 constexpr int ROBOT_PHYSICS_TURNER = 14;  // is turned by the physics
 
 // What a boss with boss flag 2 can gate in.

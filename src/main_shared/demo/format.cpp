@@ -57,7 +57,8 @@ void position_fields(ByteStream& io, object& obj) {
         for (int8_t& element : packed.orient)
             io.i8(element);
     }
-    for (int16_t* field : {&packed.x, &packed.y, &packed.z, &packed.segment, &packed.velocity_x, &packed.velocity_y, &packed.velocity_z})
+    for (int16_t* field : {&packed.x, &packed.y, &packed.z, &packed.segment, &packed.velocity_x,
+                           &packed.velocity_y, &packed.velocity_z})
         io.i16(*field);
     if (io.reading() && require(io, index_in_range(packed.segment, MAX_SEGMENTS))) {
         position_expand(obj, packed);
@@ -173,7 +174,8 @@ void finish_reading(ByteStream& io, object& obj) {
     in_this_level.segnum = 0;
     if (!require(io, object_is_sound(in_this_level)))
         return;
-    if (obj.render_type == RT_FIREBALL && obj.control_type == CT_EXPLOSION && obj.id == VCLIP_ROBOT_APPEARS && segment_exists(obj.segnum))
+    if (obj.render_type == RT_FIREBALL && obj.control_type == CT_EXPLOSION &&
+        obj.id == VCLIP_ROBOT_APPEARS && segment_exists(obj.segnum))
         obj.orient = segment_orientation(obj.segnum);
 }
 

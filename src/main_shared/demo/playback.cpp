@@ -114,7 +114,8 @@ void read_game_mode_and_players() {
 
 bool newdemo_read_header(bool quiet) {
     if (newdemo_get_byte() != ND_EVENT_DEMO_HEADER) {
-        demo_show_lines({text_format("%s %s", game_text(TXT_CANNOT_PLAY_DEMO), game_text(TXT_DEMO_CORRUPT))});
+        demo_show_lines(
+            {text_format("%s %s", game_text(TXT_CANNOT_PLAY_DEMO), game_text(TXT_DEMO_CORRUPT))});
         return false;
     }
     const int version = newdemo_get_byte();
@@ -171,7 +172,8 @@ bool seek_previous_frame() {
     uint16_t size = 0;
     file().seek(here - (DEMO_FRAME_RECORD_SIZE - 1));
     file().u16(size);
-    if (!file().ok() || size < DEMO_FRAME_RECORD_SIZE || here - size < Playback.first_frame_position) {
+    if (!file().ok() || size < DEMO_FRAME_RECORD_SIZE ||
+        here - size < Playback.first_frame_position) {
         demo_show_read_error();
         newdemo_end_playback();
     }
@@ -227,7 +229,8 @@ void wait_for_recorded_time() {
     Pacing.game_time += FrameTime;
     if (std::exchange(Pacing.first_step, false))
         return;
-    const auto spare_ms = static_cast<int>(int64_t{Playback.recorded_frame_time - FrameTime} * 1000 / F1_0);
+    const auto spare_ms =
+        static_cast<int>(int64_t{Playback.recorded_frame_time - FrameTime} * 1000 / F1_0);
     if (spare_ms >= 0) {
         const ClockPause pause;
         timer_delay_ms(spare_ms);
@@ -257,7 +260,8 @@ vm_vector blend_axis(const vm_vector& from, const vm_vector& to, fix part) {
 }
 
 void blend_object(object& shown, const object& next, fix part) {
-    const bool is_sprite = shown.render_type == RT_FIREBALL || shown.render_type == RT_WEAPON_BITMAP || shown.render_type == RT_POWERUP;
+    const bool is_sprite = shown.render_type == RT_FIREBALL ||
+                           shown.render_type == RT_WEAPON_BITMAP || shown.render_type == RT_POWERUP;
     vm_vector forward = blend_axis(shown.orient.fvec, next.orient.fvec, part);
     if (!is_sprite && vm_vec_normalize_quick(forward) > SHORTEST_BLENDED_AXIS) {
         vm_vector right = blend_axis(shown.orient.rvec, next.orient.rvec, part);
@@ -273,7 +277,8 @@ void newdemo_interpolate_objects(fix elapsed, fix span) {
     std::vector<object> shown = copy_objects();
     Demo_vcr_state = VCR_PAUSE;
     replay_frame_or_end();
-    for_each_survivor(shown, [part](object& copy, const object& next) { blend_object(copy, next, part); });
+    for_each_survivor(shown,
+                      [part](object& copy, const object& next) { blend_object(copy, next, part); });
 
     newdemo_step_back(2);
     replay_frame_or_end();

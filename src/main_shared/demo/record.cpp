@@ -41,12 +41,16 @@ void newdemo_write_door_opens(int segnum, int sidenum) {
     demo_write_event(ND_EVENT_DOOR_OPENS, as_short(segnum), as_byte(sidenum));
 }
 
-void newdemo_write_side_texture1(int segnum, int sidenum, int far_segnum, int far_sidenum, int texture) {
-    demo_write_event(ND_EVENT_SIDE_TEXTURE1, as_short(segnum), as_byte(sidenum), as_short(far_segnum), as_byte(far_sidenum), as_short(texture));
+void newdemo_write_side_texture1(int segnum, int sidenum, int far_segnum, int far_sidenum,
+                                 int texture) {
+    demo_write_event(ND_EVENT_SIDE_TEXTURE1, as_short(segnum), as_byte(sidenum),
+                     as_short(far_segnum), as_byte(far_sidenum), as_short(texture));
 }
 
-void newdemo_write_side_texture2(int segnum, int sidenum, int far_segnum, int far_sidenum, int texture) {
-    demo_write_event(ND_EVENT_SIDE_TEXTURE2, as_short(segnum), as_byte(sidenum), as_short(far_segnum), as_byte(far_sidenum), as_short(texture));
+void newdemo_write_side_texture2(int segnum, int sidenum, int far_segnum, int far_sidenum,
+                                 int texture) {
+    demo_write_event(ND_EVENT_SIDE_TEXTURE2, as_short(segnum), as_byte(sidenum),
+                     as_short(far_segnum), as_byte(far_sidenum), as_short(texture));
 }
 
 void newdemo_write_monitor_blown(int segnum, int sidenum, const vm_vector& point) {
@@ -148,7 +152,9 @@ void newdemo_write_player_joined(int player_num, bool new_player, std::string_vi
     if (new_player)
         demo_write_event(ND_EVENT_PLAYER_JOINED, as_byte(player_num), as_byte(true), callsign);
     else
-        demo_write_event(ND_EVENT_PLAYER_JOINED, as_byte(player_num), as_byte(false), before.name.view(), int{before.deaths_total}, int{before.net_kills}, callsign);
+        demo_write_event(ND_EVENT_PLAYER_JOINED, as_byte(player_num), as_byte(false),
+                         before.name.view(), int{before.deaths_total}, int{before.net_kills},
+                         callsign);
 }
 
 void newdemo_write_player_score(int player_num, int score) {

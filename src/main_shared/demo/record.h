@@ -18,8 +18,10 @@ void newdemo_write_sound_panned(int sound, fix pan, fix volume);
 void newdemo_write_wall_hit(int segnum, int sidenum, fix damage, int player_num);
 void newdemo_write_wall_toggled(int segnum, int sidenum);
 void newdemo_write_door_opens(int segnum, int sidenum);
-void newdemo_write_side_texture1(int segnum, int sidenum, int far_segnum, int far_sidenum, int texture);
-void newdemo_write_side_texture2(int segnum, int sidenum, int far_segnum, int far_sidenum, int texture);
+void newdemo_write_side_texture1(int segnum, int sidenum, int far_segnum, int far_sidenum,
+                                 int texture);
+void newdemo_write_side_texture2(int segnum, int sidenum, int far_segnum, int far_sidenum,
+                                 int texture);
 void newdemo_write_trigger_fired(int segnum, int sidenum, int objnum, bool shot);
 void newdemo_write_monitor_blown(int segnum, int sidenum, const vm_vector& point);
 void newdemo_write_reactor_destroyed(int seconds_left);

@@ -30,7 +30,8 @@ enum class Space { FINE, BUDGET_SPENT, WRITE_FAILED };
 
 class Recording final : public ByteStream {
 public:
-    Recording(OpenFile file, uint32_t budget) : ByteStream(false), file_(std::move(file)), budget_(budget) {}
+    Recording(OpenFile file, uint32_t budget)
+        : ByteStream(false), file_(std::move(file)), budget_(budget) {}
 
     // The length of the frame that the code just written has ended.
     uint16_t close_frame() {
@@ -138,7 +139,8 @@ std::string suggested_name() {
 std::optional<std::string> ask_for_name(Space space) {
     std::vector<newmenu_item> items;
     if (space != Space::FINE)
-        items.push_back(menu_label(game_text(space == Space::BUDGET_SPENT ? TXT_DEMO_ENDED_BY_BUDGET : TXT_DEMO_ENDED_BY_FAILURE)));
+        items.push_back(menu_label(game_text(
+            space == Space::BUDGET_SPENT ? TXT_DEMO_ENDED_BY_BUDGET : TXT_DEMO_ENDED_BY_FAILURE)));
     items.push_back(menu_input(suggested_name(), MAX_NAME_LENGTH));
     const char* subtitle = space == Space::FINE ? game_text(TXT_SAVE_DEMO_AS) : nullptr;
 
@@ -154,7 +156,8 @@ std::optional<std::string> ask_for_name(Space space) {
         if (choice <= MENU_CLOSED)
             return Last_name.empty() ? text_format("tmp%d", Automatic_names_used++) : Last_name;
         if (Last_name.find('-') != std::string::npos)
-            newmenu_message_box(nullptr, {game_text(TXT_CONTINUE)}, "%s", game_text(TXT_DEMO_NAME_INVALID));
+            newmenu_message_box(nullptr, {game_text(TXT_CONTINUE)}, "%s",
+                                game_text(TXT_DEMO_NAME_INVALID));
         else if (!Last_name.empty())
             return Last_name;
     }
@@ -193,7 +196,8 @@ void newdemo_finish_recording() {
     if (!name)
         os_remove_file(temporary_path());
     else if (!os_rename_file(temporary_path(), demo_path(*name)))
-        newmenu_message_box(nullptr, {game_text(TXT_OK)}, "Cannot name the demo.\nIt is kept as\n%s", temporary_path().c_str());
+        newmenu_message_box(nullptr, {game_text(TXT_OK)},
+                            "Cannot name the demo.\nIt is kept as\n%s", temporary_path().c_str());
 }
 
 int demo_recorded_size() {
@@ -208,7 +212,8 @@ ByteStream& demo_event_begin(demo_event code) {
 
 void demo_event_end() {
     game_clock_start();
-    if (Current->space == Space::WRITE_FAILED || (Current->space == Space::BUDGET_SPENT && !DEMO_BUDGET_WAITS_FOR_FRAME))
+    if (Current->space == Space::WRITE_FAILED ||
+        (Current->space == Space::BUDGET_SPENT && !DEMO_BUDGET_WAITS_FOR_FRAME))
         newdemo_finish_recording();
 }
 

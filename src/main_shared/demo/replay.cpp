@@ -56,7 +56,8 @@ void attach_to_last_object(object& explosion) {
     object* parent = Last_object_read;
     if (parent && parent->control_type == CT_EXPLOSION && (parent->flags & OF_ATTACHED))
         parent = &Objects[parent->ctype.expl_info.attach_parent];
-    if (parent && explosion.control_type == CT_EXPLOSION && explosion.type == OBJ_FIREBALL && &explosion != Viewer_object)
+    if (parent && explosion.control_type == CT_EXPLOSION && explosion.type == OBJ_FIREBALL &&
+        &explosion != Viewer_object)
         object_attach_explosion(*parent, explosion);
 }
 
@@ -164,7 +165,8 @@ void show_door(int segnum, int sidenum, bool open) {
     const int far_sidenum = segment_connecting_side(segnum, far_segnum);
     const int frames = Wall_anims[door->clip_num].num_frames;
     if (far_sidenum != -1 && frames > 0)
-        wall_set_texture(segnum, sidenum, far_segnum, far_sidenum, door->clip_num, open ? frames - 1 : 0);
+        wall_set_texture(segnum, sidenum, far_segnum, far_sidenum, door->clip_num,
+                         open ? frames - 1 : 0);
 }
 
 void replay_door_opens() {
@@ -324,7 +326,8 @@ DemoFile::DemoFile(OpenFile file) : ByteStream(true), file_(std::move(file)) {
 }
 
 void DemoFile::seek(int64_t position) {
-    if (position < 0 || position > size_ || std::fseek(file_.get(), static_cast<long>(position), SEEK_SET) != 0)
+    if (position < 0 || position > size_ ||
+        std::fseek(file_.get(), static_cast<long>(position), SEEK_SET) != 0)
         return fail();
     position_ = static_cast<size_t>(position);
 }
@@ -407,7 +410,8 @@ void demo_show_read_error() {
 bool demo_level_exists(int level) {
     if (mission_has_level(level))
         return true;
-    demo_show_lines({game_text(TXT_CANNOT_PLAY_DEMO), game_text(TXT_DEMO_LEVEL_MISSING), game_text(TXT_DEMO_OLD_OR_CORRUPT)});
+    demo_show_lines({game_text(TXT_CANNOT_PLAY_DEMO), game_text(TXT_DEMO_LEVEL_MISSING),
+                     game_text(TXT_DEMO_OLD_OR_CORRUPT)});
     return false;
 }
 

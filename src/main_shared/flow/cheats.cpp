@@ -19,7 +19,8 @@ void cheat_toggle_invulnerability() {
     player& me = local_player();
     me.flags ^= PLAYER_FLAGS_INVULNERABLE;
     me.invulnerability_start = Game_clock + ENDLESS_INVULNERABILITY;
-    hud_post_message("%s %s!", game_text(TXT_INVULNERABILITY), game_text(me.has(PLAYER_FLAGS_INVULNERABLE) ? TXT_ON : TXT_OFF));
+    hud_post_message("%s %s!", game_text(TXT_INVULNERABILITY),
+                     game_text(me.has(PLAYER_FLAGS_INVULNERABLE) ? TXT_ON : TXT_OFF));
 }
 
 std::optional<int> cheat_ask_level() {

@@ -122,11 +122,10 @@ config_key last_mission_key() {
 }
 
 config_key network_port_key() {
-    return {"NetworkPort",
-            [](const std::string& value) {
-                NetworkPort = static_cast<uint16_t>(config_number(value));
-            },
-            [] { return std::to_string(NetworkPort); }};
+    return {
+        "NetworkPort",
+        [](const std::string& value) { NetworkPort = static_cast<uint16_t>(config_number(value)); },
+        [] { return std::to_string(NetworkPort); }};
 }
 
 void config_settle_volume(int& volume) {

@@ -13,8 +13,8 @@
 #include "render/game_screen.h"
 #include "render/game_view.h"
 #include "render/screenshot.h"
-#include "world/reactor.h"
 #include "weapons/selection.h"
+#include "world/reactor.h"
 
 namespace {
 

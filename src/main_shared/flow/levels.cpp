@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/ids.h"
+#include "data/level_file.h"
 #include "data/sound_numbers.h"
 #include "data/tables.h"
 #include "demo/demo.h"
@@ -15,8 +16,12 @@
 #include "flow/flow_rules.h"
 #include "flow/game.h"
 #include "flow/player.h"
+#include "hud/automap.h"
+#include "hud/messages.h"
+#include "misc/error.h"
 #include "misc/rand.h"
 #include "multi/multi.h"
+#include "multi/netgame.h"
 #include "multi/network.h"
 #include "multi/senders.h"
 #include "render/game_screen.h"
@@ -28,11 +33,6 @@
 #include "world/path_distance.h"
 #include "world/segment.h"
 #include "world/wall.h"
-#include "data/level_file.h"
-#include "misc/error.h"
-#include "multi/netgame.h"
-#include "hud/automap.h"
-#include "hud/messages.h"
 
 namespace {
 

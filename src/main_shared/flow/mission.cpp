@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "misc/text.h"
 #include "cfile/cfile.h"
 #include "flow/flow_rules.h"
+#include "misc/text.h"
 
 namespace {
 

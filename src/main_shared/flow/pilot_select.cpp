@@ -3,11 +3,11 @@
 #include "data/game_text.h"
 #include "flow/bindings.h"
 #include "flow/config.h"
+#include "flow/flow_rules.h"
 #include "flow/pilot.h"
 #include "flow/player.h"
 #include "menus/newmenu.h"
 #include "misc/text.h"
-#include "flow/flow_rules.h"
 
 namespace {
 

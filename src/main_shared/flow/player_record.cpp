@@ -79,5 +79,8 @@ void player_record_write(const player& record, ByteWriter& out, player_record_fo
 }
 
 bool player_record_is_sound(const player& record) {
-    return index_in_range(record.objnum, MAX_OBJECTS) && none_or_in_range(record.killer, MAX_OBJECTS) && record.laser_level <= HIGHEST_SAVED_LASER_LEVEL && record.connect_state <= CONNECT_WAITING;
+    return index_in_range(record.objnum, MAX_OBJECTS) &&
+           none_or_in_range(record.killer, MAX_OBJECTS) &&
+           record.laser_level <= HIGHEST_SAVED_LASER_LEVEL &&
+           record.connect_state <= CONNECT_WAITING;
 }

@@ -44,14 +44,17 @@ std::optional<saved_preview> saved_preview_read(std::string_view file_name) {
 }
 
 std::string save_slot_file(int number, bool multiplayer) {
-    return text_format(multiplayer ? "%s.mg%d" : "%s.sg%d", local_player().name.c_str(), number - 1);
+    return text_format(multiplayer ? "%s.mg%d" : "%s.sg%d", local_player().name.c_str(),
+                       number - 1);
 }
 
 std::optional<save_slot> save_menu_run(int slots_offered, int initial_slot, bool multiplayer) {
     std::vector<newmenu_item> items;
     for (int slot = 1; slot <= slots_offered; ++slot) {
         const auto preview = saved_preview_read(save_slot_file(slot, multiplayer));
-        items.push_back(menu_input_choice(preview ? preview->description.c_str() : game_text(TXT_EMPTY_SLOT), MAX_DESCRIPTION_LENGTH));
+        items.push_back(
+            menu_input_choice(preview ? preview->description.c_str() : game_text(TXT_EMPTY_SLOT),
+                              MAX_DESCRIPTION_LENGTH));
     }
     const int choice = newmenu_run_at(nullptr, "Save Game", items, {}, initial_slot - 1);
     if (choice < 0)
@@ -64,8 +67,10 @@ std::optional<save_slot> restore_menu_run(int initial_slot, bool multiplayer) {
     std::vector<newmenu_item> items{menu_label("\n\n\n\n")};  // room for the thumbnail
     bool any_found = false;
     for (int slot = 1; slot <= NUM_SAVE_SLOTS; ++slot) {
-        const auto& preview = previews.emplace_back(saved_preview_read(save_slot_file(slot, multiplayer)));
-        items.push_back(preview ? menu_choice(preview->description) : menu_label(game_text(TXT_EMPTY_SLOT)));
+        const auto& preview =
+            previews.emplace_back(saved_preview_read(save_slot_file(slot, multiplayer)));
+        items.push_back(preview ? menu_choice(preview->description)
+                                : menu_label(game_text(TXT_EMPTY_SLOT)));
         any_found = any_found || preview;
     }
     if (!any_found) {
@@ -73,11 +78,14 @@ std::optional<save_slot> restore_menu_run(int initial_slot, bool multiplayer) {
         return std::nullopt;
     }
 
-    const auto state_slot_thumbnail_callback = [&](std::span<newmenu_item> shown, int&, int current) {
+    const auto state_slot_thumbnail_callback = [&](std::span<newmenu_item> shown, int&,
+                                                   int current) {
         if (current > 0 && previews[current])
             saved_thumbnail_draw(*previews[current], shown.front().y);
     };
-    const int slot = newmenu_run_sized(nullptr, "Select Game to Restore", items, state_slot_thumbnail_callback, initial_slot, nullptr, RESTORE_MENU_WIDTH, MENU_FIT);
+    const int slot =
+        newmenu_run_sized(nullptr, "Select Game to Restore", items, state_slot_thumbnail_callback,
+                          initial_slot, nullptr, RESTORE_MENU_WIDTH, MENU_FIT);
     if (slot <= 0 || !previews[slot])
         return std::nullopt;
     return save_slot{slot, save_slot_file(slot, multiplayer), previews[slot]->description};

@@ -12,7 +12,8 @@ constexpr char SAVE_FAILED_MESSAGE[] = "Error writing savegame.\nPossibly out of
 inline int State_game_id;
 
 // Stops the game clock itself while it works.
-bool state_save_to_file(std::string_view file_name, const save_description& description, bool between_levels);
+bool state_save_to_file(std::string_view file_name, const save_description& description,
+                        bool between_levels);
 
 std::optional<save_slot> state_choose_save_slot(bool multiplayer);
 std::optional<save_slot> state_choose_restore_slot(bool multiplayer);

@@ -16,18 +16,18 @@
 #include "misc/args.h"
 #include "misc/error.h"
 #include "misc/text.h"
+#include "multi/network.h"
 #include "platform/joy.h"
 #include "platform/key.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
+#include "platform/udp.h"
 #include "render/game_screen.h"
 #include "render/texmerge.h"
 #include "sound/digi.h"
 #include "sound/songs.h"
 #include "texmap/texmap.h"
-#include "multi/network.h"
-#include "platform/udp.h"
 
 namespace {
 

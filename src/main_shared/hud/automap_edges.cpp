@@ -97,7 +97,8 @@ void automap_add_edge(vertex_pair verts, edge_face face, int colour, int flags) 
     if (Automap_num_edges >= std::ssize(Automap_edges))
         return;
     automap_edge& edge = *automap_find_edge(verts);
-    const bool yields = colour == Wall_colour || (AUTOMAP_UNVISITED_COLOR_YIELDS && colour == Unvisited_colour);
+    const bool yields =
+        colour == Wall_colour || (AUTOMAP_UNVISITED_COLOR_YIELDS && colour == Unvisited_colour);
     if (edge.num_faces == 0 || !yields)
         edge.colour = static_cast<uint8_t>(colour);
     if (edge.num_faces == 0) {
@@ -115,7 +116,8 @@ void add_side_edges(int segnum, int sidenum, const side_style& style) {
     const edge_face face{static_cast<int16_t>(segnum), static_cast<uint8_t>(sidenum)};
     const int colour = style.colour->nearest();
     for (int i = 0; i < CORNERS_PER_SIDE; ++i)
-        automap_add_edge(ordered(corners[i], corners[(i + 1) % CORNERS_PER_SIDE]), face, colour, style.flags & ~EF_GRATE);
+        automap_add_edge(ordered(corners[i], corners[(i + 1) % CORNERS_PER_SIDE]), face, colour,
+                         style.flags & ~EF_GRATE);
     if (style.flags & EF_GRATE) {
         automap_add_edge(ordered(corners[0], corners[2]), face, colour, style.flags);
         automap_add_edge(ordered(corners[1], corners[3]), face, colour, style.flags);
@@ -159,7 +161,8 @@ side_style door_style(const wall& door, const side_style& plain) {
         return plain;
     const int far_side = segment_connecting_side(door.segnum, behind);
     const wall* far_face = far_side == -1 ? nullptr : wall_of(behind, far_side);
-    return (far_face ? key_style(*far_face) : std::nullopt).value_or(side_style{AUTOMAP_DOOR_COLOR});
+    return (far_face ? key_style(*far_face) : std::nullopt)
+        .value_or(side_style{AUTOMAP_DOOR_COLOR});
 }
 
 side_style closed_wall_style(const wall& w) {
@@ -200,7 +203,8 @@ void mark_frontier(int unvisited_segnum) {
             continue;
         const auto corners = side_vertex_list(unvisited_segnum, sidenum);
         for (int i = 0; i < CORNERS_PER_SIDE; ++i) {
-            automap_edge* edge = automap_find_edge(ordered(corners[i], corners[(i + 1) % CORNERS_PER_SIDE]));
+            automap_edge* edge =
+                automap_find_edge(ordered(corners[i], corners[(i + 1) % CORNERS_PER_SIDE]));
             if (edge && edge->num_faces > 0)
                 edge->flags |= EF_FRONTIER;
         }
@@ -278,7 +282,9 @@ void automap_build_edges(bool whole_mine) {
 }
 
 void automap_limit_depth(int limit) {
-    const auto within = [limit](const edge_face& face) { return Automap_visited[face.segnum] <= limit; };
+    const auto within = [limit](const edge_face& face) {
+        return Automap_visited[face.segnum] <= limit;
+    };
     for (automap_edge& edge : Automap_edges) {
         if (std::ranges::any_of(edge.used_faces(), within))
             edge.flags &= ~EF_TOO_FAR;
@@ -303,6 +309,7 @@ void automap_draw_edges() {
     for (const automap_edge* edge : Draw_list) {
         const fix beyond = std::max(edge->depth() - std::max(nearest, 0), 0);
         if (beyond < AUTOMAP_FAR_DISTANCE)
-            draw_edge(*edge, fix_to_int((F1_0 - fix_div(beyond, AUTOMAP_FAR_DISTANCE)) * FULL_LIGHT));
+            draw_edge(*edge,
+                      fix_to_int((F1_0 - fix_div(beyond, AUTOMAP_FAR_DISTANCE)) * FULL_LIGHT));
     }
 }

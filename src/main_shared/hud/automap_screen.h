@@ -12,7 +12,8 @@ constexpr menu_color AUTOMAP_TITLE_COLOR = {0, 62, 0};
 constexpr menu_color AUTOMAP_HELP_COLOR = {40, 40, 40};
 
 // The text on a transparent canvas of twice its height. In 320 x 400 its rows are doubled.
-OwnedCanvas make_text_bitmap(std::string_view text, const gr_font& font, int foreground, int background, bool double_rows);
+OwnedCanvas make_text_bitmap(std::string_view text, const gr_font& font, int foreground,
+                             int background, bool double_rows);
 
 // A background picture in the game palette. A missing one is fatal.
 OwnedBitmap automap_load_background(const char* name);

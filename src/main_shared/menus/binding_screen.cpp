@@ -41,9 +41,9 @@ constexpr int PLAIN_JOYSTICK_BUTTONS = 4;  // the other joystick types have the 
 
 // The game has its own use for these.
 constexpr std::array kconfig_reserved_keys = {
-    KEY_ESC, KEY_F1, KEY_F2,  KEY_F3,  KEY_F4,    KEY_F5,    KEY_F6,          KEY_F7, KEY_F8,
-    KEY_F9,  KEY_F10, KEY_F11, KEY_F12, KEY_0,     KEY_1,     KEY_2,           KEY_3,  KEY_4,
-    KEY_5,   KEY_6,  KEY_7,   KEY_8,   KEY_9,     KEY_MINUS, KEY_EQUAL, KEY_PRINT_SCREEN};
+    KEY_ESC, KEY_F1,  KEY_F2,  KEY_F3,  KEY_F4, KEY_F5,    KEY_F6,    KEY_F7,          KEY_F8,
+    KEY_F9,  KEY_F10, KEY_F11, KEY_F12, KEY_0,  KEY_1,     KEY_2,     KEY_3,           KEY_4,
+    KEY_5,   KEY_6,   KEY_7,   KEY_8,   KEY_9,  KEY_MINUS, KEY_EQUAL, KEY_PRINT_SCREEN};
 
 Pulse Wait_pulse;
 
@@ -211,7 +211,8 @@ private:
 
     void restore_defaults() {
         const bool keyboard = items_.data() == kc_keyboard.data();
-        const auto& row = default_kconfig_settings[keyboard ? CONTROL_KEYBOARD : Config_control_type];
+        const auto& row =
+            default_kconfig_settings[keyboard ? CONTROL_KEYBOARD : Config_control_type];
         for (size_t i = 0; i < items_.size(); ++i)
             items_[i].value = row[i];
     }

@@ -37,9 +37,12 @@ std::vector<uint8_t> make_fade_table(std::span<const fade_point> profile, int ro
     std::vector<uint8_t> levels(rows);
     for (int row = 0; row < rows; ++row) {
         const int from_edge = std::min({row, rows - row, profile.back().row});
-        const auto upper = std::ranges::find_if(profile.subspan(1), [=](fade_point p) { return p.row >= from_edge; });
+        const auto upper = std::ranges::find_if(profile.subspan(1),
+                                                [=](fade_point p) { return p.row >= from_edge; });
         const fade_point lower = upper[-1];
-        levels[row] = static_cast<uint8_t>(lower.level + (upper->level - lower.level) * (from_edge - lower.row) / (upper->row - lower.row));
+        levels[row] = static_cast<uint8_t>(lower.level + (upper->level - lower.level) *
+                                                             (from_edge - lower.row) /
+                                                             (upper->row - lower.row));
     }
     return levels;
 }
@@ -69,7 +72,8 @@ public:
 
 private:
     static bool is_comment(std::string_view line) {
-        return CREDITS_HAVE_COMMENTS && (line.starts_with(';') || (line.starts_with('%') && !line.starts_with("%R")));
+        return CREDITS_HAVE_COMMENTS &&
+               (line.starts_with(';') || (line.starts_with('%') && !line.starts_with("%R")));
     }
 
     void read_line() {
@@ -102,7 +106,9 @@ private:
         if (mark == MARK_HEADING || mark == MARK_TITLE || mark == MARK_THIN)
             line.remove_prefix(1);
         if (mark != MARK_THIN)
-            gr_set_current_font(mark == MARK_HEADING ? heading_font_ : mark == MARK_TITLE ? title_font_ : names_font_);
+            gr_set_current_font(mark == MARK_HEADING ? heading_font_
+                                : mark == MARK_TITLE ? title_font_
+                                                     : names_font_);
 
         const int half = page_.width() / 2;
         const auto draw_centred = [y](std::string_view part, int left, int width) {
@@ -132,7 +138,8 @@ private:
         const int key = menu_pass_begin();
         draw(top);
         gr_draw_bitmap(0, 0, page_.bitmap);
-        last_frame_us_ = timer_wait_until(last_frame_us_ + int64_t{CREDITS_FRAME_TIME} * 1'000'000 / F1_0);
+        last_frame_us_ =
+            timer_wait_until(last_frame_us_ + int64_t{CREDITS_FRAME_TIME} * 1'000'000 / F1_0);
         if (key == KEY_PRINT_SCREEN)
             screenshot_save(false);
         else if (key != KEY_NONE || lines_past_end_ > look_.lines)
@@ -169,7 +176,8 @@ void show_credits(std::string_view text, OwnedBitmap& stars, const Palette& star
 }  // namespace
 
 void credits_run(const char* file_name) {
-    const auto text = file_name ? text_file_read_scrambled(file_name) : text_file_read("credits.tex");
+    const auto text =
+        file_name ? text_file_read_scrambled(file_name) : text_file_read("credits.tex");
     if (!text && !file_name)
         fatal_error("Missing CREDITS.TEX and CREDITS.TXB file\n");
     if (!text)
@@ -180,7 +188,8 @@ void credits_run(const char* file_name) {
     gr_load_palette_file("credits.256");
     OwnedBitmap stars;
     Palette stars_palette{};
-    if (pcx_read_bitmap(CREDITS_LOOKS[layout_is_hires()].picture, stars, &stars_palette) == PCX_ERROR_NONE)
+    if (pcx_read_bitmap(CREDITS_LOOKS[layout_is_hires()].picture, stars, &stars_palette) ==
+        PCX_ERROR_NONE)
         show_credits(*text, stars, stars_palette);
     gr_load_palette_file(PALETTE_AFTER_CREDITS);
 }

@@ -203,7 +203,8 @@ void show_table(int highlight) {
                 high_scores_pulse_color(pulse.next()));
         }
         done = menu_joystick_clicked() || menu_mouse_clicked() || key == KEY_ESC ||
-               key == KEY_ENTER || key == KEY_SPACE || (highlight != NO_HIGHLIGHT && new_score_has_had_its_time(shown_at));
+               key == KEY_ENTER || key == KEY_SPACE ||
+               (highlight != NO_HIGHLIGHT && new_score_has_had_its_time(shown_at));
         if (key == KEY_PRINT_SCREEN)
             screenshot_save(false);
         else if (key == (KEY_CTRLED | KEY_R) && highlight == NO_HIGHLIGHT)

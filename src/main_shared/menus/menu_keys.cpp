@@ -194,7 +194,8 @@ void adjust_number(newmenu_item& item, int key) {
 bool newmenu_char_allowed(char c) {
     if (!Newmenu_allowed_chars)
         return true;
-    for (std::string_view pairs = Newmenu_allowed_chars; pairs.size() >= 2; pairs.remove_prefix(2)) {
+    for (std::string_view pairs = Newmenu_allowed_chars; pairs.size() >= 2;
+         pairs.remove_prefix(2)) {
         if (c >= pairs[0] && c <= pairs[1])
             return true;
     }

@@ -75,7 +75,8 @@ int mission_pick_from_list(const char* title) {
     const auto last_played = std::ranges::find_if(
         names, [](const std::string& name) { return text_equal_nocase(name, Last_mission_name); });
 
-    const int initial = last_played != names.end() ? static_cast<int>(last_played - names.begin()) : 0;
+    const int initial =
+        last_played != names.end() ? static_cast<int>(last_played - names.begin()) : 0;
     const int choice = newmenu_pick_from_list(title, names, true, initial);
     if (choice >= 0)
         Last_mission_name = names[choice];

@@ -135,7 +135,8 @@ int newmenu_run_full(const char* title, const char* subtitle, std::span<newmenu_
         return MENU_ESCAPED;
     menu_prepare_screen();
     plat_set_mouse_capture(false);
-    [[maybe_unused]] const std::conditional_t<MENUS_SILENCE_GAME, MenuSilence, std::monostate> silence;
+    [[maybe_unused]] const std::conditional_t<MENUS_SILENCE_GAME, MenuSilence, std::monostate>
+        silence;
     const GameBehindMenu game;
     open_menu menu = {.items = items, .style = menu_style_for(tiny)};
     const ScreenScope screen;

@@ -30,8 +30,8 @@ struct newmenu_item {
     std::string text;  // an input's result, too
     int value = 0;
     int minimum = 0, maximum = 0;
-    int group = 0;       // of a radio button
-    int text_limit = 0;  // of an input
+    int group = 0;        // of a radio button
+    int text_limit = 0;   // of an input
     bool redraw = false;  // a callback sets it after changing the item
 
     // The engine's own.
@@ -61,7 +61,8 @@ inline void menu_set_value(newmenu_item& item, int value) {
     item.value = value;
 }
 
-// Results that are no item's index. A callback closes its menu by setting the key to one from -2 down.
+// Results that are no item's index. A callback closes its menu by setting the key to one from -2
+// down.
 constexpr int MENU_ESCAPED = -1;
 constexpr int MENU_CLOSED = -2;
 constexpr int MENU_CLOSED_DRAWN_OVER = -3;  // the screen is no longer the menu's to restore
@@ -81,22 +82,37 @@ constexpr int MENU_NO_ITEM = -1;  // as the initial item
 constexpr int MENU_FIT = -1;      // as the width or the height
 
 // Titles and pictures may be null.
-int newmenu_run_full(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback, int initial_item, const char* picture, int width, int height, bool tiny);
-int newmenu_run(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback = {});
-int newmenu_run_at(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback, int initial_item);
-int newmenu_run_with_background(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback, int initial_item, const char* picture);
-int newmenu_run_sized(const char* title, const char* subtitle, std::span<newmenu_item> items, const newmenu_callback& callback, int initial_item, const char* picture, int width, int height);
+int newmenu_run_full(const char* title, const char* subtitle, std::span<newmenu_item> items,
+                     const newmenu_callback& callback, int initial_item, const char* picture,
+                     int width, int height, bool tiny);
+int newmenu_run(const char* title, const char* subtitle, std::span<newmenu_item> items,
+                const newmenu_callback& callback = {});
+int newmenu_run_at(const char* title, const char* subtitle, std::span<newmenu_item> items,
+                   const newmenu_callback& callback, int initial_item);
+int newmenu_run_with_background(const char* title, const char* subtitle,
+                                std::span<newmenu_item> items, const newmenu_callback& callback,
+                                int initial_item, const char* picture);
+int newmenu_run_sized(const char* title, const char* subtitle, std::span<newmenu_item> items,
+                      const newmenu_callback& callback, int initial_item, const char* picture,
+                      int width, int height);
 
 // The heading is a title or a subtitle, as the game likes it.
-int newmenu_run_submenu(const char* heading, std::span<newmenu_item> items, const newmenu_callback& callback, int initial_item);
+int newmenu_run_submenu(const char* heading, std::span<newmenu_item> items,
+                        const newmenu_callback& callback, int initial_item);
 
-[[gnu::format(printf, 4, 5)]] int newmenu_message_box_cb(const char* title, const newmenu_callback& callback, std::initializer_list<const char*> answers, const char* format, ...);
+[[gnu::format(printf, 4, 5)]] int newmenu_message_box_cb(const char* title,
+                                                         const newmenu_callback& callback,
+                                                         std::initializer_list<const char*> answers,
+                                                         const char* format, ...);
 
 // Runs once a pass, like a menu's. True asks for every line to be drawn again.
-using list_callback = std::function<bool(int& current, std::span<const std::string>& entries, int& key)>;
+using list_callback =
+    std::function<bool(int& current, std::span<const std::string>& entries, int& key)>;
 
 // The index chosen, or -1.
-int newmenu_pick_from_list(const char* title, std::span<const std::string> entries, bool allow_escape, int initial_item, const list_callback& callback = {});
+int newmenu_pick_from_list(const char* title, std::span<const std::string> entries,
+                           bool allow_escape, int initial_item, const list_callback& callback = {});
 
 // The name chosen, without its folder.
-std::optional<std::string> newmenu_choose_file(const char* title, const char* wildcard, bool allow_escape);
+std::optional<std::string> newmenu_choose_file(const char* title, const char* wildcard,
+                                               bool allow_escape);

@@ -35,7 +35,7 @@ struct open_menu {
     std::span<newmenu_item> items;
     menu_style style;
 
-    gr_canvas canvas;                        // the box
+    gr_canvas canvas;                         // the box
     const gr_bitmap* own_backdrop = nullptr;  // else lines are repainted from the box picture
 
     bool has_choices = false;  // not every item is plain text

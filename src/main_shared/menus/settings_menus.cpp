@@ -67,7 +67,7 @@ void menu_detail_custom() {
 
     for (int choice = 0; choice >= 0;) {
         choice = newmenu_run_submenu(game_text(TXT_DETAIL_CUSTOM_TITLE), items,
-                                menu_detail_custom_idle, choice);
+                                     menu_detail_custom_idle, choice);
     }
     detail_level_apply_custom();
 }
@@ -139,7 +139,8 @@ void menu_detail_levels() {
     items.push_back(menu_label(""));
     items.push_back(menu_choice(game_text(TXT_DETAIL_CUSTOM)));
 
-    const int choice = newmenu_run_at(nullptr, game_text(TXT_DETAIL_TITLE), items, {}, Detail_level);
+    const int choice =
+        newmenu_run_at(nullptr, game_text(TXT_DETAIL_TITLE), items, {}, Detail_level);
     if (choice < 0)
         return;
     Detail_level = std::min(choice, DETAIL_CUSTOM);

@@ -95,7 +95,8 @@ feedback_text list_addressees(std::string_view addressee) {
         }
     }
     for (int i = 0; i < N_players; i++) {
-        if (i != Player_num && Players[i].connect_state != CONNECT_ABSENT && text_starts_with_nocase(Players[i].name, addressee))
+        if (i != Player_num && Players[i].connect_state != CONNECT_ABSENT &&
+            text_starts_with_nocase(Players[i].name, addressee))
             add(Players[i].name);
     }
     list.append(count == 0 ? game_text(TXT_NOBODY) : ".");
@@ -184,7 +185,8 @@ void multi_chat_feedback() {
     if (addressee.empty())
         return;
     feedback_text feedback_result;
-    feedback_result.format("%s %s", game_text(TXT_MESSAGE_SENT_TO), list_addressees(addressee).c_str());
+    feedback_result.format("%s %s", game_text(TXT_MESSAGE_SENT_TO),
+                           list_addressees(addressee).c_str());
     digi_play_sound_2d(SOUND_NET_MESSAGE, F1_0);
     hud_post_message("%s", feedback_result.c_str());
 }
@@ -200,5 +202,6 @@ bool chat_is_for_local_player(const addressed_line& line) {
     if (text_starts_with_nocase(local_player().name, line.addressee))
         return true;
     const int team = multi_player_team(Player_num);
-    return game_is(GM_TEAM) && (numbers_team(line.addressee, team) || names_team(line.addressee, team));
+    return game_is(GM_TEAM) &&
+           (numbers_team(line.addressee, team) || names_team(line.addressee, team));
 }

@@ -84,7 +84,8 @@ void network_broadcast_find_games() {
 void network_list_game(const netgame_info& game) {
     Game_list_changed = true;
     const std::span<netgame_info> games = listed_games();
-    const auto known = std::ranges::find_if(games, [&](const netgame_info& other) { return netgame_is_same(other, game); });
+    const auto known = std::ranges::find_if(
+        games, [&](const netgame_info& other) { return netgame_is_same(other, game); });
     if (known == games.end()) {
         if (game.numplayers > 0 && Num_active_games < MAX_ACTIVE_NETGAMES)
             Active_games[Num_active_games++] = game;
@@ -100,7 +101,8 @@ bool network_check_entry(const netgame_info& game, bool joinable) {
     if (!mission_has_level(game.level_number))
         return apologise(game_text(TXT_MISSION_NOT_FOUND), nullptr);
     if (!joinable)
-        return apologise(game_text(game.numplayers == game.player_limit ? TXT_GAME_FULL : TXT_GAME_IN_PROGRESS));
+        return apologise(
+            game_text(game.numplayers == game.player_limit ? TXT_GAME_FULL : TXT_GAME_IN_PROGRESS));
     return true;
 }
 

@@ -45,8 +45,8 @@ constexpr int MESSAGE_VOLUME_SHIFT = 12;
 
 void multi_announce_reactor_destroyed(int player_num);
 
-// Every machine makes the same drop, and learns the sender's numbers for it. An object for which the
-// message has no place is removed everywhere.
+// Every machine makes the same drop, and learns the sender's numbers for it. An object for which
+// the message has no place is removed everywhere.
 void multi_list_created_objects(Message& message, int places);
 void multi_map_created_objects(ReceivedMessage& msg, int listed);
 

@@ -19,7 +19,9 @@ constexpr int TITLE_LIMIT = 15;
 constexpr int MINUTES_PER_STEP = 5;
 
 bool title_is_taken(std::string_view title) {
-    return std::ranges::any_of(listed_games(), [=](const netgame_info& game) { return text_equal_nocase(game.game_title, title); });
+    return std::ranges::any_of(listed_games(), [=](const netgame_info& game) {
+        return text_equal_nocase(game.game_title, title);
+    });
 }
 
 bool there_is_room_for_another_game() {
@@ -58,7 +60,8 @@ void begin_forming() {
 }  // namespace
 
 newmenu_item game_title_input() {
-    const FixedText<TITLE_LIMIT> title(text_format("%s%s", local_player().name.c_str(), game_text(TXT_GAME_NAME_SUFFIX)));
+    const FixedText<TITLE_LIMIT> title(
+        text_format("%s%s", local_player().name.c_str(), game_text(TXT_GAME_NAME_SUFFIX)));
     return menu_input(title, TITLE_LIMIT);
 }
 
@@ -73,7 +76,8 @@ netgame_mode ticked_mode(std::span<const newmenu_item> lines, int first_mode_lin
     return static_cast<netgame_mode>(line - first_mode_line);
 }
 
-bool network_check_setup(std::span<newmenu_item> lines, int first_mode_line, int level, bool anarchy_only) {
+bool network_check_setup(std::span<newmenu_item> lines, int first_mode_line, int level,
+                         bool anarchy_only) {
     const netgame_mode mode = ticked_mode(lines, first_mode_line);
     if (title_is_taken(lines[SETUP_TITLE].text)) {
         menu_notice(game_text(TXT_ERROR), game_text(TXT_DUPLICATE_GAME_NAME));

@@ -19,7 +19,8 @@ newmenu_item game_title_input();
 std::string minutes_line(const char* label, int steps);
 netgame_mode ticked_mode(std::span<const newmenu_item> lines, int first_mode_line);
 // Tells the host what cannot be, and resets that line.
-bool network_check_setup(std::span<newmenu_item> lines, int first_mode_line, int level, bool anarchy_only);
+bool network_check_setup(std::span<newmenu_item> lines, int first_mode_line, int level,
+                         bool anarchy_only);
 
 // Each game's own. False for Esc; otherwise Netgame holds the choices.
 bool network_game_setup_menu(bool anarchy_only);

@@ -32,7 +32,8 @@ hud_text name_in_kills(int player_num) {
     const char* callsign = Players[player_num].name.c_str();
     if (!game_is(GM_TEAM))
         return callsign;
-    return hud_format("%s (%s)", callsign, Netgame.team_titles[multi_player_team(player_num)].c_str());
+    return hud_format("%s (%s)", callsign,
+                      Netgame.team_titles[multi_player_team(player_num)].c_str());
 }
 
 void count_own_death() {
@@ -42,7 +43,8 @@ void count_own_death() {
 
 void tell_cause_of_death(int victim, int cause_text) {
     if (victim != Player_num) {
-        hud_post_message("%s %s %s.", name_in_kills(victim).c_str(), game_text(TXT_WAS), game_text(cause_text));
+        hud_post_message("%s %s %s.", name_in_kills(victim).c_str(), game_text(TXT_WAS),
+                         game_text(cause_text));
         return;
     }
     hud_post_message("%s %s.", game_text(TXT_YOU_WERE), game_text(cause_text));
@@ -146,7 +148,8 @@ void multi_record_kill(int killer_objnum, int killed_objnum) {
     Kill_matrix_redraw = true;
     Killed_by_teammate = false;
     const int slots = Highest_object_index + 1;
-    if (!index_in_range(killer_objnum, slots) || !index_in_range(killed_objnum, slots) || !is_ship(Objects[killed_objnum]))
+    if (!index_in_range(killer_objnum, slots) || !index_in_range(killed_objnum, slots) ||
+        !is_ship(Objects[killed_objnum]))
         return;
 
     const int victim = Objects[killed_objnum].id;

@@ -24,7 +24,8 @@ void set_player_count(int count) {
 }
 
 std::string player_line(int index) {
-    return text_format("%d. %s%-*s", index + 1, network_player_title(index), LOBBY_NAME_WIDTH, net_players()[index].callsign.c_str());
+    return text_format("%d. %s%-*s", index + 1, network_player_title(index), LOBBY_NAME_WIDTH,
+                       net_players()[index].callsign.c_str());
 }
 
 void set_line(newmenu_item& line, const std::string& text, bool ticked) {
@@ -46,7 +47,9 @@ int count_ticks(std::span<const newmenu_item> lines) {
 bool complain_of_too_many(std::span<const newmenu_item> lines) {
     if (count_ticks(lines) <= MaxNumNetPlayers)
         return false;
-    newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s %d %s", game_text(TXT_TOO_MANY_PLAYERS_BEFORE), MaxNumNetPlayers, game_text(TXT_TOO_MANY_PLAYERS_AFTER));
+    newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s %d %s",
+                        game_text(TXT_TOO_MANY_PLAYERS_BEFORE), MaxNumNetPlayers,
+                        game_text(TXT_TOO_MANY_PLAYERS_AFTER));
     return true;
 }
 
@@ -116,7 +119,8 @@ bool pick_players() {
     for (int i = 0; i < LOBBY_LINES; i++)
         lines[i] = menu_check(text_format("%d.  %-*s", i + 1, LOBBY_NAME_WIDTH, ""), false);
     lines[0] = menu_check(player_line(0), true);
-    const std::string heading = text_format("%s %d %s", game_text(TXT_SELECT_PLAYERS_BEFORE), MaxNumNetPlayers, game_text(TXT_SELECT_PLAYERS_AFTER));
+    const std::string heading = text_format("%s %d %s", game_text(TXT_SELECT_PLAYERS_BEFORE),
+                                            MaxNumNetPlayers, game_text(TXT_SELECT_PLAYERS_AFTER));
     do {
         if (newmenu_run_at(nullptr, heading.c_str(), lines, network_player_select_poll, 1) < 0)
             return false;
@@ -186,7 +190,8 @@ void call_game_off() {
 
 void network_host_add_player(const netplayer_info& joiner) {
     const std::span<const netplayer_info> listed = net_players().first(N_players);
-    if (N_players == MAX_PLAYERS || std::ranges::count(listed, joiner.identifier, &netplayer_info::identifier) > 0)
+    if (N_players == MAX_PLAYERS ||
+        std::ranges::count(listed, joiner.identifier, &netplayer_info::identifier) > 0)
         return;
     net_players()[N_players] = joiner;
     net_players()[N_players].connected = Players[N_players].connect_state = CONNECT_PLAYING;

@@ -14,7 +14,8 @@
 void multi_on_delete_object(ReceivedMessage& msg) {
     const remote_object remote = msg.shared_object();
     const int objnum = multi_local_objnum_of(remote);
-    if (remote.number < 1 || !(object_of_type(objnum, OBJ_POWERUP) || object_of_type(objnum, OBJ_HOSTAGE)))
+    if (remote.number < 1 ||
+        !(object_of_type(objnum, OBJ_POWERUP) || object_of_type(objnum, OBJ_HOSTAGE)))
         return;
     object& taken = Objects[objnum];
     taken.flags |= OF_DEAD;
@@ -32,7 +33,8 @@ void multi_on_spawn_powerup(ReceivedMessage& msg) {
     const int segnum = msg.i16();
     const int number = msg.i16();
     const vm_vector pos = msg.vector();
-    if (powerup_id >= N_powerup_types || !segment_exists(segnum) || !index_in_range(number, MAX_OBJECTS))
+    if (powerup_id >= N_powerup_types || !segment_exists(segnum) ||
+        !index_in_range(number, MAX_OBJECTS))
         return;
 
     Net_create_loc = 0;

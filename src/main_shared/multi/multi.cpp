@@ -33,7 +33,8 @@ constexpr int LAST_SECONDS_WITHOUT_MENUS = 9;
 class Situation {
 public:
     bool has_worsened() const {
-        if (Control_center_destroyed && (!reactor_destroyed_ || Reactor_seconds_left <= LAST_SECONDS_WITHOUT_MENUS))
+        if (Control_center_destroyed &&
+            (!reactor_destroyed_ || Reactor_seconds_left <= LAST_SECONDS_WITHOUT_MENUS))
             return true;
         return Endlevel_sequence || Player_is_dead != dead_ || local_player().shields < shields_;
     }

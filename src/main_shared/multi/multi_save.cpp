@@ -16,7 +16,8 @@ std::string multi_save_file_name(int slot) {
     return text_format("%s.mg%d", local_player().name.c_str(), slot);
 }
 
-void multi_on_save_game(int slot, int game_id, const FixedText<SAVE_MESSAGE_DESCRIPTION>& description) {
+void multi_on_save_game(int slot, int game_id,
+                        const FixedText<SAVE_MESSAGE_DESCRIPTION>& description) {
     if (network_level_is_ending())
         return;
     hud_post_message("Saving game #%d, '%s'", slot, description.c_str());

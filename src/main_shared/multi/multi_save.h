@@ -10,7 +10,8 @@ constexpr size_t SAVE_MESSAGE_DESCRIPTION = 20;
 
 // Here the slots count from 0.
 std::string multi_save_file_name(int slot);
-void multi_on_save_game(int slot, int game_id, const FixedText<SAVE_MESSAGE_DESCRIPTION>& description);
+void multi_on_save_game(int slot, int game_id,
+                        const FixedText<SAVE_MESSAGE_DESCRIPTION>& description);
 // Each game's own.
 void multi_on_restore_game(int slot, int game_id);
 

@@ -25,7 +25,8 @@ constexpr int NO_TEXTURE = -1;
 
 int old_slot_of(const netplayer_info& joiner) {
     for (int i = 0; i < N_players; i++) {
-        if (text_equal_nocase(Players[i].name, joiner.callsign) && Players[i].address == joiner.peer_address)
+        if (text_equal_nocase(Players[i].name, joiner.callsign) &&
+            Players[i].address == joiner.peer_address)
             return i;
     }
     return -1;
@@ -70,7 +71,8 @@ int wreck_of(int texture) {
 std::vector<int> wreck_textures() {
     std::vector<int> wrecks;
     for (const effect_clip& effect : std::span(Effects).first(Num_effects)) {
-        if (effect.dest_bm_num > 0 && wrecks.size() < NUM_BLOWN_BITMAPS && std::ranges::count(wrecks, effect.dest_bm_num) == 0)
+        if (effect.dest_bm_num > 0 && wrecks.size() < NUM_BLOWN_BITMAPS &&
+            std::ranges::count(wrecks, effect.dest_bm_num) == 0)
             wrecks.push_back(effect.dest_bm_num);
     }
     return wrecks;
@@ -82,7 +84,8 @@ std::vector<side*> find_monitors(const std::vector<int>& wrecks) {
     for (segment& seg : std::span(Segments).first(Highest_segment_index + 1)) {
         for (side& s : seg.sides) {
             const int texture = s.overlay_texture();
-            if (s.tmap_num2 != 0 && monitors.size() < MAX_MONITORS && (wreck_of(texture) != NO_TEXTURE || std::ranges::count(wrecks, texture) > 0))
+            if (s.tmap_num2 != 0 && monitors.size() < MAX_MONITORS &&
+                (wreck_of(texture) != NO_TEXTURE || std::ranges::count(wrecks, texture) > 0))
                 monitors.push_back(&s);
         }
     }
@@ -92,7 +95,8 @@ std::vector<side*> find_monitors(const std::vector<int>& wrecks) {
 }  // namespace
 
 int network_free_slot() {
-    return N_players < std::min(MaxNumNetPlayers, Num_player_starts) ? N_players : longest_absent_player();
+    return N_players < std::min(MaxNumNetPlayers, Num_player_starts) ? N_players
+                                                                     : longest_absent_player();
 }
 
 void network_welcome_joiner(const net_request_packet& request) {
@@ -133,7 +137,8 @@ void network_accept_new_player(const netplayer_info& newcomer) {
         Netgame.numplayers = static_cast<uint8_t>(++N_players);
 
     digi_play_sound_2d(SOUND_NET_MESSAGE, F1_0);
-    hud_post_message("%s'%s' %s\n", network_player_title(slot), p.name.c_str(), game_text(TXT_IS_JOINING));
+    hud_post_message("%s'%s' %s\n", network_player_title(slot), p.name.c_str(),
+                     game_text(TXT_IS_JOINING));
     multi_ghost_to_player(slot);
     multi_send_score_update();
     multi_sort_players();
@@ -174,7 +179,9 @@ uint32_t network_blown_monitors() {
 void network_restore_blown_monitors(uint32_t blown) {
     for (side* monitor : find_monitors({})) {
         if (blown & 1)
-            monitor->tmap_num2 = static_cast<uint16_t>(wreck_of(monitor->overlay_texture()) | (monitor->tmap_num2 & OVERLAY_ROTATION_MASK));
+            monitor->tmap_num2 =
+                static_cast<uint16_t>(wreck_of(monitor->overlay_texture()) |
+                                      (monitor->tmap_num2 & OVERLAY_ROTATION_MASK));
         blown >>= 1;
     }
 }

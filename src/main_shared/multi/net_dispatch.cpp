@@ -27,11 +27,14 @@ void on_join_cancel(const netplayer_info& leaver) {
 }
 
 bool takes_new_players() {
-    return game_is(GM_NETWORK) && network_status_is(NETSTAT_IN_GAME, NETSTAT_SYNCING, NETSTAT_LEVEL_END) && !network_objects_are_arriving();
+    return game_is(GM_NETWORK) &&
+           network_status_is(NETSTAT_IN_GAME, NETSTAT_SYNCING, NETSTAT_LEVEL_END) &&
+           !network_objects_are_arriving();
 }
 
 bool answers_inquiries() {
-    return network_status_is(NETSTAT_IN_GAME, NETSTAT_STARTING, NETSTAT_LEVEL_END) && network_local_is_master();
+    return network_status_is(NETSTAT_IN_GAME, NETSTAT_STARTING, NETSTAT_LEVEL_END) &&
+           network_local_is_master();
 }
 
 }  // namespace

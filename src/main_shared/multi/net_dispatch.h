@@ -7,7 +7,8 @@ void network_process_waiting_packets(int most);
 // For every type that has the layout of a request.
 void network_process_request(const net_packet& packet);
 
-inline void packet_heed_when(bool heeded, void (*handler)(const net_packet&), const net_packet& packet) {
+inline void packet_heed_when(bool heeded, void (*handler)(const net_packet&),
+                             const net_packet& packet) {
     if (heeded)
         handler(packet);
 }

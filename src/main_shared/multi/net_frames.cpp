@@ -184,7 +184,8 @@ void network_watch_silence() {
 bool network_admit_sender(const net_packet& packet, int player_num) {
     if (network_objects_are_arriving())
         return false;
-    if (player_num >= N_players && Network_status != NETSTAT_SYNCING && packet_is_from_a_player(packet))
+    if (player_num >= N_players && Network_status != NETSTAT_SYNCING &&
+        packet_is_from_a_player(packet))
         network_count_bad_packet();
     return packet_is_from_player(packet, player_num);
 }
@@ -215,7 +216,8 @@ void network_apply_messages(std::span<const uint8_t> messages, int player_num) {
 void network_announce_return(int player_num) {
     newdemo_write_player_rejoined(player_num);
     digi_play_sound_2d(SOUND_NET_MESSAGE, F1_0);
-    hud_post_message("%s'%s' %s", network_player_title(player_num), Players[player_num].name.c_str(), game_text(TXT_IS_REJOINING));
+    hud_post_message("%s'%s' %s", network_player_title(player_num),
+                     Players[player_num].name.c_str(), game_text(TXT_IS_REJOINING));
 }
 
 level_end_status network_level_end_status_of(int player_num) {

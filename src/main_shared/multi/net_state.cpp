@@ -19,7 +19,13 @@ namespace {
 constexpr int MAX_PLAYERS_AMONG_ROBOTS = 4;
 
 // By netgame_mode.
-constexpr std::array MODE_BITS = {0, GM_TEAM, GM_MULTI_ROBOTS, GM_MULTI_ROBOTS | GM_MULTI_COOP, GM_TEAM | GM_CAPTURE, GM_HOARD, GM_TEAM | GM_HOARD};
+constexpr std::array MODE_BITS = {0,
+                                  GM_TEAM,
+                                  GM_MULTI_ROBOTS,
+                                  GM_MULTI_ROBOTS | GM_MULTI_COOP,
+                                  GM_TEAM | GM_CAPTURE,
+                                  GM_HOARD,
+                                  GM_TEAM | GM_HOARD};
 
 }  // namespace
 

@@ -41,7 +41,8 @@ arrival Arrival;
 
 struct entry_head {
     int objnum;
-    remote_object remote;  // a start marker's owner is the joiner; an end marker's number, the count
+    remote_object
+        remote;  // a start marker's owner is the joiner; an end marker's number, the count
 };
 
 void write_head(ByteWriter& out, const entry_head& head) {
@@ -107,7 +108,8 @@ transfer_pass pass_of(int owner, int joiner) {
 // True when the pass is complete.
 bool fill(ObjectPacket& packet) {
     for (int& objnum = Object_transfer_cursor; objnum <= Highest_object_index; objnum++) {
-        if (!is_sent(Objects[objnum]) || pass_of(object_owner[objnum], joiner_slot()) != Network_send_object_mode)
+        if (!is_sent(Objects[objnum]) ||
+            pass_of(object_owner[objnum], joiner_slot()) != Network_send_object_mode)
             continue;
         if (packet.is_full())
             return false;
@@ -142,7 +144,8 @@ void refresh_free_list() {
 }
 
 void end_arrival(int objects_sent) {
-    if (Objects_received && objects_sent - Arrival.objects <= MOST_OBJECTS_LOST && network_settle_received_objects())
+    if (Objects_received && objects_sent - Arrival.objects <= MOST_OBJECTS_LOST &&
+        network_settle_received_objects())
         return;
     menu_notice(nullptr, game_text(TXT_OBJECT_TRANSFER_FAILED));
     Network_status = NETSTAT_IDLE;
@@ -151,8 +154,10 @@ void end_arrival(int objects_sent) {
 // Each player's ship has the same number on every machine.
 bool fits_its_place(const object& obj, remote_object remote) {
     if (is_ship(obj))
-        return obj.id < Num_player_starts && remote.owner == NO_OWNER && remote.number == Players[obj.id].objnum;
-    return none_or_in_range(remote.owner, MAX_PLAYERS) && index_in_range(remote.number, MAX_OBJECTS);
+        return obj.id < Num_player_starts && remote.owner == NO_OWNER &&
+               remote.number == Players[obj.id].objnum;
+    return none_or_in_range(remote.owner, MAX_PLAYERS) &&
+           index_in_range(remote.number, MAX_OBJECTS);
 }
 
 int local_number_for(remote_object remote) {
@@ -186,7 +191,8 @@ void read_object(ByteReader& in, remote_object remote) {
     netpack_read_object(in, record);
     record.next = record.prev = record.attached_obj = -1;
     record.flags &= ~OF_ATTACHED;
-    if (!in.ok() || !network_objects_are_arriving() || !is_sent(record) || !object_is_sound(record) || !fits_its_place(record, remote))
+    if (!in.ok() || !network_objects_are_arriving() || !is_sent(record) ||
+        !object_is_sound(record) || !fits_its_place(record, remote))
         return;
     Arrival.objects++;
     place_object(record, remote);
@@ -253,7 +259,8 @@ bool network_object_already_sent(int objnum) {
     if (!Network_send_objects)
         return false;
     const transfer_pass pass = pass_of(object_owner[objnum], joiner_slot());
-    return pass < Network_send_object_mode || (pass == Network_send_object_mode && objnum < Object_transfer_cursor);
+    return pass < Network_send_object_mode ||
+           (pass == Network_send_object_mode && objnum < Object_transfer_cursor);
 }
 
 void network_object_changed(int objnum) {
@@ -267,7 +274,8 @@ void network_restart_object_transfer() {
 
 bool network_transfer_is_for(const netplayer_info& joiner) {
     const netplayer_info& served = Join_request_copy.player;
-    return Network_send_objects && netplayer_is_same(served, joiner) && served.peer_address == joiner.peer_address;
+    return Network_send_objects && netplayer_is_same(served, joiner) &&
+           served.peer_address == joiner.peer_address;
 }
 
 void network_read_object_packet(const net_packet& packet) {

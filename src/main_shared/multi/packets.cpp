@@ -27,13 +27,15 @@ void level_end_kill_fields(ByteStream& io, level_end_status& status) {
 
 bool netgame_is_sound(const netgame_info& game) {
     return game.level_number != 0 && game.level_number >= -MAX_SECRET_LEVELS_PER_MISSION &&
-           game.level_number <= MAX_LEVELS_PER_MISSION && game.skill_level < NUM_DIFFICULTY_LEVELS &&
+           game.level_number <= MAX_LEVELS_PER_MISSION &&
+           game.skill_level < NUM_DIFFICULTY_LEVELS &&
            game.advertised_status <= NETSTAT_LEVEL_END && game.numplayers <= MAX_PLAYERS &&
            game.player_limit >= MIN_NET_PLAYERS && game.player_limit <= MAX_PLAYERS;
 }
 
 bool start_slots_are_sound(const netgame_info& game) {
-    return std::ranges::all_of(game.start_slots, [](int slot) { return index_in_range(slot, MAX_PLAYERS); });
+    return std::ranges::all_of(game.start_slots,
+                               [](int slot) { return index_in_range(slot, MAX_PLAYERS); });
 }
 
 std::optional<net_packet> packet_receive(ipx_buffer& buffer) {

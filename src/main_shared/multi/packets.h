@@ -81,9 +81,11 @@ inline void packet_type_field(ByteStream& io, int type) {
     io.u8(type);
 }
 
-// Nothing unless the packet is exactly one sound record. Fields that the layout lacks stay as given.
+// Nothing unless the packet is exactly one sound record. Fields that the layout lacks stay as
+// given.
 template <typename Record>
-std::optional<Record> packet_read(const net_packet& packet, packet_fields<Record>& fields, Record record = {}) {
+std::optional<Record> packet_read(const net_packet& packet, packet_fields<Record>& fields,
+                                  Record record = {}) {
     ByteReader in(packet.bytes);
     fields(in, record);
     if (!in.ok() || in.remaining() != 0)

@@ -29,7 +29,8 @@ constexpr int DROP_CHANCES = 16;
 constexpr fix BOSS_DRONE_RANGE = 512.0_fix;
 
 bool robot_type_exists(int robot_type) {
-    return index_in_range(robot_type, N_robot_types) && model_exists(Robot_info[robot_type].model_num);
+    return index_in_range(robot_type, N_robot_types) &&
+           model_exists(Robot_info[robot_type].model_num);
 }
 
 void roll_contents(object& robot) {
@@ -68,12 +69,17 @@ void drop_alike_everywhere(object& robot) {
 }
 
 bool drop_is_sound(const object& source) {
-    const bool exists = source.contains_type == OBJ_ROBOT ? robot_type_exists(source.contains_id) : source.contains_type == OBJ_POWERUP && index_in_range(source.contains_id, N_powerup_types);
-    return exists && source.contains_count <= MAX_OBJECTS_PER_NET_DROP && segment_exists(source.segnum);
+    const bool exists = source.contains_type == OBJ_ROBOT
+                            ? robot_type_exists(source.contains_id)
+                            : source.contains_type == OBJ_POWERUP &&
+                                  index_in_range(source.contains_id, N_powerup_types);
+    return exists && source.contains_count <= MAX_OBJECTS_PER_NET_DROP &&
+           segment_exists(source.segnum);
 }
 
 void teleport_boss(object& boss, int entry, const object& faced_ship) {
-    if (!index_in_range(entry, Num_boss_teleport_segs) || !segment_exists(Boss_teleport_segs[entry]))
+    if (!index_in_range(entry, Num_boss_teleport_segs) ||
+        !segment_exists(Boss_teleport_segs[entry]))
         return;
     const int objnum = object_number(boss);
     const int segnum = Boss_teleport_segs[entry];
@@ -108,9 +114,11 @@ void multi_on_robot_fire(ReceivedMessage& msg) {
     const int objnum = object_number(*robot);
     const robot_info& type = Robot_info[robot->id];
     if (const int mine = -1 - gun; index_in_range(mine, ROBOT_MINE_GUNS.size()))
-        Laser_create_from_object(direction, robot->pos + direction, objnum, ROBOT_MINE_GUNS[mine], true);
+        Laser_create_from_object(direction, robot->pos + direction, objnum, ROBOT_MINE_GUNS[mine],
+                                 true);
     else if (index_in_range(gun, std::max<int>(type.n_guns, 1)) && type.weapon_type >= 0)
-        Laser_create_from_object(direction, robot_gun_position(*robot, gun), objnum, type.weapon_type, true);
+        Laser_create_from_object(direction, robot_gun_position(*robot, gun), objnum,
+                                 type.weapon_type, true);
 }
 
 void multi_on_robot_destroyed(ReceivedMessage& msg) {
@@ -118,12 +126,14 @@ void multi_on_robot_destroyed(ReceivedMessage& msg) {
         return;
     const int killer_objnum = multi_local_objnum_of(msg.shared_object());
     const object* robot = multi_read_live_robot(msg);
-    if (robot && multi_destroy_robot_as_told(object_number(*robot), killer_objnum, msg) && killer_objnum == local_player().objnum)
+    if (robot && multi_destroy_robot_as_told(object_number(*robot), killer_objnum, msg) &&
+        killer_objnum == local_player().objnum)
         add_score_points(Robot_info[robot->id].score_value);
 }
 
 bool robot_carries_key(const object& robot) {
-    return robot.contains_count > 0 && robot.contains_type == OBJ_POWERUP && robot.contains_id >= POW_KEY_BLUE && robot.contains_id <= POW_KEY_GOLD;
+    return robot.contains_count > 0 && robot.contains_type == OBJ_POWERUP &&
+           robot.contains_id >= POW_KEY_BLUE && robot.contains_id <= POW_KEY_GOLD;
 }
 
 void multi_send_robot_drops(int objnum) {
@@ -136,7 +146,12 @@ void multi_send_robot_drops(int objnum) {
     if (Net_create_loc == 0)
         return;
     Message message(MULTI_ROBOT_DROPS);
-    message.sender().byte(robot.contains_count).byte(robot.contains_type).byte(robot.contains_id).i16(robot.segnum).vector(robot.pos);
+    message.sender()
+        .byte(robot.contains_count)
+        .byte(robot.contains_type)
+        .byte(robot.contains_id)
+        .i16(robot.segnum)
+        .vector(robot.pos);
     multi_list_created_objects(message, MAX_ROBOT_POWERUPS);
     message.send();
 }
@@ -182,7 +197,8 @@ void multi_on_matcen_robot(ReceivedMessage& msg) {
     const int station_num = msg.byte();
     const int number = msg.i16();
     const int robot_type = msg.byte();
-    if (station_num >= Num_fuelcenters || !index_in_range(number, MAX_OBJECTS) || !robot_type_exists(robot_type))
+    if (station_num >= Num_fuelcenters || !index_in_range(number, MAX_OBJECTS) ||
+        !robot_type_exists(robot_type))
         return;
 
     station& maker = Stations[station_num];
@@ -204,7 +220,14 @@ void multi_send_boss_action(int boss_objnum, boss_action action, int secondary, 
             Objects[boss_objnum].ctype.ai_info.REMOTE_SLOT_NUM = CLAIMS_SKIPPED_AFTER_TELEPORT;
     }
     const int segnum = action == BOSS_ACTION_GATE_IN ? Objects[target].segnum : 0;
-    Message(MULTI_BOSS_ACTION).sender().i16(boss_objnum).byte(action).byte(secondary).i16(target).i16(segnum).send();
+    Message(MULTI_BOSS_ACTION)
+        .sender()
+        .i16(boss_objnum)
+        .byte(action)
+        .byte(secondary)
+        .i16(target)
+        .i16(segnum)
+        .send();
 }
 
 void multi_on_boss_action(ReceivedMessage& msg) {
@@ -221,7 +244,8 @@ void multi_on_boss_action(ReceivedMessage& msg) {
     case BOSS_ACTION_CLOAK:
         return cloak_boss(*boss);
     case BOSS_ACTION_GATE_IN:
-        if (index_in_range(target, MAX_OBJECTS) && segment_exists(segnum) && robot_type_exists(secondary))
+        if (index_in_range(target, MAX_OBJECTS) && segment_exists(segnum) &&
+            robot_type_exists(secondary))
             multi_record_remote_objnum(boss_gate_in_robot(secondary, segnum), {target, msg.sender});
         return;
     case BOSS_ACTION_START_EFFECT:

@@ -37,7 +37,8 @@ bool is_boss(const object& robot) {
 // A restored game can name this machine as the owner of a robot that no slot holds.
 std::optional<int> slot_of(const object& robot) {
     const int slot = robot.ctype.ai_info.REMOTE_SLOT_NUM;
-    if (robot_owner(robot) != Player_num || !index_in_range(slot, MAX_ROBOTS_CONTROLLED) || Robot_slot_object[slot] != object_number(robot))
+    if (robot_owner(robot) != Player_num || !index_in_range(slot, MAX_ROBOTS_CONTROLLED) ||
+        Robot_slot_object[slot] != object_number(robot))
         return std::nullopt;
     return slot;
 }
@@ -59,13 +60,17 @@ void release_slot(int slot) {
 std::optional<int> choose_slot(int claim_value) {
     std::optional<int> calmest;
     for (int slot = 0; slot < MAX_ROBOTS_CONTROLLED; slot++) {
-        if (!object_of_type(Robot_slot_object[slot], OBJ_ROBOT) || Game_clock - Robot_slot_last_request[slot] > ROBOT_SLOT_TIMEOUT)
+        if (!object_of_type(Robot_slot_object[slot], OBJ_ROBOT) ||
+            Game_clock - Robot_slot_last_request[slot] > ROBOT_SLOT_TIMEOUT)
             return slot;
-        const bool has_had_its_turn = Game_clock - Robot_slot_claim_time[slot] > ROBOT_SLOT_SHORTEST_STAY;
-        if (has_had_its_turn && (!calmest || Robot_slot_agitation[slot] < Robot_slot_agitation[*calmest]))
+        const bool has_had_its_turn =
+            Game_clock - Robot_slot_claim_time[slot] > ROBOT_SLOT_SHORTEST_STAY;
+        if (has_had_its_turn &&
+            (!calmest || Robot_slot_agitation[slot] < Robot_slot_agitation[*calmest]))
             calmest = slot;
     }
-    if (calmest && Robot_slot_agitation[*calmest] <= std::min(claim_value - 1, HIGHEST_REPLACEABLE_AGITATION))
+    if (calmest &&
+        Robot_slot_agitation[*calmest] <= std::min(claim_value - 1, HIGHEST_REPLACEABLE_AGITATION))
         return calmest;
     return std::nullopt;
 }
@@ -87,7 +92,11 @@ void hurry_next_frame() {
 
 void send_slot_updates(int slot, const object& robot) {
     if (std::exchange(Robot_slot_pos_pending[slot], 0) != 0)
-        Message(MULTI_ROBOT_POSITION).sender().shared_object(object_number(robot)).position(robot, false).send();
+        Message(MULTI_ROBOT_POSITION)
+            .sender()
+            .shared_object(object_number(robot))
+            .position(robot, false)
+            .send();
     if (std::exchange(Robot_slot_fire_pending[slot], 0) != 0 && Robot_slot_fire_message[slot])
         Robot_slot_fire_message[slot]->send();
 }
@@ -140,7 +149,8 @@ bool multi_robot_claim(int objnum, int agitation) {
     send_repeatedly(MULTI_ROBOT_CLAIM, objnum);
     Robot_slot_object[*slot] = objnum;
     Robot_slot_agitation[*slot] = agitation;
-    Robot_slot_claim_time[*slot] = Robot_slot_last_request[*slot] = Robot_slot_last_send[*slot] = Game_clock;
+    Robot_slot_claim_time[*slot] = Robot_slot_last_request[*slot] = Robot_slot_last_send[*slot] =
+        Game_clock;
     robot_set_owner(robot, Player_num, *slot);
     return true;
 }
@@ -148,7 +158,8 @@ bool multi_robot_claim(int objnum, int agitation) {
 void multi_robot_free_slot(int objnum) {
     object* robot = object_of_type(objnum, OBJ_ROBOT);
     for (int slot = 0; robot && slot < MAX_ROBOTS_CONTROLLED; slot++) {
-        if (Robot_slot_object[slot] != objnum || (FREEING_CHECKS_SLOT_NUMBER && slot != robot->ctype.ai_info.REMOTE_SLOT_NUM))
+        if (Robot_slot_object[slot] != objnum ||
+            (FREEING_CHECKS_SLOT_NUMBER && slot != robot->ctype.ai_info.REMOTE_SLOT_NUM))
             continue;
         robot_set_owner(*robot, NO_OWNER);
         return empty_slot(slot);
@@ -164,7 +175,8 @@ void multi_send_robot_release(int objnum) {
 
 void multi_robot_check_timeouts() {
     // The clock starts anew on every level.
-    if (Game_clock >= Robot_timeout_check_time && Game_clock - Robot_timeout_check_time <= TIMEOUT_CHECK_PERIOD)
+    if (Game_clock >= Robot_timeout_check_time &&
+        Game_clock - Robot_timeout_check_time <= TIMEOUT_CHECK_PERIOD)
         return;
     Robot_timeout_check_time = Game_clock;
     for (int slot = 0; slot < MAX_ROBOTS_CONTROLLED; slot++) {
@@ -183,7 +195,9 @@ void multi_robot_offer_release(object& robot, int player_num) {
     const auto slot = slot_of(robot);
     if (!game_is(GM_MULTI_ROBOTS) || !slot || number < 0)
         return;
-    if (Robot_slot_agitation[*slot] >= LEAST_AGITATION_TO_HOLD_ON && !has_better_claim(player_num, Player_num, number) && shared_robot_dice().next() < HOLD_ON_CHANCE)
+    if (Robot_slot_agitation[*slot] >= LEAST_AGITATION_TO_HOLD_ON &&
+        !has_better_claim(player_num, Player_num, number) &&
+        shared_robot_dice().next() < HOLD_ON_CHANCE)
         return;
     multi_robot_position_due(objnum, -1);
     multi_send_robot_release(objnum);
@@ -222,7 +236,8 @@ int multi_send_robot_updates(bool force) {
     for (int i = 0; i < MAX_ROBOTS_CONTROLLED; i++) {
         const int slot = (first + i) % MAX_ROBOTS_CONTROLLED;
         const object* robot = object_of_type(Robot_slot_object[slot], OBJ_ROBOT);
-        if (!robot || std::max(Robot_slot_pos_pending[slot], Robot_slot_fire_pending[slot]) <= threshold)
+        if (!robot ||
+            std::max(Robot_slot_pos_pending[slot], Robot_slot_fire_pending[slot]) <= threshold)
             continue;
         send_slot_updates(slot, *robot);
         Robot_slot_last_sent = slot;
@@ -235,7 +250,8 @@ int multi_send_robot_updates(bool force) {
 
 // An own robot's shot waits for its position, so that the others fire it from the right place.
 void multi_send_robot_fire(int objnum, int gun, const vm_vector& direction) {
-    const Message shot = Message(MULTI_ROBOT_FIRE).sender().shared_object(objnum).byte(gun).vector(direction);
+    const Message shot =
+        Message(MULTI_ROBOT_FIRE).sender().shared_object(objnum).byte(gun).vector(direction);
     const auto slot = slot_of(Objects[objnum]);
     if (!slot)
         return shot.send();
@@ -257,7 +273,8 @@ void multi_on_robot_claim(ReceivedMessage& msg) {
         return;
     const remote_object remote = msg.shared_object();
     object* robot = object_of_type(multi_local_objnum_of(remote), OBJ_ROBOT);
-    if (!robot || (robot_owner(*robot) != NO_OWNER && !has_better_claim(msg.sender, robot_owner(*robot), remote.number)))
+    if (!robot || (robot_owner(*robot) != NO_OWNER &&
+                   !has_better_claim(msg.sender, robot_owner(*robot), remote.number)))
         return;
     if (robot_owner(*robot) == Player_num)
         multi_robot_free_slot(object_number(*robot));

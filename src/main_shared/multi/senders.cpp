@@ -29,7 +29,14 @@ void multi_send_player_fire() {
     if (shot.shot_count == 0)
         return;
     Net_fire_pending.shot_count = 0;
-    Message(MULTI_PLAYER_FIRE).sender().byte(shot.weapon).byte(shot.level).byte(shot.flags).byte(shot.shot_count).i16(shot.track_goal).send();
+    Message(MULTI_PLAYER_FIRE)
+        .sender()
+        .byte(shot.weapon)
+        .byte(shot.level)
+        .byte(shot.flags)
+        .byte(shot.shot_count)
+        .i16(shot.track_goal)
+        .send();
 }
 
 void multi_send_player_killed(int objnum) {
@@ -95,7 +102,13 @@ void multi_send_delete_object(int objnum) {
 void multi_send_spawn_powerup(int powerup_id, int segnum, int objnum, const vm_vector& pos) {
     if constexpr (NETGAMES_COUNT_POWERUPS)
         multi_count_powerup_added(powerup_id);
-    Message(MULTI_SPAWN_POWERUP).sender().byte(powerup_id).i16(segnum).i16(objnum).vector(pos).send();
+    Message(MULTI_SPAWN_POWERUP)
+        .sender()
+        .byte(powerup_id)
+        .i16(segnum)
+        .i16(objnum)
+        .vector(pos)
+        .send();
     network_object_changed(objnum);
     multi_record_own_objnum(objnum);
 }
@@ -104,7 +117,8 @@ void multi_announce_reactor_destroyed(int player_num) {
     if (player_num == Player_num)
         hud_post_message("%s", game_text(TXT_YOU_DESTROYED_REACTOR));
     else if (index_in_range(player_num, N_players))
-        hud_post_message("%s %s", Players[player_num].name.c_str(), game_text(TXT_PLAYER_DESTROYED_REACTOR));
+        hud_post_message("%s %s", Players[player_num].name.c_str(),
+                         game_text(TXT_PLAYER_DESTROYED_REACTOR));
     else
         hud_post_message("%s", game_text(TXT_REACTOR_DESTROYED));
 }
@@ -132,7 +146,8 @@ void multi_send_wall_hit_points(int wall_num) {
 
 void multi_list_created_objects(Message& message, int places) {
     for (int i = 0; i < places; i++) {
-        const int objnum = i < Net_create_loc && net_created_objnums[i] > 0 ? net_created_objnums[i] : -1;
+        const int objnum =
+            i < Net_create_loc && net_created_objnums[i] > 0 ? net_created_objnums[i] : -1;
         message.i16(objnum);
         multi_record_own_objnum(objnum);
     }

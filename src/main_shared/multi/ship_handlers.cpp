@@ -37,18 +37,23 @@ void fire_remote_primary(int player_num, const net_fire& shot) {
         shooter.flags &= ~PLAYER_FLAGS_QUAD_LASERS;
         shooter.flags |= shot.flags & VOLLEY_QUAD ? PLAYER_FLAGS_QUAD_LASERS : 0;
     }
-    const ScopedValue charge(Fusion_charge_level, shot.weapon == FUSION_INDEX ? shot.flags << FUSION_CHARGE_IN_FLAGS_SHIFT : Fusion_charge_level);
-    Laser_fire_primary_by_index(shooter.objnum, shot.weapon, shot.level, shot.flags, shot.shot_count);
+    const ScopedValue charge(Fusion_charge_level, shot.weapon == FUSION_INDEX
+                                                      ? shot.flags << FUSION_CHARGE_IN_FLAGS_SHIFT
+                                                      : Fusion_charge_level);
+    Laser_fire_primary_by_index(shooter.objnum, shot.weapon, shot.level, shot.flags,
+                                shot.shot_count);
 }
 
 bool net_weapon_is_secondary(int weapon) {
-    return weapon == NET_WEAPON_FLARE || index_in_range(weapon - NET_WEAPON_FIRST_SECONDARY, MAX_SECONDARY_WEAPONS);
+    return weapon == NET_WEAPON_FLARE ||
+           index_in_range(weapon - NET_WEAPON_FIRST_SECONDARY, MAX_SECONDARY_WEAPONS);
 }
 
 bool shot_is_sound(const net_fire& shot) {
     if (!none_or_in_range(shot.track_goal, MAX_OBJECTS))
         return false;
-    return shot.weapon < MAX_PRIMARY_WEAPONS ? shot.level <= TOP_LASER_LEVEL : net_weapon_is_secondary(shot.weapon);
+    return shot.weapon < MAX_PRIMARY_WEAPONS ? shot.level <= TOP_LASER_LEVEL
+                                             : net_weapon_is_secondary(shot.weapon);
 }
 
 void tell_about(int player_num, int text) {
@@ -57,7 +62,8 @@ void tell_about(int player_num, int text) {
 }
 
 bool one_player_is_left() {
-    return std::count_if(Players.begin(), Players.begin() + N_players, [](const player& p) { return p.connect_state != CONNECT_ABSENT; }) == 1;
+    return std::count_if(Players.begin(), Players.begin() + N_players,
+                         [](const player& p) { return p.connect_state != CONNECT_ABSENT; }) == 1;
 }
 
 }  // namespace
@@ -106,7 +112,8 @@ void multi_on_player_killed(ReceivedMessage& msg) {
     if (!msg.names_sender())
         return;
     const remote_object killer = msg.shared_object();
-    multi_record_kill(killer.number > 0 ? multi_local_objnum_of(killer) : killer.number, Players[msg.sender].objnum);
+    multi_record_kill(killer.number > 0 ? multi_local_objnum_of(killer) : killer.number,
+                      Players[msg.sender].objnum);
 }
 
 void multi_on_player_explode(ReceivedMessage& msg) {
@@ -217,12 +224,14 @@ void player_info_head_fields(ByteStream& io, player& p) {
         io.u16(ammo);
     for (uint16_t& ammo : p.secondary_ammo)
         io.u16(ammo);
-    for (int* value : {&p.score_at_level_start, &p.score, &p.cloak_start, &p.invulnerability_start, &p.homing_distance})
+    for (int* value : {&p.score_at_level_start, &p.score, &p.cloak_start, &p.invulnerability_start,
+                       &p.homing_distance})
         io.i32(*value);
 }
 
 void player_info_count_fields(ByteStream& io, player& p) {
-    for (int16_t* count : {&p.deaths_total, &p.net_kills, &p.kills_level, &p.kills_total, &p.robots_level, &p.robots_total})
+    for (int16_t* count : {&p.deaths_total, &p.net_kills, &p.kills_level, &p.kills_total,
+                           &p.robots_level, &p.robots_total})
         io.i16(*count);
     io.i16(p.hostages_rescued);
     io.i16(p.hostages_total);

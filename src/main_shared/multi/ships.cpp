@@ -92,7 +92,8 @@ void multi_apply_ship_colors(object& ship) {
     constexpr int PLAIN = N_PLAYER_SHIP_TEXTURES - COLORED_SHIP_TEXTURES;
     const int first_colored = First_multi_bitmap_num + (color - 1) * COLORED_SHIP_TEXTURES;
     for (int i = 0; i < N_PLAYER_SHIP_TEXTURES; i++)
-        Multi_ship_textures[color - 1][i] = object_bitmap(i < PLAIN ? model.first_texture + i : first_colored + i - PLAIN);
+        Multi_ship_textures[color - 1][i] =
+            object_bitmap(i < PLAIN ? model.first_texture + i : first_colored + i - PLAIN);
     ship.rtype.pobj_info.alt_textures = color;
 }
 
@@ -117,7 +118,8 @@ void multi_remove_campaign_objects() {
     for (object& obj : object_slots()) {
         if (belongs_in_anarchy(obj))
             continue;
-        if (REMOVED_ROBOTS_LEAVE_POWERUPS && obj.type == OBJ_ROBOT && obj.contains_type == OBJ_POWERUP && obj.contains_count > 0) {
+        if (REMOVED_ROBOTS_LEAVE_POWERUPS && obj.type == OBJ_ROBOT &&
+            obj.contains_type == OBJ_POWERUP && obj.contains_count > 0) {
             Net_create_loc = 0;
             object_drop_contents(obj);
         }
@@ -132,7 +134,8 @@ void multi_replace_hostages() {
     for (const object& hostage : object_slots()) {
         if (hostage.type != OBJ_HOSTAGE)
             continue;
-        if (const int objnum = powerup_create(POW_SHIELD, hostage.segnum, hostage.pos, {}); objnum >= 0) {
+        if (const int objnum = powerup_create(POW_SHIELD, hostage.segnum, hostage.pos, {});
+            objnum >= 0) {
             // It is part of the level, not something dropped.
             Objects[objnum].lifeleft = IMMORTAL_LIFE;
             Objects[objnum].mtype.phys_info.flags = 0;

@@ -5,8 +5,8 @@
 #include "2d/palette.h"
 #include "demo/record.h"
 #include "flow/clock.h"
-#include "misc/rand.h"
 #include "flow/flow_rules.h"
+#include "misc/rand.h"
 
 namespace {
 

@@ -29,8 +29,8 @@ public:
     PaletteFlashPause& operator=(const PaletteFlashPause&) = delete;
 };
 
-// With FLASHES_CAN_BLIND: the strongest tint, whether the tint is held at its strength in this frame, and
-// what else a restore resets.
+// With FLASHES_CAN_BLIND: the strongest tint, whether the tint is held at its strength in this
+// frame, and what else a restore resets.
 int palette_flash_limit();
 bool palette_flash_hold_frame();
 void palette_flash_restored();

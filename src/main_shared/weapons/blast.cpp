@@ -13,7 +13,8 @@
 namespace {
 
 bool is_parents_kind(const object& robot, int parent_objnum) {
-    return parent_objnum >= 0 && Objects[parent_objnum].type == OBJ_ROBOT && Objects[parent_objnum].id == robot.id;
+    return parent_objnum >= 0 && Objects[parent_objnum].type == OBJ_ROBOT &&
+           Objects[parent_objnum].id == robot.id;
 }
 
 bool feels_blast(const object& obj, const object* source, int parent_objnum) {
@@ -29,7 +30,8 @@ bool feels_blast(const object& obj, const object* source, int parent_objnum) {
 }
 
 vm_vector times_ratio(const vm_vector& v, int numerator, int denominator) {
-    return {v.x * numerator / denominator, v.y * numerator / denominator, v.z * numerator / denominator};
+    return {v.x * numerator / denominator, v.y * numerator / denominator,
+            v.z * numerator / denominator};
 }
 
 void hit_robot(object& robot, const blast_hit& hit) {
@@ -61,7 +63,8 @@ void hit_player(object& ship, const blast_hit& hit) {
         if (object_number(ship) == local_player().objnum)
             blast_blind_local_player(hit);
     }
-    const bool anothers_blast = hit.parent_objnum >= 0 && &Objects[hit.parent_objnum] != ConsoleObject;
+    const bool anothers_blast =
+        hit.parent_objnum >= 0 && &Objects[hit.parent_objnum] != ConsoleObject;
     physics_push(ship, hit.push);
     physics_push_rotation(ship, times_ratio(hit.push, 1, anothers_blast ? 4 : 2));
 
@@ -85,18 +88,23 @@ void hit_object(object& obj, const blast_hit& hit) {
 
 }  // namespace
 
-void blast_surroundings(const object& explosion, object* source, const blast_strength& blast, int parent_objnum) {
+void blast_surroundings(const object& explosion, object* source, const blast_strength& blast,
+                        int parent_objnum) {
     for (int objnum = 0; objnum <= Highest_object_index; ++objnum) {
         object& obj = Objects[objnum];
         if (!feels_blast(obj, source, parent_objnum))
             continue;
         const fix distance = vm_vec_dist_quick(obj.pos, explosion.pos);
-        if (distance >= blast.max_distance || !object_has_line_of_sight(explosion, obj, FVI_PASS_TRANSPARENT))
+        if (distance >= blast.max_distance ||
+            !object_has_line_of_sight(explosion, obj, FVI_PASS_TRANSPARENT))
             continue;
 
-        const auto faded = [&](fix at_centre) { return at_centre - fix_mul_div(distance, at_centre, blast.max_distance); };
+        const auto faded = [&](fix at_centre) {
+            return at_centre - fix_mul_div(distance, at_centre, blast.max_distance);
+        };
         const fix force = faded(blast.max_force);
-        const vm_vector push = vm_vec_copy_scale(vm_vec_direction_quick(obj.pos, explosion.pos).unit, force);
+        const vm_vector push =
+            vm_vec_copy_scale(vm_vec_direction_quick(obj.pos, explosion.pos).unit, force);
         hit_object(obj, {source, parent_objnum, distance, faded(blast.max_damage), force, push});
     }
 }

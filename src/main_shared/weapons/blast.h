@@ -13,7 +13,8 @@ struct blast_hit {
     vm_vector push;  // the force, pointing away from the explosion
 };
 
-void blast_surroundings(const object& explosion, object* source, const blast_strength& blast, int parent_objnum);
+void blast_surroundings(const object& explosion, object* source, const blast_strength& blast,
+                        int parent_objnum);
 
 // Each game's own steps of a weapon's explosion: before its blast, and after it.
 void weapon_note_detonation(const object& weapon);

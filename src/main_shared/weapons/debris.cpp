@@ -9,7 +9,8 @@ constexpr int MIN_DEBRIS_SPEED = 10;
 constexpr int DEBRIS_SPEED_RANGE = 30;
 
 vm_vector random_burst_velocity() {
-    const vm_vector direction = vm_vec_copy_normalize_quick(draw_vector([] { return RAND_NEXT_MAX / 2 - rand_next(); }));
+    const vm_vector direction =
+        vm_vec_copy_normalize_quick(draw_vector([] { return RAND_NEXT_MAX / 2 - rand_next(); }));
     const int speed = MIN_DEBRIS_SPEED + rand_next() * DEBRIS_SPEED_RANGE / RAND_NEXT_MAX;
     return vm_vec_copy_scale(direction, fix_from_int(speed));
 }
@@ -17,7 +18,8 @@ vm_vector random_burst_velocity() {
 void create_piece(const object& whole, int submodel) {
     const pobj_info& look = whole.rtype.pobj_info;
     const fix radius = Polygon_models[look.model_num].submodel_rads[submodel];
-    const int objnum = object_create(OBJ_DEBRIS, 0, whole.segnum, whole.pos, &whole.orient, radius, CT_DEBRIS, MT_PHYSICS, RT_POLYOBJ);
+    const int objnum = object_create(OBJ_DEBRIS, 0, whole.segnum, whole.pos, &whole.orient, radius,
+                                     CT_DEBRIS, MT_PHYSICS, RT_POLYOBJ);
     if (objnum < 0)
         return;
 

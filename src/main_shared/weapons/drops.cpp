@@ -3,10 +3,10 @@
 #include "data/ids.h"
 #include "data/tables.h"
 #include "flow/game.h"
+#include "misc/error.h"
 #include "multi/network.h"
 #include "multi/senders.h"
 #include "robots/ai.h"
-#include "misc/error.h"
 #include "weapons/explosion.h"
 #include "weapons/scatter.h"
 #include "weapons/weapons_rules.h"
@@ -50,7 +50,8 @@ int drop_powerup(int id, const vm_vector& velocity, const vm_vector& pos, int se
     const fix speed = vm_vec_mag(velocity) + POWERUP_SCATTER_SPEED;
     const vm_vector scatter = draw_vector([=] { return fix_mul(rand_centred() * spread, speed); });
 
-    const bool level_is_over = NET_DROPS_STOP_AT_LEVEL_END && game_is(GM_MULTI) && Network_status == NETSTAT_LEVEL_END;
+    const bool level_is_over =
+        NET_DROPS_STOP_AT_LEVEL_END && game_is(GM_MULTI) && Network_status == NETSTAT_LEVEL_END;
     if (net_drop_is_full() || level_is_over)
         return -1;
     const int objnum = powerup_create(id, segnum, pos, velocity + scatter);
@@ -61,7 +62,8 @@ int drop_powerup(int id, const vm_vector& velocity, const vm_vector& pos, int se
 
 vm_vector random_release_velocity(const vm_vector& velocity) {
     const vm_vector scatter = draw_vector([] { return rand_centred() * 2; });
-    const vm_vector direction = vm_vec_copy_normalize_quick(vm_vec_copy_normalize_quick(velocity) + scatter);
+    const vm_vector direction =
+        vm_vec_copy_normalize_quick(vm_vec_copy_normalize_quick(velocity) + scatter);
     return vm_vec_copy_scale(direction, 2 * vm_vec_mag(velocity) + ROBOT_RELEASE_SPEED);
 }
 
@@ -75,11 +77,14 @@ void wake_released_robot(object& robot) {
 }
 
 int drop_robot(int id, const vm_vector& velocity, const vm_vector& pos, int segnum) {
-    if (id < 0 || id >= N_robot_types || !model_exists(Robot_info[id].model_num) || net_drop_is_full())
+    if (id < 0 || id >= N_robot_types || !model_exists(Robot_info[id].model_num) ||
+        net_drop_is_full())
         return -1;
     const robot_info& info = Robot_info[id];
     const vm_vector release_velocity = random_release_velocity(velocity);
-    const int objnum = object_create(OBJ_ROBOT, id, segnum, pos, &vm_identity_matrix, Polygon_models[info.model_num].rad, CT_AI, MT_PHYSICS, RT_POLYOBJ);
+    const int objnum =
+        object_create(OBJ_ROBOT, id, segnum, pos, &vm_identity_matrix,
+                      Polygon_models[info.model_num].rad, CT_AI, MT_PHYSICS, RT_POLYOBJ);
     if (objnum < 0)
         return -1;
     note_for_peers(objnum);
@@ -98,7 +103,8 @@ int drop_robot(int id, const vm_vector& velocity, const vm_vector& pos, int segn
 }
 
 bool net_respawn_allowed(int powerup_id) {
-    if (!game_is(GM_MULTI) || game_is(GM_MULTI_COOP) || Control_center_destroyed || Endlevel_sequence)
+    if (!game_is(GM_MULTI) || game_is(GM_MULTI_COOP) || Control_center_destroyed ||
+        Endlevel_sequence)
         return false;
     if constexpr (NET_RESPAWNS_ARE_LIMITED)
         return net_powerup_below_limit(powerup_id);
@@ -115,12 +121,14 @@ int powerup_create(int powerup_id, int segnum, const vm_vector& pos, const vm_ve
     if (!powerup_type_exists(powerup_id))
         return -1;
     const powerup_type_info& info = Powerup_info[powerup_id];
-    const int objnum = object_create(OBJ_POWERUP, powerup_id, segnum, pos, &vm_identity_matrix, info.size, CT_POWERUP, MT_PHYSICS, RT_POWERUP);
+    const int objnum = object_create(OBJ_POWERUP, powerup_id, segnum, pos, &vm_identity_matrix,
+                                     info.size, CT_POWERUP, MT_PHYSICS, RT_POWERUP);
     if (objnum < 0)
         return -1;
 
     // A key that drifted would come to rest in a different place on each machine.
-    const bool stays_put = game_is(GM_MULTI) && powerup_id >= POW_KEY_BLUE && powerup_id <= POW_KEY_GOLD;
+    const bool stays_put =
+        game_is(GM_MULTI) && powerup_id >= POW_KEY_BLUE && powerup_id <= POW_KEY_GOLD;
     object& powerup = Objects[objnum];
     phys_info& motion = powerup.mtype.phys_info;
     motion.velocity = stays_put ? vm_vector{} : velocity;
@@ -133,7 +141,8 @@ int powerup_create(int powerup_id, int segnum, const vm_vector& pos, const vm_ve
     return objnum;
 }
 
-int object_create_contained(object_type type, int id, int count, const vm_vector& velocity, const vm_vector& pos, int segnum) {
+int object_create_contained(object_type type, int id, int count, const vm_vector& velocity,
+                            const vm_vector& pos, int segnum) {
     if (type != OBJ_POWERUP && type != OBJ_ROBOT) {
         if (game_is(GM_MULTI))
             return -1;  // a peer must not be able to end this program

@@ -34,7 +34,8 @@ void show_blasted(int segnum, int sidenum) {
         return;
 
     if (const int clip = near_wall->clip_num; clip >= 0)
-        wall_set_texture(segnum, sidenum, far_segnum, far_sidenum, clip, Wall_anims[clip].num_frames - 1);
+        wall_set_texture(segnum, sidenum, far_segnum, far_sidenum, clip,
+                         Wall_anims[clip].num_frames - 1);
     if constexpr (EXPLODING_WALL_SETS_BLASTED) {
         near_wall->flags |= WALL_BLASTED;
         if (wall* far_wall = wall_of(far_segnum, far_sidenum))
@@ -55,7 +56,8 @@ vm_vector random_point_on_side(int segnum, int sidenum) {
 void throw_fireball(int segnum, int sidenum, int number) {
     const fix size = WALL_FIREBALL_FIRST_SIZE + number * WALL_FIREBALL_SIZE_RANGE / WALL_FIREBALLS;
     const fix clearance = size * (WALL_FIREBALLS - number) / WALL_FIREBALLS;
-    const vm_vector point = vm_vec_scale_add(random_point_on_side(segnum, sidenum), side_of(segnum, sidenum).normals[0], clearance);
+    const vm_vector point = vm_vec_scale_add(random_point_on_side(segnum, sidenum),
+                                             side_of(segnum, sidenum).normals[0], clearance);
     const blast_strength blast = number % FIREBALLS_PER_BLAST == 0 ? WALL_BLAST : blast_strength{};
     explosion_create_blast(nullptr, segnum, point, size, VCLIP_SMALL_EXPLOSION, blast, -1);
 }
@@ -82,7 +84,8 @@ void exploding_wall_start(int segnum, int sidenum) {
     if (entry == Exploding_walls.end())
         return;
     *entry = {segnum, sidenum, 0};
-    digi_attach_to_position(SOUND_WRECK_EXPLOSION, segnum, sidenum, side_center(segnum, sidenum), false, F1_0);
+    digi_attach_to_position(SOUND_WRECK_EXPLOSION, segnum, sidenum, side_center(segnum, sidenum),
+                            false, F1_0);
 }
 
 void exploding_walls_frame() {

@@ -15,8 +15,10 @@ constexpr fix NEVER = -1;
 constexpr fix DEATH_FIREBALL_SCALE = 2.5_fix;
 constexpr blast_strength DYING_SHIP_BLAST{50.0_fix, 40.0_fix, 150.0_fix};
 
-object* create_fireball(int segnum, const vm_vector& pos, fix size, int vclip_num, object_render render, fix lifetime) {
-    const int objnum = object_create(OBJ_FIREBALL, vclip_num, segnum, pos, &vm_identity_matrix, size, CT_EXPLOSION, MT_NONE, render);
+object* create_fireball(int segnum, const vm_vector& pos, fix size, int vclip_num,
+                        object_render render, fix lifetime) {
+    const int objnum = object_create(OBJ_FIREBALL, vclip_num, segnum, pos, &vm_identity_matrix,
+                                     size, CT_EXPLOSION, MT_NONE, render);
     if (objnum < 0)
         return nullptr;
     object& fireball = Objects[objnum];
@@ -28,7 +30,9 @@ object* create_fireball(int segnum, const vm_vector& pos, fix size, int vclip_nu
 }
 
 object* create_death_fireball(const object& obj, int stage, const blast_strength& blast) {
-    return explosion_create_blast(nullptr, obj.segnum, obj.pos, fix_mul(obj.size, DEATH_FIREBALL_SCALE), object_explosion_vclip(obj, stage), blast, -1);
+    return explosion_create_blast(nullptr, obj.segnum, obj.pos,
+                                  fix_mul(obj.size, DEATH_FIREBALL_SCALE),
+                                  object_explosion_vclip(obj, stage), blast, -1);
 }
 
 void inherit_motion(object& explosion, const object& obj) {
@@ -92,7 +96,8 @@ void explode_for_good(object& obj) {
     object* explosion = create_death_fireball(obj, 1, blast);
     release_contents(obj);
     if (obj.type == OBJ_ROBOT)
-        digi_attach_to_position(Robot_info[obj.id].exp2_sound_num, obj.segnum, 0, obj.pos, false, F1_0);
+        digi_attach_to_position(Robot_info[obj.id].exp2_sound_num, obj.segnum, 0, obj.pos, false,
+                                F1_0);
     if (obj.render_type == RT_POLYOBJ)
         object_create_debris(obj);
 
@@ -113,15 +118,18 @@ object* explosion_create(int segnum, const vm_vector& pos, fix size, int vclip_n
     return create_fireball(segnum, pos, size, vclip_num, RT_FIREBALL, Vclips[vclip_num].play_time);
 }
 
-object* explosion_create_blast(object* source, int segnum, const vm_vector& pos, fix size, int vclip_num, const blast_strength& blast, int parent_objnum) {
+object* explosion_create_blast(object* source, int segnum, const vm_vector& pos, fix size,
+                               int vclip_num, const blast_strength& blast, int parent_objnum) {
     object* explosion = explosion_create(segnum, pos, size, vclip_num);
     if (explosion && blast.max_damage > 0)
         blast_surroundings(*explosion, source, blast, parent_objnum);
     return explosion;
 }
 
-object* area_explosion_and_weapon(object* source, int segnum, const vm_vector& pos, fix size, int vclip_num, const blast_strength& blast, int parent_objnum) {
-    object* explosion = explosion_create_blast(source, segnum, pos, size, vclip_num, blast, parent_objnum);
+object* area_explosion_and_weapon(object* source, int segnum, const vm_vector& pos, fix size,
+                                  int vclip_num, const blast_strength& blast, int parent_objnum) {
+    object* explosion =
+        explosion_create_blast(source, segnum, pos, size, vclip_num, blast, parent_objnum);
     if (source && source->type == OBJ_WEAPON)
         weapon_burst(*source);
     return explosion;
@@ -132,11 +140,15 @@ object* weapon_area_explosion(object& weapon, const vm_vector& pos) {
     const fix strength = info.strength[Difficulty_level];
     weapon_note_detonation(weapon);
     digi_attach_to_object(SOUND_BIG_EXPLOSION, object_number(weapon), false, F1_0);
-    return area_explosion_and_weapon(&weapon, weapon.segnum, pos, info.impact_size, info.robot_hit_vclip, {strength, info.damage_radius, strength}, weapon.ctype.laser_info.parent_num);
+    return area_explosion_and_weapon(&weapon, weapon.segnum, pos, info.impact_size,
+                                     info.robot_hit_vclip, {strength, info.damage_radius, strength},
+                                     weapon.ctype.laser_info.parent_num);
 }
 
 object* object_explode_blast(object& obj) {
-    object* explosion = area_explosion_and_weapon(&obj, obj.segnum, obj.pos, obj.size, object_explosion_vclip(obj, 0), DYING_SHIP_BLAST, object_number(obj));
+    object* explosion = area_explosion_and_weapon(&obj, obj.segnum, obj.pos, obj.size,
+                                                  object_explosion_vclip(obj, 0), DYING_SHIP_BLAST,
+                                                  object_number(obj));
     if (explosion)
         digi_attach_to_object(SOUND_BIG_EXPLOSION, object_number(*explosion), false, F1_0);
     return explosion;
@@ -156,7 +168,8 @@ void object_explode(object& obj, fix delay) {
 int object_explosion_vclip(const object& obj, int stage) {
     int vclip_num = -1;
     if (obj.type == OBJ_ROBOT)
-        vclip_num = stage == 0 ? Robot_info[obj.id].exp1_vclip_num : Robot_info[obj.id].exp2_vclip_num;
+        vclip_num =
+            stage == 0 ? Robot_info[obj.id].exp1_vclip_num : Robot_info[obj.id].exp2_vclip_num;
     else if (obj.type == OBJ_PLAYER)
         vclip_num = Player_ship.expl_vclip_num;
     return vclip_num >= 0 ? vclip_num : VCLIP_SMALL_EXPLOSION;

@@ -11,8 +11,10 @@ struct blast_strength {
 
 // Each gives the explosion object, or null. The source may be null and the parent -1.
 object* explosion_create(int segnum, const vm_vector& pos, fix size, int vclip_num);
-object* explosion_create_blast(object* source, int segnum, const vm_vector& pos, fix size, int vclip_num, const blast_strength& blast, int parent_objnum);
-object* area_explosion_and_weapon(object* source, int segnum, const vm_vector& pos, fix size, int vclip_num, const blast_strength& blast, int parent_objnum);
+object* explosion_create_blast(object* source, int segnum, const vm_vector& pos, fix size,
+                               int vclip_num, const blast_strength& blast, int parent_objnum);
+object* area_explosion_and_weapon(object* source, int segnum, const vm_vector& pos, fix size,
+                                  int vclip_num, const blast_strength& blast, int parent_objnum);
 object* weapon_area_explosion(object& weapon, const vm_vector& pos);
 object* object_explode_blast(object& obj);
 

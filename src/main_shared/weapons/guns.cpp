@@ -27,7 +27,8 @@ constexpr fix SPREADFIRE_SPREAD = F1_0 / 16;
 constexpr int FUSION_CHARGE_SHIFT = 12;  // from a fix to the flags byte
 
 vm_vector firing_point(const object& ship, const gun_shot& shot) {
-    const vm_vector gun = vm_vec_rotate(Player_ship.gun_points[shot.gun], vm_matrix_copy_transpose(ship.orient));
+    const vm_vector gun =
+        vm_vec_rotate(Player_ship.gun_points[shot.gun], vm_matrix_copy_transpose(ship.orient));
     const fix lag = fix_mul(shot.delay, Weapon_info[shot.weapon_type].speed[Difficulty_level]);
     return vm_vec_scale_add(ship.pos + gun, ship.orient.fvec, -lag);
 }
@@ -35,7 +36,12 @@ vm_vector firing_point(const object& ship, const gun_shot& shot) {
 // -1 when the point lies behind a wall.
 int firing_segment(const object& ship, const vm_vector& point) {
     const int flags = FVI_OBJECTS | (GUN_CAST_SKIPS_POWERUPS ? FVI_SKIP_POWERUPS : 0);
-    const fvi_info to_gun = fvi_cast({.p0 = ship.pos, .p1 = point, .startseg = ship.segnum, .rad = GUN_CAST_RADIUS, .thisobjnum = object_number(ship), .flags = flags});
+    const fvi_info to_gun = fvi_cast({.p0 = ship.pos,
+                                      .p1 = point,
+                                      .startseg = ship.segnum,
+                                      .rad = GUN_CAST_RADIUS,
+                                      .thisobjnum = object_number(ship),
+                                      .flags = flags});
     if (to_gun.hit_type == HIT_WALL || vm_vec_dist(point, ship.pos) > MAX_GUN_DISTANCE)
         return -1;
     return to_gun.hit_seg;
@@ -49,7 +55,8 @@ int first_target(const object& weapon, const object& ship, const vm_vector& poin
     return Net_fire_pending.track_goal;
 }
 
-void finish_launch(object& weapon, const object& ship, const gun_shot& shot, const vm_vector& point) {
+void finish_launch(object& weapon, const object& ship, const gun_shot& shot,
+                   const vm_vector& point) {
     if constexpr (HAS_GUIDED_MISSILES)
         missile_note_launch(weapon, ship);
     if (!shot.make_sound)
@@ -59,7 +66,8 @@ void finish_launch(object& weapon, const object& ship, const gun_shot& shot, con
     if (&ship == ConsoleObject && (ROBOTS_DODGE_MINES || !weapon_is_ship_mine(weapon.id)))
         Last_fired_weapon = object_number(weapon);
     if (Weapon_info[weapon.id].homing_flag)
-        weapon.ctype.laser_info.track_goal = static_cast<int16_t>(first_target(weapon, ship, point));
+        weapon.ctype.laser_info.track_goal =
+            static_cast<int16_t>(first_target(weapon, ship, point));
 }
 
 void fire_spread(object& ship, int flags) {
@@ -97,7 +105,8 @@ void Laser_fire_from_gun(object& ship, const gun_shot& shot) {
     vm_vector direction = ship.orient.fvec;
     vm_vec_scale_add_to(direction, ship.orient.rvec, shot.spread_right);
     vm_vec_scale_add_to(direction, ship.orient.uvec, shot.spread_up);
-    const int objnum = Laser_create_new(direction, point, segnum, object_number(ship), shot.weapon_type, shot.make_sound);
+    const int objnum = Laser_create_new(direction, point, segnum, object_number(ship),
+                                        shot.weapon_type, shot.make_sound);
     if constexpr (HAS_OMEGA_CANNON) {
         if (!weapon_outlives_launch(shot.weapon_type))
             return;
@@ -106,9 +115,13 @@ void Laser_fire_from_gun(object& ship, const gun_shot& shot) {
         finish_launch(Objects[objnum], ship, shot, point);
 }
 
-void Laser_fire_from_gun_plain(object& ship, int weapon_type, int gun, bool make_sound, bool harmless) {
+void Laser_fire_from_gun_plain(object& ship, int weapon_type, int gun, bool make_sound,
+                               bool harmless) {
     if (gun >= 0 && gun < MAX_GUNS)
-        Laser_fire_from_gun(ship, {.weapon_type = weapon_type, .gun = gun, .make_sound = make_sound, .harmless = harmless});
+        Laser_fire_from_gun(ship, {.weapon_type = weapon_type,
+                                   .gun = gun,
+                                   .make_sound = make_sound,
+                                   .harmless = harmless});
 }
 
 void fire_bolts(object& ship, int weapon_type, int flags) {
@@ -131,7 +144,10 @@ void fire_pairs(object& ship, int weapon_type, int shot_count) {
     if (shot_count <= 1)
         return;
     for (const int gun : {LEFT_GUN, RIGHT_GUN})
-        Laser_fire_from_gun(ship, {.weapon_type = weapon_type, .gun = gun, .make_sound = gun == LEFT_GUN, .delay = FrameTime / 2});
+        Laser_fire_from_gun(ship, {.weapon_type = weapon_type,
+                                   .gun = gun,
+                                   .make_sound = gun == LEFT_GUN,
+                                   .delay = FrameTime / 2});
 }
 
 void ship_recoil(object& ship) {
@@ -153,11 +169,13 @@ void net_fire_announce(int weapon, int level, int flags, int shot_count) {
         Net_fire_pending = {shot_count, weapon, level, flags, Net_fire_pending.track_goal};
 }
 
-int Laser_fire_primary_by_index(int shooter_objnum, int primary_index, int level, int flags, int shot_count) {
+int Laser_fire_primary_by_index(int shooter_objnum, int primary_index, int level, int flags,
+                                int shot_count) {
     if (!volley_exists(primary_index, level))
         return 0;
     if (EVERY_VOLLEY_DRAWS_START_OFFSET || primary_index == LASER_INDEX)
-        Laser_start_offset = rand_next() % START_OFFSET_STEPS * MAX_START_OFFSET / START_OFFSET_STEPS;
+        Laser_start_offset =
+            rand_next() % START_OFFSET_STEPS * MAX_START_OFFSET / START_OFFSET_STEPS;
 
     object& ship = Objects[shooter_objnum];
     switch (primary_index) {

@@ -38,7 +38,8 @@ weapon_shape shape_of(const weapon_info& info) {
     case WEAPON_RENDER_BLOB:
         return {RT_WEAPON_BITMAP, info.blob_size};
     case WEAPON_RENDER_POLYMODEL:
-        return {RT_POLYOBJ, fix_div_guarded(Polygon_models[info.model_num].rad, info.po_len_to_width_ratio)};
+        return {RT_POLYOBJ,
+                fix_div_guarded(Polygon_models[info.model_num].rad, info.po_len_to_width_ratio)};
     case WEAPON_RENDER_VCLIP:
         return {RT_WEAPON_VCLIP, info.blob_size};
     default:
@@ -49,7 +50,8 @@ weapon_shape shape_of(const weapon_info& info) {
 int weapon_object_create(int weapon_type, int segnum, const vm_vector& pos) {
     const weapon_info& info = Weapon_info[weapon_type];
     const auto [render, size] = shape_of(info);
-    const int objnum = object_create(OBJ_WEAPON, weapon_type, segnum, pos, nullptr, size, CT_WEAPON, MT_PHYSICS, render);
+    const int objnum = object_create(OBJ_WEAPON, weapon_type, segnum, pos, nullptr, size, CT_WEAPON,
+                                     MT_PHYSICS, render);
     if (objnum < 0)
         return -1;
 
@@ -72,7 +74,8 @@ const object& shooter_behind(const object& parent, const object& weapon) {
         if (link.parent_num < 0)
             break;
         const object& next = Objects[link.parent_num];
-        if (&next == shooter || &next == &weapon || (PARENT_CHAIN_CHECKS_SIGNATURES && next.signature != link.parent_signature))
+        if (&next == shooter || &next == &weapon ||
+            (PARENT_CHAIN_CHECKS_SIGNATURES && next.signature != link.parent_signature))
             break;
         shooter = &next;
     }
@@ -87,7 +90,8 @@ bool starts_ahead_of_gun(const object& weapon, const object& parent) {
 
 // Its tail, not its middle, then lies at the gun.
 void move_ahead_of_gun(object& weapon, const vm_vector& direction) {
-    const fix half_length = weapon.render_type == RT_POLYOBJ ? Polygon_models[weapon.rtype.pobj_info.model_num].rad : 0;
+    const fix half_length =
+        weapon.render_type == RT_POLYOBJ ? Polygon_models[weapon.rtype.pobj_info.model_num].rad : 0;
     const vm_vector pos = vm_vec_scale_add(weapon.pos, direction, half_length + Laser_start_offset);
     const int segnum = find_point_segment(pos, weapon.segnum);
     if (segnum < 0)
@@ -172,7 +176,8 @@ void weapon_play_firing_sound(const object& weapon, const object& parent, fix ow
         digi_attach_to_position(sound, weapon.segnum, 0, weapon.pos, false, F1_0);
 }
 
-int Laser_create_new(const vm_vector& direction, const vm_vector& pos, int segnum, int parent_objnum, int weapon_type, bool make_sound) {
+int Laser_create_new(const vm_vector& direction, const vm_vector& pos, int segnum,
+                     int parent_objnum, int weapon_type, bool make_sound) {
     if (weapon_type < 0 || weapon_type >= N_weapon_types)
         weapon_type = WEAPON_LASER_1;
     object& parent = Objects[parent_objnum];
@@ -190,23 +195,35 @@ int Laser_create_new(const vm_vector& direction, const vm_vector& pos, int segnu
     return objnum;
 }
 
-int Laser_create_from_object(const vm_vector& direction, const vm_vector& pos, int shooter_objnum, int weapon_type, bool make_sound) {
+int Laser_create_from_object(const vm_vector& direction, const vm_vector& pos, int shooter_objnum,
+                             int weapon_type, bool make_sound) {
     const object& shooter = Objects[shooter_objnum];
-    const fvi_info to_gun = fvi_cast({.p0 = shooter.pos, .p1 = pos, .startseg = shooter.segnum, .thisobjnum = shooter_objnum, .flags = FVI_OBJECTS | FVI_PASS_TRANSPARENT});
+    const fvi_info to_gun = fvi_cast({.p0 = shooter.pos,
+                                      .p1 = pos,
+                                      .startseg = shooter.segnum,
+                                      .thisobjnum = shooter_objnum,
+                                      .flags = FVI_OBJECTS | FVI_PASS_TRANSPARENT});
     if (to_gun.hit_type != HIT_NONE || to_gun.hit_seg < 0)
         return -1;
-    return Laser_create_new(direction, to_gun.hit_pnt, to_gun.hit_seg, shooter_objnum, weapon_type, make_sound);
+    return Laser_create_new(direction, to_gun.hit_pnt, to_gun.hit_seg, shooter_objnum, weapon_type,
+                            make_sound);
 }
 
 bool object_has_line_of_sight(const object& from, const object& to, int fvi_flags) {
-    const fvi_query sight{.p0 = from.pos, .p1 = to.pos, .startseg = from.segnum, .rad = SIGHT_RADIUS, .thisobjnum = object_number(from), .flags = fvi_flags};
+    const fvi_query sight{.p0 = from.pos,
+                          .p1 = to.pos,
+                          .startseg = from.segnum,
+                          .rad = SIGHT_RADIUS,
+                          .thisobjnum = object_number(from),
+                          .flags = fvi_flags};
     return fvi_cast(sight).hit_type == HIT_NONE;
 }
 
 // Models and clips are drawn like those of any other object.
 void Laser_render(const object& weapon) {
     const weapon_info& info = Weapon_info[weapon.id];
-    const int first_valid = INVISIBLE_WEAPONS_MAY_BE_DRAWN ? WEAPON_RENDER_NONE : WEAPON_RENDER_LASER;
+    const int first_valid =
+        INVISIBLE_WEAPONS_MAY_BE_DRAWN ? WEAPON_RENDER_NONE : WEAPON_RENDER_LASER;
     if (info.render_type < first_valid || info.render_type > WEAPON_RENDER_VCLIP)
         fatal_error("Invalid weapon render type in Laser_render\n");
     if (info.render_type == WEAPON_RENDER_BLOB)

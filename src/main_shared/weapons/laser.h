@@ -16,8 +16,10 @@ struct muzzle_flash {
 inline std::array<muzzle_flash, 8> Muzzle_flashes;
 
 // Each gives the new object's number, or -1.
-int Laser_create_new(const vm_vector& direction, const vm_vector& pos, int segnum, int parent_objnum, int weapon_type, bool make_sound);
-int Laser_create_from_object(const vm_vector& direction, const vm_vector& pos, int shooter_objnum, int weapon_type, bool make_sound);
+int Laser_create_new(const vm_vector& direction, const vm_vector& pos, int segnum,
+                     int parent_objnum, int weapon_type, bool make_sound);
+int Laser_create_from_object(const vm_vector& direction, const vm_vector& pos, int shooter_objnum,
+                             int weapon_type, bool make_sound);
 
 void Laser_weapon_frame(object& weapon);
 void Laser_render(const object& weapon);

@@ -59,7 +59,8 @@ int homing_find_target(const vm_vector& pos, const object& weapon);
 
 // Defined by a game whose rules ask for them.
 fix weapon_varied_speed(const weapon_info& info, fix speed);
-bool omega_takes_over(object& weapon, const vm_vector& direction, const vm_vector& pos, object& parent);
+bool omega_takes_over(object& weapon, const vm_vector& direction, const vm_vector& pos,
+                      object& parent);
 bool weapon_outlives_launch(int weapon_type);
 void missile_note_launch(object& weapon, const object& ship);
 void fire_super_volley(object& ship, int primary_index, int flags, int shot_count);

@@ -41,7 +41,8 @@ void powerup_animate(object& powerup) {
     if (powerup.lifeleft > 0)
         return;
     explosion_create(powerup.segnum, powerup.pos, VANISH_FLASH_SIZE, VCLIP_POWERUP_VANISHES);
-    digi_attach_to_object(Vclips[VCLIP_POWERUP_VANISHES].sound_num, object_number(powerup), false, F1_0);
+    digi_attach_to_object(Vclips[VCLIP_POWERUP_VANISHES].sound_num, object_number(powerup), false,
+                          F1_0);
 }
 
 void powerup_draw(const object& powerup) {

@@ -10,7 +10,8 @@
 namespace {
 
 int usable_bits(bool owned, bool has_energy, bool has_ammo) {
-    return (owned ? WEAPON_OWNED : 0) | (has_energy ? WEAPON_HAS_ENERGY : 0) | (has_ammo ? WEAPON_HAS_AMMO : 0);
+    return (owned ? WEAPON_OWNED : 0) | (has_energy ? WEAPON_HAS_ENERGY : 0) |
+           (has_ammo ? WEAPON_HAS_AMMO : 0);
 }
 
 }  // namespace
@@ -20,10 +21,12 @@ int weapon_check_usable(int index, weapon_class kind) {
     pilot.energy = std::max(pilot.energy, 0);
     if (kind == CLASS_PRIMARY) {
         const weapon_info& info = Weapon_info[Primary_weapon_types[index]];
-        return usable_bits(pilot.primaries_owned >> index & 1, primary_has_energy(index), pilot.primary_ammo[primary_ammo_slot(index)] >= info.ammo_usage);
+        return usable_bits(pilot.primaries_owned >> index & 1, primary_has_energy(index),
+                           pilot.primary_ammo[primary_ammo_slot(index)] >= info.ammo_usage);
     }
     const weapon_info& info = Weapon_info[Secondary_weapon_types[index]];
-    return usable_bits(pilot.secondaries_owned >> index & 1, pilot.energy >= info.energy_usage, pilot.secondary_ammo[index] >= info.ammo_usage);
+    return usable_bits(pilot.secondaries_owned >> index & 1, pilot.energy >= info.energy_usage,
+                       pilot.secondary_ammo[index] >= info.ammo_usage);
 }
 
 int primary_index_of_powerup(int powerup_id) {

@@ -34,4 +34,4 @@ void robot_notice_bump(object& robot, object& ship, const vm_vector& point);
 // Each game's own.
 void collide_robot_player(object& robot, object& ship, const vm_vector& point);
 void collide_player_marker(const object& marker, const object& ship);  // with SHIPS_TOUCH_MARKERS
-void hostage_reached(const object& hostage);  // with GUIDE_WATCHES_PLAYER
+void hostage_reached(const object& hostage);                           // with GUIDE_WATCHES_PLAYER

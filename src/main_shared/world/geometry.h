@@ -48,5 +48,6 @@ seg_masks get_seg_masks(const vm_vector& point, int segnum, fix rad);
 // -1 when no segment holds the point. The hint may be -1.
 int find_point_segment(const vm_vector& point, int hint_segnum);
 
-// Numbers the non-zero entries reachable from `start` by their depth, from 1. Gives the greatest + 1.
+// Numbers the non-zero entries reachable from `start` by their depth, from 1. Gives the greatest
+// + 1.
 int segment_depths_fill(int start, std::span<uint8_t> depths);

@@ -21,4 +21,4 @@ void player_death_stop();
 void player_announce_death();  // to the other players
 void player_announce_explosion();
 void player_prepare_drop();  // with NETGAMES_ADJUST_DROPS
-int ship_loss_count();  // the number in the message about the lost ship
+int ship_loss_count();       // the number in the message about the lost ship

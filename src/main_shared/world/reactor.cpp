@@ -116,7 +116,8 @@ std::optional<reactor_aim> reactor_take_aim() {
     if (gun == -1)
         return std::nullopt;
     vm_vector direction = target - Reactor_gun_points[gun];
-    const fix distance = REACTOR_AIMS_ROUGHLY ? vm_vec_normalize_quick(direction) : vm_vec_normalize(direction);
+    const fix distance =
+        REACTOR_AIMS_ROUGHLY ? vm_vec_normalize_quick(direction) : vm_vec_normalize(direction);
     if (distance > FIRING_RANGE) {
         Reactor_been_hit = false;
         Reactor_player_seen = false;

@@ -6,10 +6,10 @@
 
 #include "misc/error.h"
 #include "platform/audio_music.h"
-#include "platform/port_config.h"
 #include "platform/music/hardware_synth.h"
 #include "platform/music/soft_synth.h"
 #include "platform/os/midi_output.h"
+#include "platform/port_config.h"
 
 namespace {
 

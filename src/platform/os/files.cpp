@@ -1,8 +1,8 @@
 #include "platform/os/files.h"
 
-#include <cerrno>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <tuple>
 

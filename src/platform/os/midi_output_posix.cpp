@@ -27,7 +27,8 @@ std::vector<RawDevice> find_devices(const char* folder) {
     std::error_code no_folder;
     for (const auto& entry : std::filesystem::directory_iterator(folder, no_folder)) {
         RawDevice found{.path = entry.path()};
-        if (std::sscanf(found.path.filename().c_str(), "midiC%dD%d", &found.card, &found.device) == 2)
+        if (std::sscanf(found.path.filename().c_str(), "midiC%dD%d", &found.card, &found.device) ==
+            2)
             devices.push_back(found);
     }
     std::ranges::sort(devices);

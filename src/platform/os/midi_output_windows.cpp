@@ -15,7 +15,9 @@ public:
     SystemMidiOutput& operator=(const SystemMidiOutput&) = delete;
     ~SystemMidiOutput() override { midiOutClose(handle_); }
 
-    int send(uint32_t message) override { return static_cast<int>(midiOutShortMsg(handle_, message)); }
+    int send(uint32_t message) override {
+        return static_cast<int>(midiOutShortMsg(handle_, message));
+    }
 
 private:
     HMIDIOUT handle_;
@@ -36,7 +38,8 @@ std::vector<std::string> os_list_midi_outputs(const char*) {
 std::unique_ptr<MidiOutput> os_open_midi_output(int number, const char*) {
     const auto wanted = static_cast<UINT>(number);
     HMIDIOUT handle = nullptr;
-    if (midiOutOpen(&handle, wanted < midiOutGetNumDevs() ? wanted : MIDI_MAPPER, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR)
+    if (midiOutOpen(&handle, wanted < midiOutGetNumDevs() ? wanted : MIDI_MAPPER, 0, 0,
+                    CALLBACK_NULL) != MMSYSERR_NOERROR)
         return nullptr;
     return std::make_unique<SystemMidiOutput>(handle);
 }

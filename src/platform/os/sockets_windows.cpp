@@ -11,7 +11,8 @@ namespace {
 constexpr uint8_t LOOPBACK_NETWORK = 127;
 
 sockaddr endpoint(const ip_address& address, uint16_t port) {
-    return std::bit_cast<sockaddr>(sockaddr_in{AF_INET, htons(port), std::bit_cast<in_addr>(address), {}});
+    return std::bit_cast<sockaddr>(
+        sockaddr_in{AF_INET, htons(port), std::bit_cast<in_addr>(address), {}});
 }
 
 }  // namespace
@@ -45,8 +46,10 @@ bool UdpSocket::open(uint16_t port) {
     const sockaddr every_address = endpoint({}, port);
     u_long never_blocks = 1;
     const BOOL broadcasts = TRUE;
-    if (ioctlsocket(opened, FIONBIO, &never_blocks) == 0 && bind(opened, &every_address, sizeof every_address) == 0 &&
-        setsockopt(opened, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&broadcasts), sizeof broadcasts) == 0)
+    if (ioctlsocket(opened, FIONBIO, &never_blocks) == 0 &&
+        bind(opened, &every_address, sizeof every_address) == 0 &&
+        setsockopt(opened, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&broadcasts),
+                   sizeof broadcasts) == 0)
         return true;
     close();
     return false;
@@ -61,13 +64,18 @@ void UdpSocket::close() {
 std::optional<ReceivedDatagram> UdpSocket::receive(std::span<uint8_t> buffer) const {
     sockaddr sender{};
     int sender_size = sizeof sender;
-    const int length = recvfrom(static_cast<SOCKET>(handle_), reinterpret_cast<char*>(buffer.data()), static_cast<int>(buffer.size()), 0, &sender, &sender_size);
+    const int length =
+        recvfrom(static_cast<SOCKET>(handle_), reinterpret_cast<char*>(buffer.data()),
+                 static_cast<int>(buffer.size()), 0, &sender, &sender_size);
     if (length == SOCKET_ERROR)
         return std::nullopt;
-    return ReceivedDatagram{std::bit_cast<ip_address>(std::bit_cast<sockaddr_in>(sender).sin_addr), static_cast<size_t>(length)};
+    return ReceivedDatagram{std::bit_cast<ip_address>(std::bit_cast<sockaddr_in>(sender).sin_addr),
+                            static_cast<size_t>(length)};
 }
 
-bool UdpSocket::send(std::span<const uint8_t> data, const ip_address& address, uint16_t port) const {
+bool UdpSocket::send(std::span<const uint8_t> data, const ip_address& address,
+                     uint16_t port) const {
     const sockaddr receiver = endpoint(address, port);
-    return sendto(static_cast<SOCKET>(handle_), reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()), 0, &receiver, sizeof receiver) != SOCKET_ERROR;
+    return sendto(static_cast<SOCKET>(handle_), reinterpret_cast<const char*>(data.data()),
+                  static_cast<int>(data.size()), 0, &receiver, sizeof receiver) != SOCKET_ERROR;
 }

@@ -89,8 +89,13 @@ TEST_F(Cheats, EachWordHasItsEffectOnceTheyAreUnlocked) {
         {"janitor jailxbreak", [] { return me.flags == 0 && !Cheats_used; }},
         {"jailbreak", [] { return Cheats_used && me.score == 0; }},
         {"janitor", [] { return me.flags == PLAYER_FLAGS_ALL_KEYS; }},
-        {"junkyard", [] { return me.primaries_owned == 0xE7 && me.primary_ammo[VULCAN_INDEX] == 784 && me.secondary_ammo[SMART_INDEX] == 0 && me.laser_level == 3; }},
-        {"juggernaut", [] { return me.secondaries_owned == 0xFF && me.secondary_ammo[MEGA_INDEX] == 5; }},
+        {"junkyard",
+         [] {
+             return me.primaries_owned == 0xE7 && me.primary_ammo[VULCAN_INDEX] == 784 &&
+                    me.secondary_ammo[SMART_INDEX] == 0 && me.laser_level == 3;
+         }},
+        {"juggernaut",
+         [] { return me.secondaries_owned == 0xFF && me.secondary_ammo[MEGA_INDEX] == 5; }},
         {"javelin", [] { return Rapid_fire_cheat && me.secondary_ammo[MEGA_INDEX] == 40; }},
         {"jolt", [] { return me.shields == 100.0_fix; }},
         {"jacket", [] { return me.has(PLAYER_FLAGS_INVULNERABLE); }},
@@ -120,7 +125,8 @@ TEST_F(Cheats, EachWordHasItsEffectOnceTheyAreUnlocked) {
         EXPECT_NEAR(FrameTime, 2 * F1_0 / 30, 0.003_fix);
 
         cheats_reset_for_new_game();
-        EXPECT_FALSE(Cheats_used || Turbo_cheat || Ghost_cheat || Rapid_fire_cheat || Hardest_firing_active);
+        EXPECT_FALSE(Cheats_used || Turbo_cheat || Ghost_cheat || Rapid_fire_cheat ||
+                     Hardest_firing_active);
         Game_mode = GM_NETWORK;
         cheat("jailbreak");
         EXPECT_FALSE(Cheats_used);

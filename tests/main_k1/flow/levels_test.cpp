@@ -38,7 +38,10 @@ TEST_F(Levels, TheBonusesDependOnTheDifficultyAndTheNextLevelRefitsTheShip) {
         me.flags = PLAYER_FLAGS_BLUE_KEY | PLAYER_FLAGS_QUAD_LASERS;
         test::start_in_program([] { level_finished(false); });
         test::wait_for_menu(game_text(TXT_TOTAL_SCORE));
-        for (const std::string& expected : {line(TXT_SHIELD_BONUS, 2000), line(TXT_ENERGY_BONUS, 3750), line(TXT_HOSTAGE_BONUS, 5000), line(TXT_SKILL_BONUS, 18500), line(TXT_FULL_RESCUE_BONUS, 10000), line(TXT_TOTAL_SCORE, 51595)})
+        for (const std::string& expected :
+             {line(TXT_SHIELD_BONUS, 2000), line(TXT_ENERGY_BONUS, 3750),
+              line(TXT_HOSTAGE_BONUS, 5000), line(TXT_SKILL_BONUS, 18500),
+              line(TXT_FULL_RESCUE_BONUS, 10000), line(TXT_TOTAL_SCORE, 51595)})
             EXPECT_THAT(test::menu_text(), HasSubstr(expected));
 
         test::wait_seconds(299);

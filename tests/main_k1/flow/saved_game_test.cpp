@@ -97,7 +97,8 @@ TEST_F(SavedGame, HasItsLayout) {
         Turbo_cheat = Ghost_cheat = true;
         const Bytes file = save_now();
 
-        EXPECT_EQ(std::string(file.begin(), file.begin() + 12), std::string("KGSS\7\0\0\0Now\0", 12));
+        EXPECT_EQ(std::string(file.begin(), file.begin() + 12),
+                  std::string("KGSS\7\0\0\0Now\0", 12));
         EXPECT_EQ(word_at(file, LEVEL), 1);
         EXPECT_EQ(word_at(file, CLOCK), Game_clock);
         EXPECT_EQ(file[PILOT + 66], 7);
@@ -105,8 +106,10 @@ TEST_F(SavedGame, HasItsLayout) {
         EXPECT_EQ(word_at(file, WEAPONS - 1), 0x01030009);  // hours, weapons, difficulty
         EXPECT_EQ(word_at(file, OBJECT_COUNT - 4), 1);
         EXPECT_EQ(word_at(file, file.size() - 8), 1);
-        const size_t tables = 6 * 4 + (Highest_object_index + 1) * OBJECT_SIZE + Num_walls * 24 + Num_fuelcenters * 40;
-        EXPECT_EQ(file.size(), OBJECT_COUNT + tables + 8 * 36 + 8 + 42 + 20 + AI_SIZE + 900 + TAIL_SIZE);
+        const size_t tables = 6 * 4 + (Highest_object_index + 1) * OBJECT_SIZE + Num_walls * 24 +
+                              Num_fuelcenters * 40;
+        EXPECT_EQ(file.size(),
+                  OBJECT_COUNT + tables + 8 * 36 + 8 + 42 + 20 + AI_SIZE + 900 + TAIL_SIZE);
         EXPECT_EQ(save_now(true).size(), OBJECT_COUNT + TAIL_SIZE);
     });
 }
@@ -233,7 +236,10 @@ TEST_F(SavedGame, OneOutOfAnOldPilotFileIsThePilotsOwn) {
         test::menu_choose("Halfway");
         test::answer_until_flying();
         EXPECT_EQ(Current_level_num, 3);
-        EXPECT_THAT((std::array<int, 5>{local_player().lives, local_player().score, local_player().total_hours, Difficulty_level, Primary_weapon}), testing::ElementsAre(5, 99, 11, 2, 1));
+        EXPECT_THAT(
+            (std::array<int, 5>{local_player().lives, local_player().score,
+                                local_player().total_hours, Difficulty_level, Primary_weapon}),
+            testing::ElementsAre(5, 99, 11, 2, 1));
     });
 }
 

@@ -18,12 +18,14 @@ TEST_F(Startup, TheHelpFollowsTheBanner) {
     options = {"/HELP"};
     const std::string output = output_of_run();
     EXPECT_THAT(output, testing::StartsWith("\nVORLUNE   v1.0 "));
-    EXPECT_THAT(output, HasSubstr(game_text(TXT_USAGE_LINES + 17) + std::string("\n  -DynamicSockets ")));
+    EXPECT_THAT(output,
+                HasSubstr(game_text(TXT_USAGE_LINES + 17) + std::string("\n  -DynamicSockets ")));
     EXPECT_FALSE(test::window_is_open());
 }
 
 TEST_F(Startup, AVerboseDryRunTellsItsStepsAndWritesNothing) {
-    options = {"-verbose", "-norun", "-nosound", "-port", "4321", "-640x480", "-320x240", "-showaddress", "-dynamicsockets"};
+    options = {"-verbose", "-norun",   "-nosound",     "-port",          "4321",
+               "-640x480", "-320x240", "-showaddress", "-dynamicsockets"};
     const std::string output = output_of_run();
     EXPECT_THAT(output, HasSubstr(game_text(TXT_SOUND_DISABLED)));
     EXPECT_THAT(output, HasSubstr("Using UDP port 4321.\nLocal address: "));

@@ -43,7 +43,11 @@ TEST_F(Weapons, EachPrimaryFiresItsVolleyAtItsCostAndHurts) {
     struct Case {
         int index, type, bolts;
     };
-    for (const auto [index, type, bolts] : {Case{LASER_INDEX, WEAPON_LASER_4, 4}, {VULCAN_INDEX, WEAPON_VULCAN, 1}, {SPREADFIRE_INDEX, 20, 3}, {PLASMA_INDEX, WEAPON_PLASMA, 2}, {FUSION_INDEX, WEAPON_FUSION, 2}}) {
+    for (const auto [index, type, bolts] : {Case{LASER_INDEX, WEAPON_LASER_4, 4},
+                                            {VULCAN_INDEX, WEAPON_VULCAN, 1},
+                                            {SPREADFIRE_INDEX, 20, 3},
+                                            {PLASMA_INDEX, WEAPON_PLASMA, 2},
+                                            {FUSION_INDEX, WEAPON_FUSION, 2}}) {
         SCOPED_TRACE(index);
         powerup_grant_full_arsenal(200);
         test::place_ship(0);
@@ -66,7 +70,8 @@ TEST_F(Weapons, EachSecondaryLeavesTheShipAndASmartMissileBursts) {
     for (Secondary_weapon = 0; Secondary_weapon < MAX_SECONDARY_WEAPONS; ++Secondary_weapon) {
         player_fire_secondary();
         EXPECT_EQ(test::count_objects(OBJ_WEAPON, Secondary_weapon_types[Secondary_weapon]), 1);
-        EXPECT_EQ(local_player().secondary_ammo[Secondary_weapon], Secondary_weapon < SMART_INDEX ? 199 : 39);
+        EXPECT_EQ(local_player().secondary_ammo[Secondary_weapon],
+                  Secondary_weapon < SMART_INDEX ? 199 : 39);
     }
     object& smart = test::launch(WEAPON_SMART, segment_center(0) + vm_vector{0, 0, 20.0_fix});
     weapon_area_explosion(smart, smart.pos);
@@ -89,10 +94,15 @@ TEST_F(Weapons, AFusionChargeCountsForLessInANetgame) {
         int mode;
         fix charge, multiplier;
     };
-    for (const auto [mode, charge, multiplier] : {Case{0, 0, F1_0}, {0, 3.0_fix, 2.5_fix}, {0, 5.0_fix, 4.0_fix}, {GM_NETWORK, F1_0, 0.75_fix}, {GM_NETWORK, 3.0_fix, F1_0}}) {
+    for (const auto [mode, charge, multiplier] : {Case{0, 0, F1_0},
+                                                  {0, 3.0_fix, 2.5_fix},
+                                                  {0, 5.0_fix, 4.0_fix},
+                                                  {GM_NETWORK, F1_0, 0.75_fix},
+                                                  {GM_NETWORK, 3.0_fix, F1_0}}) {
         Game_mode = mode;
         Fusion_charge_level = charge;
-        EXPECT_EQ(test::launch(WEAPON_FUSION, ConsoleObject->pos).ctype.laser_info.multiplier, multiplier);
+        EXPECT_EQ(test::launch(WEAPON_FUSION, ConsoleObject->pos).ctype.laser_info.multiplier,
+                  multiplier);
     }
 }
 
@@ -111,7 +121,12 @@ TEST_F(Weapons, AnEmptyWeaponGivesWayToTheNextLowerButNeverToFusion) {
         fix energy;
         int rounds, to;
     };
-    for (const Case& c : {Case{VULCAN_INDEX, 0b11111, 50.0_fix, 0, LASER_INDEX}, {VULCAN_INDEX, 0b11110, 50.0_fix, 0, PLASMA_INDEX}, {VULCAN_INDEX, 0b10010, 50.0_fix, 0, LASER_INDEX}, {PLASMA_INDEX, 0b11111, 0, 9, VULCAN_INDEX}, {LASER_INDEX, 0b00011, 0, 9, VULCAN_INDEX}, {PLASMA_INDEX, 0b01111, 0, 0, LASER_INDEX}}) {
+    for (const Case& c : {Case{VULCAN_INDEX, 0b11111, 50.0_fix, 0, LASER_INDEX},
+                          {VULCAN_INDEX, 0b11110, 50.0_fix, 0, PLASMA_INDEX},
+                          {VULCAN_INDEX, 0b10010, 50.0_fix, 0, LASER_INDEX},
+                          {PLASMA_INDEX, 0b11111, 0, 9, VULCAN_INDEX},
+                          {LASER_INDEX, 0b00011, 0, 9, VULCAN_INDEX},
+                          {PLASMA_INDEX, 0b01111, 0, 0, LASER_INDEX}}) {
         Primary_weapon = c.from;
         local_player().primaries_owned = static_cast<uint8_t>(c.owned);
         local_player().energy = c.energy;
@@ -123,11 +138,15 @@ TEST_F(Weapons, AnEmptyWeaponGivesWayToTheNextLowerButNeverToFusion) {
 
 TEST_F(Weapons, EveryPowerupIsTakenUntilThereIsNoRoomForIt) {
     player& pilot = local_player();
-    for (const int id : {POW_ENERGY, POW_SHIELD, POW_LASER, POW_KEY_BLUE, POW_KEY_RED, POW_KEY_GOLD, POW_CONCUSSION_1, POW_QUAD_LASERS, POW_VULCAN, POW_SPREADFIRE, POW_PLASMA, POW_FUSION, POW_PROXIMITY, POW_HOMING_1, POW_SMART, POW_MEGA, POW_CLOAK, POW_INVULNERABILITY}) {
+    for (const int id :
+         {POW_ENERGY, POW_SHIELD, POW_LASER, POW_KEY_BLUE, POW_KEY_RED, POW_KEY_GOLD,
+          POW_CONCUSSION_1, POW_QUAD_LASERS, POW_VULCAN, POW_SPREADFIRE, POW_PLASMA, POW_FUSION,
+          POW_PROXIMITY, POW_HOMING_1, POW_SMART, POW_MEGA, POW_CLOAK, POW_INVULNERABILITY}) {
         int taken = 0;
         while (taken < 50 && collect(id))
             ++taken;
-        EXPECT_TRUE(taken > 0 && taken < 50) << "powerup " << id << " was taken " << taken << " times";
+        EXPECT_TRUE(taken > 0 && taken < 50)
+            << "powerup " << id << " was taken " << taken << " times";
     }
     for (const int id : {POW_CONCUSSION_4, POW_HOMING_4, POW_VULCAN_AMMO})
         EXPECT_FALSE(collect(id));

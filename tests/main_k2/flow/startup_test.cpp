@@ -1,3 +1,5 @@
+#include "game/startup_test.h"
+
 #include <gmock/gmock.h>
 
 #include "2d/palette.h"
@@ -8,7 +10,6 @@
 #include "flow/game.h"
 #include "flow/pilot.h"
 #include "flow/player.h"
-#include "game/startup_test.h"
 #include "misc/scramble.h"
 #include "multi/network.h"
 #include "platform/os/files.h"

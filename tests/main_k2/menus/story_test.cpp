@@ -46,7 +46,8 @@ int lit_pixels(const plat_rect& area) {
 }
 
 int green_pixels(const plat_rect& area) {
-    return count_pixels(area, [](uint32_t color) { return (color & 0xFF00) > 0x8000 && (color >> 16) < 0x40; });
+    return count_pixels(
+        area, [](uint32_t color) { return (color & 0xFF00) > 0x8000 && (color >> 16) < 0x40; });
 }
 
 TEST_F(Story, TheIntroHasSubtitlesAndCanBePaused) {
@@ -65,16 +66,19 @@ TEST_F(Story, TheIntroHasSubtitlesAndCanBePaused) {
 }
 
 TEST_F(Story, ADamagedMovieLibraryIsNamed) {
-    test::replace_file("other-h.mvl", std::vector<uint8_t>{'K', 'M', 'V', 'L', 0xFF, 0xFF, 0xFF, 0x7F});
-    const std::string message = test::fatal_message([&] { run_program([] { test::wait_seconds(5); }); });
+    test::replace_file("other-h.mvl",
+                       std::vector<uint8_t>{'K', 'M', 'V', 'L', 0xFF, 0xFF, 0xFF, 0x7F});
+    const std::string message =
+        test::fatal_message([&] { run_program([] { test::wait_seconds(5); }); });
     EXPECT_NE(message.find("Cannot open movie file <OTHER-H.MVL>"), std::string::npos) << message;
 }
 
 TEST_F(Story, ABriefingTypesItsSectionPageByPage) {
-    test::write_file("own.tex",
-                     "$S1\nnot this one\n$S2\n$Zbrief03.pcx\n$Bnone\n$B../none\n$D1 x.pcx 0 0 20 100 100 80\n"
-                     "$D99 x.pcx 0 0 0 0 9 9\n$U77\n$C9\n"
-                     "A line that is too long for its box, and so wraps.\n$P\n$Ra\nNo closing command");
+    test::write_file(
+        "own.tex",
+        "$S1\nnot this one\n$S2\n$Zbrief03.pcx\n$Bnone\n$B../none\n$D1 x.pcx 0 0 20 100 100 80\n"
+        "$D99 x.pcx 0 0 0 0 9 9\n$U77\n$C9\n"
+        "A line that is too long for its box, and so wraps.\n$P\n$Ra\nNo closing command");
     after_the_intro([&] {
         const plat_rect first_line = {40, 240, 220, 16};
         const plat_rect below_it = {40, 256, 220, 100};

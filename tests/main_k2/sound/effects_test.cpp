@@ -179,7 +179,8 @@ TEST_F(PositionedSoundTest, AnObjectsSoundMovesAndDiesWithIt) {
     play(sample::corridor(10), [] {
         install_test_sounds();
         Object_next_signature = 70'000;
-        const int objnum = object_create(OBJ_LIGHT, 0, 1, segment_center(1), nullptr, F1_0, CT_NONE, MT_NONE, RT_NONE);
+        const int objnum = object_create(OBJ_LIGHT, 0, 1, segment_center(1), nullptr, F1_0, CT_NONE,
+                                         MT_NONE, RT_NONE);
         EXPECT_EQ(digi_attach_to_object(1, Highest_object_index + 1, true, F1_0), -1);
         EXPECT_GE(digi_attach_to_object(1, objnum, true, F1_0), 0);
 

@@ -31,7 +31,9 @@ void write_songs(int count) {
         const std::string name = text_format("song%d.hmp", n);
         list += name + " melodic.bnk drum.bnk\r\n\r\n";
         const auto note = static_cast<uint8_t>(n);
-        test::write_file(name, test::hmp_file({{{0x80, MIDI_NOTE_ON, note, 100, 0xFF, MIDI_NOTE_OFF, note, 0}}}));
+        test::write_file(
+            name,
+            test::hmp_file({{{0x80, MIDI_NOTE_ON, note, 100, 0xFF, MIDI_NOTE_OFF, note, 0}}}));
     }
     write_text("vorlune.sng", list);
 }
@@ -39,7 +41,8 @@ void write_songs(int count) {
 void write_cd_tracks(int count, double seconds) {
     std::filesystem::create_directory("cdmusic");
     for (int track = 1; track <= count; ++track)
-        test::write_file(text_format("cdmusic/track%02d.ogg", track), test::fake_ogg_file(seconds, 8000));
+        test::write_file(text_format("cdmusic/track%02d.ogg", track),
+                         test::fake_ogg_file(seconds, 8000));
 }
 
 void let_play(double seconds) {
@@ -76,9 +79,11 @@ TEST_F(SongsTest, TheListHoldsSixToThirtySongs) {
     EXPECT_EQ(Songs[29].drum_bank.view(), "drum.bnk");
 
     write_songs(5);
-    EXPECT_NE(test::fatal_message(song_list_read).find("Must have at least 6 songs"), std::string::npos);
+    EXPECT_NE(test::fatal_message(song_list_read).find("Must have at least 6 songs"),
+              std::string::npos);
     std::filesystem::remove("vorlune.sng");
-    EXPECT_NE(test::fatal_message(song_list_read).find("Couldn't open vorlune.sng"), std::string::npos);
+    EXPECT_NE(test::fatal_message(song_list_read).find("Couldn't open vorlune.sng"),
+              std::string::npos);
 }
 
 TEST_F(SongsTest, LevelsTakeTheirSongsInRotation) {

@@ -15,7 +15,8 @@ namespace {
 class ExplosionTest : public RangeTest {
 protected:
     static void blast_at(int segnum, const blast_strength& blast, int parent = -1) {
-        explosion_create_blast(nullptr, segnum, segment_center(segnum), F1_0, VCLIP_SMALL_EXPLOSION, blast, parent);
+        explosion_create_blast(nullptr, segnum, segment_center(segnum), F1_0, VCLIP_SMALL_EXPLOSION,
+                               blast, parent);
     }
 };
 
@@ -40,7 +41,8 @@ TEST_F(ExplosionTest, ABlastFadesWithDistanceAndSparesItsParentsKind) {
 TEST_F(ExplosionTest, OnlyAStrongBlastSetsOffAMine) {
     on_range([] {
         const int segnum = segment_at(6);
-        const object& mine = Objects[Laser_create_new({}, segment_center(segnum), segnum, local_player().objnum, WEAPON_PROXIMITY, false)];
+        const object& mine = Objects[Laser_create_new(
+            {}, segment_center(segnum), segnum, local_player().objnum, WEAPON_PROXIMITY, false)];
         blast_at(segment_at(7), {F1_0, 40.0_fix, 700.0_fix});
         EXPECT_FALSE(mine.flags & OF_DEAD);
         blast_at(segment_at(7), {F1_0, 40.0_fix, 900.0_fix});
@@ -60,7 +62,8 @@ TEST_F(ExplosionTest, ARobotDiesInTwoStagesAndLeavesWhatThePlayerCanUse) {
         test::wait_until([] { return !objects_of(OBJ_POWERUP).empty(); }, 0.25);
         EXPECT_EQ(objects_of(OBJ_POWERUP, POW_VULCAN).at(0)->ctype.powerup_info.count, 196);
         EXPECT_EQ(robot.type, OBJ_ROBOT);
-        EXPECT_EQ(std::ssize(objects_of(OBJ_DEBRIS)), Polygon_models[robot.rtype.pobj_info.model_num].n_models - 1);
+        EXPECT_EQ(std::ssize(objects_of(OBJ_DEBRIS)),
+                  Polygon_models[robot.rtype.pobj_info.model_num].n_models - 1);
 
         std::set<int> replacements;
         for (int i = 0; i < 20; ++i) {
@@ -71,7 +74,9 @@ TEST_F(ExplosionTest, ARobotDiesInTwoStagesAndLeavesWhatThePlayerCanUse) {
         EXPECT_EQ(replacements, (std::set{POW_SHIELD, POW_VULCAN_AMMO}));
 
         test::wait_seconds(5);
-        EXPECT_EQ(test::count_objects(OBJ_ROBOT) + test::count_objects(OBJ_DEBRIS) + test::count_objects(OBJ_FIREBALL), 0);
+        EXPECT_EQ(test::count_objects(OBJ_ROBOT) + test::count_objects(OBJ_DEBRIS) +
+                      test::count_objects(OBJ_FIREBALL),
+                  0);
     });
 }
 
@@ -79,12 +84,18 @@ TEST_F(ExplosionTest, NetgameDropsAreBoundedAndChecked) {
     on_range([] {
         const auto drop = [](object_type type, int id, int count) {
             Net_create_loc = 0;
-            return object_create_contained(type, id, count, {}, segment_center(segment_at(5)), segment_at(5));
+            return object_create_contained(type, id, count, {}, segment_center(segment_at(5)),
+                                           segment_at(5));
         };
-        EXPECT_NE(test::fatal_message([&] { drop(OBJ_CLUTTER, 0, 1); }).find("Illegal type (11)"), std::string::npos);
+        EXPECT_NE(test::fatal_message([&] { drop(OBJ_CLUTTER, 0, 1); }).find("Illegal type (11)"),
+                  std::string::npos);
 
         const ScopedValue netgame(Game_mode, GM_MULTI & ~GM_NETWORK);
-        for (const auto& [type, id] : {std::pair{OBJ_CLUTTER, 0}, {OBJ_ROBOT, -1}, {OBJ_ROBOT, 127}, {OBJ_POWERUP, -1}, {OBJ_POWERUP, 127}})
+        for (const auto& [type, id] : {std::pair{OBJ_CLUTTER, 0},
+                                       {OBJ_ROBOT, -1},
+                                       {OBJ_ROBOT, 127},
+                                       {OBJ_POWERUP, -1},
+                                       {OBJ_POWERUP, 127}})
             EXPECT_EQ(drop(type, id, 1), -1);
         drop(OBJ_POWERUP, POW_EXTRA_LIFE, 100);
         drop(OBJ_ROBOT, sample::BOT_DRONE, 100);

@@ -26,7 +26,9 @@ protected:
     }
 
     static void wait_until_gone(const object& obj) {
-        test::wait_until([&obj, signature = obj.signature] { return obj.type == OBJ_NONE || obj.signature != signature; });
+        test::wait_until([&obj, signature = obj.signature] {
+            return obj.type == OBJ_NONE || obj.signature != signature;
+        });
     }
 };
 
@@ -82,7 +84,8 @@ TEST_F(FiringTest, SpreadfireAndHelixTurnTheirLineOfBolts) {
                 fire_primary(index);
                 std::set<std::pair<fix, fix>> line;
                 for (const object* bolt : objects_of(OBJ_WEAPON))
-                    line.emplace(bolt->mtype.phys_info.velocity.x, bolt->mtype.phys_info.velocity.y);
+                    line.emplace(bolt->mtype.phys_info.velocity.x,
+                                 bolt->mtype.phys_info.velocity.y);
                 EXPECT_EQ(line.size(), objects_of(OBJ_WEAPON).size());
                 spreads.insert(*line.begin());
             }
@@ -97,7 +100,8 @@ TEST_F(FiringTest, FusionChargesWhileTheKeyIsHeldAndKicks) {
         Primary_weapon = FUSION_INDEX;
         test::hold_key(KEY_LCTRL, 1);
         test::wait_until([] { return !objects_of(OBJ_WEAPON).empty(); }, 1);
-        EXPECT_NEAR(objects_of(OBJ_WEAPON, WEAPON_FUSION).at(0)->ctype.laser_info.multiplier, 1.5_fix, 0.1_fix);
+        EXPECT_NEAR(objects_of(OBJ_WEAPON, WEAPON_FUSION).at(0)->ctype.laser_info.multiplier,
+                    1.5_fix, 0.1_fix);
         EXPECT_EQ(Fusion_charge_level, 0);
         EXPECT_LT(ConsoleObject->mtype.phys_info.velocity.z, -10.0_fix);
     });
@@ -150,7 +154,8 @@ TEST_F(FiringTest, EachSecondaryCostsOneAndHurtsWhatItHits) {
             const object& shot = fire_secondary(index);
             EXPECT_EQ(local_player().secondary_ammo[index], 3);
             EXPECT_EQ(Next_secondary_fire_time, Game_clock + Weapon_info[shot.id].fire_wait);
-            EXPECT_EQ(ConsoleObject->mtype.phys_info.velocity.z < 0, index == MEGA_INDEX || index == EARTHSHAKER_INDEX);
+            EXPECT_EQ(ConsoleObject->mtype.phys_info.velocity.z < 0,
+                      index == MEGA_INDEX || index == EARTHSHAKER_INDEX);
             if (index == PROXIMITY_INDEX || index == SMART_MINE_INDEX) {
                 test::place_ship(segment_at(7));
                 target.control_type = CT_NONE;  // it drifts into the mine
@@ -265,7 +270,9 @@ TEST_F(FiringTest, BadFiguresAndBadShotsFromPeersDoNoHarm) {
         EXPECT_EQ(player_fire_primary(), 1);
 
         clear_range();
-        object& peer = Objects[object_create(OBJ_PLAYER, 1, segment_at(3), segment_center(segment_at(3)), nullptr, F1_0, CT_NONE, MT_NONE, RT_NONE)];
+        object& peer =
+            Objects[object_create(OBJ_PLAYER, 1, segment_at(3), segment_center(segment_at(3)),
+                                  nullptr, F1_0, CT_NONE, MT_NONE, RT_NONE)];
         Primary_weapon = PLASMA_INDEX;
         for (const auto& [index, level] : {std::pair{10, 0}, {-1, 0}, {0, 6}, {0, -1}})
             EXPECT_EQ(Laser_fire_primary_by_index(object_number(peer), index, level, 0, 1), 0);

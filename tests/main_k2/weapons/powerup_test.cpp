@@ -46,10 +46,11 @@ TEST_F(PowerupTest, SecondariesAreCollectedUpToTheirCaps) {
         int id, index, pack, cap;
     };
     static constexpr Case CASES[] = {
-        {POW_CONCUSSION_1, 0, 1, 20}, {POW_CONCUSSION_4, 0, 4, 20}, {POW_HOMING_1, 1, 1, 10}, {POW_HOMING_4, 1, 4, 10},
-        {POW_PROXIMITY, 2, 4, 10}, {POW_SMART, 3, 1, 5}, {POW_MEGA, 4, 1, 5}, {POW_FLASH_1, 5, 1, 20}, {POW_FLASH_4, 5, 4, 20},
-        {POW_GUIDED_1, 6, 1, 20}, {POW_GUIDED_4, 6, 4, 20}, {POW_SMART_MINE, 7, 4, 15}, {POW_MERCURY_1, 8, 1, 10},
-        {POW_MERCURY_4, 8, 4, 10}, {POW_EARTHSHAKER, 9, 1, 10},
+        {POW_CONCUSSION_1, 0, 1, 20}, {POW_CONCUSSION_4, 0, 4, 20}, {POW_HOMING_1, 1, 1, 10},
+        {POW_HOMING_4, 1, 4, 10},     {POW_PROXIMITY, 2, 4, 10},    {POW_SMART, 3, 1, 5},
+        {POW_MEGA, 4, 1, 5},          {POW_FLASH_1, 5, 1, 20},      {POW_FLASH_4, 5, 4, 20},
+        {POW_GUIDED_1, 6, 1, 20},     {POW_GUIDED_4, 6, 4, 20},     {POW_SMART_MINE, 7, 4, 15},
+        {POW_MERCURY_1, 8, 1, 10},    {POW_MERCURY_4, 8, 4, 10},    {POW_EARTHSHAKER, 9, 1, 10},
     };
     on_range([] {
         for (const Case& c : CASES) {

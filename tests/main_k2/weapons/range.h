@@ -61,7 +61,8 @@ protected:
 
     // It stands still and takes any number of hits.
     static object& put_robot(int segnum, int type = sample::BOT_DRONE) {
-        object& robot = Objects[object_create_contained(OBJ_ROBOT, type, 1, {}, segment_center(segnum), segnum)];
+        object& robot = Objects[object_create_contained(OBJ_ROBOT, type, 1, {},
+                                                        segment_center(segnum), segnum)];
         for (const object* shield : objects_of(OBJ_POWERUP))
             object_delete(object_number(*shield));
         robot.mtype.phys_info.velocity = {};

@@ -13,10 +13,14 @@ TEST_F(SelectionTest, AWeaponKeyAlternatesAndRemembers) {
         test::hit_key(KEY_1);
         EXPECT_EQ(last_message(), "");
         test::hit_key(KEY_3);
-        EXPECT_EQ(last_message(), Game_text[TXT_DONT_HAVE] + " " + weapon_name(SPREADFIRE_INDEX, CLASS_PRIMARY) + "!");
+        EXPECT_EQ(last_message(), Game_text[TXT_DONT_HAVE] + " " +
+                                      weapon_name(SPREADFIRE_INDEX, CLASS_PRIMARY) + "!");
 
         own_everything();
-        for (const auto& [key, index] : {std::pair{KEY_3, SPREADFIRE_INDEX}, {KEY_3, HELIX_INDEX}, {KEY_4, PLASMA_INDEX}, {KEY_3, HELIX_INDEX}}) {
+        for (const auto& [key, index] : {std::pair{KEY_3, SPREADFIRE_INDEX},
+                                         {KEY_3, HELIX_INDEX},
+                                         {KEY_4, PLASMA_INDEX},
+                                         {KEY_3, HELIX_INDEX}}) {
             test::hit_key(key);
             EXPECT_EQ(Primary_weapon, index);
         }
@@ -78,7 +82,8 @@ TEST_F(SelectionTest, TheReorderMenuMovesAWeaponDown) {
         test::hit_key(KEY_SHIFTED | KEY_DOWN);
         test::hit_key(KEY_ESC);
         test::wait_game_frames(1);
-        EXPECT_EQ(Secondary_autoselect_order, (autoselect_order{8, 4, 9, 3, 1, 5, 0, AUTOSELECT_CUTOFF, 7, 6, 2}));
+        EXPECT_EQ(Secondary_autoselect_order,
+                  (autoselect_order{8, 4, 9, 3, 1, 5, 0, AUTOSELECT_CUTOFF, 7, 6, 2}));
     });
 }
 

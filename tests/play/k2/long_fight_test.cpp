@@ -58,8 +58,8 @@ public:
 
 private:
     void change_course() {
-        for (const int key : {KEY_A, KEY_Z, KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_LCTRL, KEY_SPACE,
-                              KEY_F, KEY_B}) {
+        for (const int key :
+             {KEY_A, KEY_Z, KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_LCTRL, KEY_SPACE, KEY_F, KEY_B}) {
             if (dice_.next() % 3 == 0)
                 key_on_press(key);
             else
@@ -83,8 +83,9 @@ private:
         local_player().flags |= PLAYER_FLAGS_INVULNERABLE;
         local_player().invulnerability_start = Game_clock;
         for (object& obj : object_slots()) {
-            const bool vital = obj.type == OBJ_CNTRLCEN ||
-                               (obj.type == OBJ_ROBOT && (obj.id == BOT_BOSS_WARDEN || obj.signature % 2));
+            const bool vital =
+                obj.type == OBJ_CNTRLCEN ||
+                (obj.type == OBJ_ROBOT && (obj.id == BOT_BOSS_WARDEN || obj.signature % 2));
             if (vital && obj.shields > 0)
                 obj.shields = 10000.0_fix;
         }
@@ -162,7 +163,8 @@ private:
 TEST(Determinism, TheSameSeedAndInputsGiveTheSameWorldTwice) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string hash = Fight().world_hash();
-    EXPECT_EXIT((std::fputs(hash.c_str(), stderr), std::_Exit(0)), testing::ExitedWithCode(0), hash);
+    EXPECT_EXIT((std::fputs(hash.c_str(), stderr), std::_Exit(0)), testing::ExitedWithCode(0),
+                hash);
 }
 
 }  // namespace

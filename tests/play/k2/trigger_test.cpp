@@ -1,9 +1,10 @@
 // Every kind of trigger, flown through and shot.
+#include "world/trigger.h"
+
 #include "data/ids.h"
 #include "game/simulation.h"
 #include "sample_data/mines/lighting.h"
 #include "world/side_lights.h"
-#include "world/trigger.h"
 
 namespace {
 

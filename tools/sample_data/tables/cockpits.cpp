@@ -30,11 +30,11 @@ constexpr Recess SECOND_GAME_RECESSES[] = {
     {{273, 185, 30, 8}, {544, 443, 60, 18}},   // bombs
 };
 constexpr Recess STATUS_BAR_RECESSES[] = {
-    {{11, 153, 16, 45}, {26, 390, 32, 88}},    // keys
-    {{34, 153, 56, 44}, {68, 381, 112, 93}},   // primary weapon
-    {{98, 153, 16, 44}, {196, 382, 33, 93}},   // energy and afterburner
-    {{123, 163, 35, 32}, {247, 395, 70, 76}},  // shield
-    {{133, 153, 17, 9}, {264, 377, 36, 16}},   // its number
+    {{11, 153, 16, 45}, {26, 390, 32, 88}},     // keys
+    {{34, 153, 56, 44}, {68, 381, 112, 93}},    // primary weapon
+    {{98, 153, 16, 44}, {196, 382, 33, 93}},    // energy and afterburner
+    {{123, 163, 35, 32}, {247, 395, 70, 76}},   // shield
+    {{133, 153, 17, 9}, {264, 377, 36, 16}},    // its number
     {{169, 153, 56, 44}, {338, 381, 112, 93}},  // secondary weapon
     {{234, 155, 70, 40}, {470, 392, 148, 76}},  // score and lives
 };
@@ -59,12 +59,14 @@ public:
         }
         const int edge = high_ ? 3 : 1;
         const auto inside = [&](int x, int y) {
-            return is_solid(mask.at(std::clamp(x, 0, mask.width() - 1), std::min(y, mask.height() - 1)));
+            return is_solid(
+                mask.at(std::clamp(x, 0, mask.width() - 1), std::min(y, mask.height() - 1)));
         };
         image_.paint(image_.bounds(), [&](int x, int y) {
             if (!inside(x, y))
                 return image_.at(x, y);
-            const bool at_side = !inside(x - edge, y) || !inside(x + edge, y) || !inside(x, y + edge);
+            const bool at_side =
+                !inside(x - edge, y) || !inside(x + edge, y) || !inside(x, y + edge);
             const float rim = !inside(x, y - edge) ? 1.7f : at_side ? 0.55f : 1;
             return colour * (rim * sheen(x, y));
         });
@@ -102,8 +104,8 @@ public:
     void label(Point middle, std::string_view text, Colour colour) {
         const int scale = high_ ? 2 : 1;
         const Point p = place(middle);
-        image_.text(static_cast<int>(p.x) - Image::text_width(text, scale) / 2, static_cast<int>(p.y),
-                    text, colour, scale);
+        image_.text(static_cast<int>(p.x) - Image::text_width(text, scale) / 2,
+                    static_cast<int>(p.y), text, colour, scale);
     }
 
     const Image& image() const { return image_; }
@@ -112,9 +114,13 @@ private:
     int scale_x(int x) const { return high_ ? 2 * x : x; }
     int scale_y(int y) const { return high_ ? y * 12 / 5 : y; }
 
-    Point place(Point p) const { return high_ ? Point{2 * p.x, 2.4f * p.y - top_} : Point{p.x, p.y - top_}; }
+    Point place(Point p) const {
+        return high_ ? Point{2 * p.x, 2.4f * p.y - top_} : Point{p.x, p.y - top_};
+    }
 
-    Rect scaled(Rect r) const { return {scale_x(r.x), scale_y(r.y) - top_, scale_x(r.w), scale_y(r.h)}; }
+    Rect scaled(Rect r) const {
+        return {scale_x(r.x), scale_y(r.y) - top_, scale_x(r.w), scale_y(r.h)};
+    }
 
     Rect area_of(const Recess& recess) const {
         Rect area = high_ ? recess.high : recess.low;
@@ -140,10 +146,12 @@ Image cockpit(Game game, bool high) {
     constexpr Colour LETTERING = STEEL * 0.95f;
     Console console(high);
     console.slab({{0, 26}, {6, 52}, {6, 84}, {0, 104}}, CONSOLE * 0.6f);
-    console.slab({{0, 141}, {50, 141}, {64, 126}, {160, 126}, {160, 200}, {0, 200}}, CONSOLE * 0.7f);
+    console.slab({{0, 141}, {50, 141}, {64, 126}, {160, 126}, {160, 200}, {0, 200}},
+                 CONSOLE * 0.7f);
     console.slab({{0, 147}, {54, 147}, {58, 144}, {128, 144}, {128, 200}, {0, 200}}, CONSOLE);
-    console.slab({{139, 130}, {146, 124}, {160, 124}, {160, 200}, {132, 200}, {132, 152}, {139, 144}},
-                 CONSOLE * 1.1f);
+    console.slab(
+        {{139, 130}, {146, 124}, {160, 124}, {160, 200}, {132, 200}, {132, 152}, {139, 144}},
+        CONSOLE * 1.1f);
     console.louvres({6, 152, 30, 14});
     console.louvres({292, 152, 23, 27});
     console.louvres({135, 158, 7, 28});
@@ -161,7 +169,8 @@ Image cockpit(Game game, bool high) {
 Image rear_view(bool high) {
     Console console(high);
     console.slab({{0, 40}, {14, 120}, {44, 160}, {0, 160}}, CONSOLE * 0.6f);
-    console.slab({{0, 150}, {40, 150}, {60, 164}, {160, 164}, {160, 200}, {0, 200}}, CONSOLE * 0.8f);
+    console.slab({{0, 150}, {40, 150}, {60, 164}, {160, 164}, {160, 200}, {0, 200}},
+                 CONSOLE * 0.8f);
     console.slab({{14, 200}, {20, 140}, {34, 132}, {62, 132}, {76, 140}, {82, 200}}, CONSOLE);
     for (const int x : {28, 252}) {
         console.louvres({x, 146, 40, 36});
@@ -191,7 +200,8 @@ void add_cockpits(Tables& tables) {
         if (high && !tables.second_game())
             break;
         const std::string suffix = high ? "b" : "";
-        tables.cockpits.push_back(tables.add_bitmap("cockpit" + suffix, cockpit(tables.game, high)));
+        tables.cockpits.push_back(
+            tables.add_bitmap("cockpit" + suffix, cockpit(tables.game, high)));
         tables.cockpits.push_back(tables.add_bitmap("rear" + suffix, rear_view(high)));
         tables.cockpits.push_back(tables.add_bitmap("status" + suffix, status_bar(high)));
     }

@@ -12,7 +12,14 @@ constexpr int MAX_POINTS = 200;
 constexpr size_t MAX_SKINS = 10;
 constexpr size_t MAX_CODE_SIZE = 0x7fff;
 
-enum Operation { END = 0, FLAT_POLYGON = 2, TEXTURED_POLYGON = 3, SORT = 4, SUBMODEL = 6, POINTS_AT = 7 };
+enum Operation {
+    END = 0,
+    FLAT_POLYGON = 2,
+    TEXTURED_POLYGON = 3,
+    SORT = 4,
+    SUBMODEL = 6,
+    POINTS_AT = 7
+};
 
 // Something that is drawn as a whole: a solid, or a limb.
 struct Piece {
@@ -55,7 +62,8 @@ void try_partings(Vec normal, std::vector<Piece> pieces, Parting& best) {
         const float high = extent_along(normal, {pieces.begin(), cut}).high;
         const float low = extent_along(normal, {cut, pieces.end()}).low;
         if (high - low < best.overlap)
-            best = {normal, (high + low) / 2, high - low, {pieces.begin(), cut}, {cut, pieces.end()}};
+            best = {
+                normal, (high + low) / 2, high - low, {pieces.begin(), cut}, {cut, pieces.end()}};
     }
 }
 
@@ -93,7 +101,8 @@ int fifteen_bits(Colour colour) {
 
 class Compiler {
 public:
-    Compiler(Game game, std::vector<Skin> skin_order) : game_(game), skins_(std::move(skin_order)) {}
+    Compiler(Game game, std::vector<Skin> skin_order)
+        : game_(game), skins_(std::move(skin_order)) {}
 
     // The code opens with the sorting of the limbs. The body is called like a limb that never
     // turns, so that its own block draws nothing else when it is a wreck or is materialising.
@@ -120,7 +129,8 @@ public:
             submodel(solids);
         }
         if (points_ > MAX_POINTS || skins_.size() > MAX_SKINS || out_.size() > MAX_CODE_SIZE)
-            throw std::length_error("a model of " + std::to_string(points_) + " points is too rich");
+            throw std::length_error("a model of " + std::to_string(points_) +
+                                    " points is too rich");
         model.code = out_.data();
         return model;
     }
@@ -247,14 +257,14 @@ Solids Design::solids() const {
 
 int object_bitmap(Tables& tables, Skin skin) {
     constexpr int FRAMES = 8;
-    const int number = static_cast<int>(std::ranges::find(tables.skins, skin) - tables.skins.begin());
+    const int number =
+        static_cast<int>(std::ranges::find(tables.skins, skin) - tables.skins.begin());
     if (number < std::ssize(tables.skins))
         return number;
     const bool animated = skin.pattern >= Pattern::CORE;
-    const std::vector<int> frames =
-        tables.add_frames("skin" + std::to_string(number), animated ? FRAMES : 1,
-                          skin.shines() ? UNLIT : PLAIN,
-                          [&](float phase) { return skin_image(skin, phase); });
+    const std::vector<int> frames = tables.add_frames(
+        "skin" + std::to_string(number), animated ? FRAMES : 1, skin.shines() ? UNLIT : PLAIN,
+        [&](float phase) { return skin_image(skin, phase); });
     tables.skins.push_back(skin);
     tables.object_bitmaps.push_back(frames[0]);
     const EffectRecord effect{.clip = {frames, 0.08f}, .object_texture = number};

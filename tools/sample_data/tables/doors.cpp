@@ -94,8 +94,8 @@ Colour iris_at(float u, float v, float aperture, Colour colour, Colour hole) {
 }
 
 Image iris_door(float open) {
-    return framed(texture([&](float u, float v) { return iris_at(u, v, 1.15f * open, TEAL, CLEAR); }),
-                  STEEL);
+    return framed(
+        texture([&](float u, float v) { return iris_at(u, v, 1.15f * open, TEAL, CLEAR); }), STEEL);
 }
 
 Image hatch(float open) {
@@ -153,23 +153,28 @@ void add_briefing_door(Tables& tables) {
 
 void add_doors(Tables& tables) {
     using Record = WallClipRecord;
-    const Record quick{.play_time = 0.7, .open_sound = SFX_DOOR_OPENS, .close_sound = SFX_DOOR_CLOSES};
-    const Record heavy{.play_time = 1, .open_sound = SFX_HEAVY_DOOR_OPENS,
-                       .close_sound = SFX_HEAVY_DOOR_CLOSES};
-    const Record secret{.play_time = 1, .open_sound = SFX_SECRET_DOOR,
-                        .close_sound = SFX_SECRET_DOOR, .flags = Record::HIDDEN};
+    const Record quick{
+        .play_time = 0.7, .open_sound = SFX_DOOR_OPENS, .close_sound = SFX_DOOR_CLOSES};
+    const Record heavy{
+        .play_time = 1, .open_sound = SFX_HEAVY_DOOR_OPENS, .close_sound = SFX_HEAVY_DOOR_CLOSES};
+    const Record secret{.play_time = 1,
+                        .open_sound = SFX_SECRET_DOOR,
+                        .close_sound = SFX_SECRET_DOOR,
+                        .flags = Record::HIDDEN};
     const Record blastable{.play_time = 1, .flags = Record::BLASTABLE | Record::EXPLODES};
     const auto add = [&](WallClip clip, const Record& record, auto&& paint) {
         add_clip(tables, clip, record, paint);
     };
-    const auto add_made_of = [&](WallClip clip, const Record& record, const Image& face, auto&& move) {
+    const auto add_made_of = [&](WallClip clip, const Record& record, const Image& face,
+                                 auto&& move) {
         add(clip, record, [&](float open) { return move(face, open); });
     };
 
     tables.wall_clips.resize(WALL_CLIP_COUNT);
     add(CLIP_DOOR_SLIDING, quick, sliding_door);
     add(CLIP_DOOR_IRIS, quick, iris_door);
-    add(CLIP_DOOR_SHUTTER, heavy, [](float open) { return framed(raised(shutter_face(RUST), open), STEEL); });
+    add(CLIP_DOOR_SHUTTER, heavy,
+        [](float open) { return framed(raised(shutter_face(RUST), open), STEEL); });
     add(CLIP_DOOR_BLUE, heavy, [](float open) { return keyed_door(BLUE, open); });
     add(CLIP_DOOR_RED, heavy, [](float open) { return keyed_door(RED, open); });
     add(CLIP_DOOR_GOLD, heavy, [](float open) { return keyed_door(YELLOW, open); });

@@ -138,8 +138,8 @@ Bytes hoard_file() {
         out.i16(size).i16(size);
         write_frames(out, 1, [&](float phase) { return orb(GREEN, phase, size); });
     }
-    for (const int sound : {SOUND_YOU_GOT_ORB, SOUND_FRIEND_GOT_ORB, SOUND_OPPONENT_GOT_ORB,
-                            SOUND_OPPONENT_SCORED}) {
+    for (const int sound :
+         {SOUND_YOU_GOT_ORB, SOUND_FRIEND_GOT_ORB, SOUND_OPPONENT_GOT_ORB, SOUND_OPPONENT_SCORED}) {
         for (const int rate : {LOW_SAMPLE_RATE, HIGH_SAMPLE_RATE}) {
             const Bytes samples = synthesise_sound(sound, rate);
             out.i32(samples.size()).bytes(samples);

@@ -135,7 +135,8 @@ Image exit_sign() {
 }
 
 Image arrow_sign() {
-    constexpr Point ARROW[] = {{32, 14}, {47, 32}, {38, 32}, {38, 50}, {26, 50}, {26, 32}, {17, 32}};
+    constexpr Point ARROW[] = {{32, 14}, {47, 32}, {38, 32}, {38, 50},
+                               {26, 50}, {26, 32}, {17, 32}};
     Image image = blank_texture();
     image.polygon(ARROW, YELLOW * 0.8f);
     image.noise(WHOLE, 0.3f, 8, 82);

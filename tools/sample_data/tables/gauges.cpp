@@ -76,7 +76,8 @@ Image afterburner_bar(Size size, int rows, float lean, float right_edge) {
 Image column(Size size, int foot, Colour colour) {
     Image image(size.w, size.h, BLACK);
     image.paint({1, 0, size.w - 2, size.h - foot}, [&](int x, int y) {
-        return colour * ((y % 3 == 2 ? 0.4f : 1) * (1 - std::abs(x + 0.5f - size.w / 2.0f) / size.w));
+        return colour *
+               ((y % 3 == 2 ? 0.4f : 1) * (1 - std::abs(x + 0.5f - size.w / 2.0f) / size.w));
     });
     return image;
 }
@@ -108,8 +109,9 @@ Image cross_hair(Size size, bool ready) {
     Image image(size.w, size.h);
     image.fill({0, size.h / 2, size.w, 1}, ready ? READY : NOT_READY);
     image.fill({size.w / 2, 0, 1, size.h}, ready ? READY : NOT_READY);
-    image.fill({size.w / 2 - size.w / 8, size.h / 2 - size.h / 6, size.w / 8 * 2 + 1, size.h / 6 * 2 + 1},
-               CLEAR);
+    image.fill(
+        {size.w / 2 - size.w / 8, size.h / 2 - size.h / 6, size.w / 8 * 2 + 1, size.h / 6 * 2 + 1},
+        CLEAR);
     return image;
 }
 
@@ -132,7 +134,8 @@ Image launcher_marks(Size size, int state) {
         image.fill({0, 0, mark, mark}, state == 1 ? ORANGE : NOT_READY);
         image.fill({size.w - mark, 0, mark, mark}, state == 2 ? ORANGE : NOT_READY);
     } else {
-        image.fill({(size.w - mark) / 2, size.h - mark, mark | 1, mark}, state == 4 ? ORANGE : NOT_READY);
+        image.fill({(size.w - mark) / 2, size.h - mark, mark | 1, mark},
+                   state == 4 ? ORANGE : NOT_READY);
     }
     return image;
 }
@@ -151,10 +154,12 @@ public:
         add(ship_from_above(pick(Size{9, 7}, {18, 16}), PLAYER_COLOURS[0]));
         for (const Colour colour : PLAYER_COLOURS)
             add(on_black(ship_from_above({ship_area().w, ship_area().h}, colour)));
-        add_reticle(pick(Size{9, 5}, {17, 11}), pick(Size{31, 5}, {61, 12}), pick(Size{25, 9}, {49, 22}));
+        add_reticle(pick(Size{9, 5}, {17, 11}), pick(Size{31, 5}, {61, 12}),
+                    pick(Size{25, 9}, {49, 22}));
         for (const bool on : {true, false})
             add(lock_warning(pick(Size{30, 11}, {60, 26}), pick(1, 2), on));
-        add_reticle(pick(Size{5, 3}, {9, 5}), pick(Size{17, 3}, {33, 6}), pick(Size{13, 7}, {25, 10}));
+        add_reticle(pick(Size{5, 3}, {9, 5}), pick(Size{17, 3}, {33, 6}),
+                    pick(Size{13, 7}, {25, 10}));
         for (const Colour colour : KEY_COLOURS)
             add(key_card(pick(Size{7, 7}, {12, 14}), colour, true));
         if (!tables_.second_game())

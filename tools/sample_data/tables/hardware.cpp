@@ -76,14 +76,16 @@ Solids coil_cannon(int coils, Colour colour) {
     Solids front{loft(6, MACHINERY, {{-0.2, 0.14}, {0.7, 0.14}, {0.95}}).band(1, light(colour))};
     for (int i = 0; i < coils; i++) {
         const float z = -0.08f + 0.75f * i / coils;
-        front.push_back(loft(8, light(colour), {{z, 0.3f - 0.03f * i}, {z + 0.11f, 0.3f - 0.03f * i}}));
+        front.push_back(
+            loft(8, light(colour), {{z, 0.3f - 0.03f * i}, {z + 0.11f, 0.3f - 0.03f * i}}));
     }
     return with_breech(front, STEEL);
 }
 
 Solids rocket(Colour nose, Colour body, float girth) {
-    const Solid hull = loft(6, paint(body), {{-0.9, girth * 0.8f}, {-0.3, girth}, {0.4, girth},
-                                             {0.75, girth * 0.65f}, {1}});
+    const Solid hull =
+        loft(6, paint(body),
+             {{-0.9, girth * 0.8f}, {-0.3, girth}, {0.4, girth}, {0.75, girth * 0.65f}, {1}});
     const Solid fin = loft(4, paint(nose), {{-0.9, 0.13, 0.02, 0, 0.1}, {-0.35, 0.01, 0.02}});
     Solids all = barrels(4, girth * 1.1f, fin);
     all.push_back(hull.band(2, paint(nose)).band(3, paint(nose)).back(ENGINE));
@@ -98,18 +100,20 @@ Design ship_design(Colour colour) {
     const Skin wing = stripe(colour);
     const Skin trim = plate(colour);
     const Solid hull = loft(4, HULL, {{-2.6, 0.9, 0.55}, {0.6, 0.9, 0.55}, {4, 0.25, 0.12, -0.35}});
-    Design design({hull.band(1, trim),
-                   loft(4, GLASS, {{-1.4, 0.4, 0.05, 0.6}, {-0.2, 0.55, 0.35, 0.9}, {0.8, 0.4, 0.05, 0.6}})});
+    Design design(
+        {hull.band(1, trim),
+         loft(4, GLASS, {{-1.4, 0.4, 0.05, 0.6}, {-0.2, 0.55, 0.35, 0.9}, {0.8, 0.4, 0.05, 0.6}})});
     design.limbs_both(
         {.pivot = {0.9, 0, -1},
-         .solids = {loft(4, MACHINERY, {{-3, 0.5}, {0, 0.5}, {0.6, 0.3}}).back(ENGINE).at({1.4, 0, 0}),
-                    loft(4, wing, {{0, 1.2, 0.14}, {1.7, 0.55, 0.06, -0.7, 0.6}})
-                        .turned({0, 90})
-                        .at({1.9, 0, -1.2}),
-                    loft(4, trim, {{0, 0.07, 0.8}, {1.3, 0.05, 0.35, 0.6, 0.5}})
-                        .upright()
-                        .at({1.4, 0.5, -2}),
-                    beam(MACHINERY, {3.75, -0.7, -2.2}, {3.75, -0.7, 1.2}, 0.16, 0.1)}});
+         .solids = {
+             loft(4, MACHINERY, {{-3, 0.5}, {0, 0.5}, {0.6, 0.3}}).back(ENGINE).at({1.4, 0, 0}),
+             loft(4, wing, {{0, 1.2, 0.14}, {1.7, 0.55, 0.06, -0.7, 0.6}})
+                 .turned({0, 90})
+                 .at({1.9, 0, -1.2}),
+             loft(4, trim, {{0, 0.07, 0.8}, {1.3, 0.05, 0.35, 0.6, 0.5}})
+                 .upright()
+                 .at({1.4, 0.5, -2}),
+             beam(MACHINERY, {3.75, -0.7, -2.2}, {3.75, -0.7, 1.2}, 0.16, 0.1)}});
     for (const Vec muzzle : {Vec{2.2, -0.7, 1}, {3.6, -1.3, 0.5}, {1.5, -1.3, 1}})
         design.gun(mirrored(muzzle)).gun(muzzle);
     design.gun({0, -1, 3.2}).gun({0, -1.6, 0});

@@ -6,8 +6,8 @@
 namespace sample {
 
 // As in the kill list.
-constexpr Colour PLAYER_COLOURS[] = {mix(BLUE, WHITE, 0.2f), RED,  GREEN * 0.75f, MAGENTA,
-                                     ORANGE,                 RUST, MOSS,          YELLOW};
+constexpr Colour PLAYER_COLOURS[] = {
+    mix(BLUE, WHITE, 0.2f), RED, GREEN * 0.75f, MAGENTA, ORANGE, RUST, MOSS, YELLOW};
 
 Design ship_design(Colour colour);
 

@@ -22,7 +22,10 @@ Image energy_star(float phase) {
 
 Solids key_shape(Colour colour) {
     const Skin skin = paint(colour);
-    return {loft(8, skin, {{-0.12, 0.42}, {0.12, 0.42}}).front(eye(colour)).back(eye(colour)).at({0, 0.48, 0}),
+    return {loft(8, skin, {{-0.12, 0.42}, {0.12, 0.42}})
+                .front(eye(colour))
+                .back(eye(colour))
+                .at({0, 0.48, 0}),
             box(skin, {0.11, 0.5, 0.1}).at({0, -0.42, 0}),
             box(skin, {0.16, 0.08, 0.1}).at({0.26, -0.8, 0}),
             box(skin, {0.12, 0.08, 0.1}).at({0.22, -0.5, 0})};
@@ -40,7 +43,8 @@ Solids four_of(const Solids& shape, float scale, float spread) {
 Solids ammunition_box(Colour colour) {
     Solids all{box(stripe(colour), {0.6, 0.3, 0.32}).at({0, -0.25, 0})};
     for (const float x : {-0.42f, -0.14f, 0.14f, 0.42f})
-        all.push_back(loft(6, paint(YELLOW), {{0.05, 0.1}, {0.45, 0.1}, {0.7}}).upright().at({x, 0, 0}));
+        all.push_back(
+            loft(6, paint(YELLOW), {{0.05, 0.1}, {0.45, 0.1}, {0.7}}).upright().at({x, 0, 0}));
     return all;
 }
 
@@ -68,7 +72,8 @@ public:
     }
 
     // It is tipped by `pitch` and spins about the vertical.
-    void spinning(int type, int sound, const Solids& shape, float pitch, std::string_view label = "") {
+    void spinning(int type, int sound, const Solids& shape, float pitch,
+                  std::string_view label = "") {
         add(type, sound, [&](float phase) {
             const Solids posed = turned(turned(shape, {pitch, 15 + 360 * phase}), {-15});
             return labelled(portrait(posed, SIZE, SIZE, {1.02f, 1.02f}), label);
@@ -79,7 +84,9 @@ public:
         spinning(type, SFX_WEAPON_PICKUP, cannon_shape(weapon), -25, label);
     }
 
-    void missile(int type, int weapon) { spinning(type, SFX_AMMO_PICKUP, missile_shape(weapon), -55); }
+    void missile(int type, int weapon) {
+        spinning(type, SFX_AMMO_PICKUP, missile_shape(weapon), -55);
+    }
 
     // The powerup after a single missile is its pack of four.
     void missiles(int type, int weapon) {
@@ -148,7 +155,8 @@ void add_powerups(Tables& tables) {
 
     make.spinning(POW_FULL_MAP, SFX_WEAPON_PICKUP,
                   {box(CHROME, {0.7, 0.55, 0.1}).front(core(GREEN)).back(core(GREEN))}, 0, "MAP");
-    make.spinning(POW_CONVERTER, SFX_WEAPON_PICKUP, canister(core(YELLOW), eye(BLUE)), -60, "CONVERT");
+    make.spinning(POW_CONVERTER, SFX_WEAPON_PICKUP, canister(core(YELLOW), eye(BLUE)), -60,
+                  "CONVERT");
     make.spinning(POW_AMMO_RACK, SFX_WEAPON_PICKUP, ammunition_box(RED), 0, "RACK");
     make.spinning(POW_AFTERBURNER, SFX_WEAPON_PICKUP, canister(stripe(RED), ENGINE), 0, "BURNER");
     make.spinning(POW_HEADLIGHT, SFX_WEAPON_PICKUP, canister(MACHINERY, light(WHITE)), 0, "LIGHT");

@@ -91,7 +91,8 @@ Image hostage(float phase) {
         beam(suit, {-0.25, 0.38, 0}, {-0.36, -0.12, 0}, 0.07, 0.055, 6),
         ball(pale, 0.08).at({-0.37, -0.17, 0})};
     for (const float side : {-1, 1}) {
-        figure.push_back(beam(suit, {0.11f * side, -0.14, 0}, {0.16f * side, -0.85, 0}, 0.1, 0.075, 6));
+        figure.push_back(
+            beam(suit, {0.11f * side, -0.14, 0}, {0.16f * side, -0.85, 0}, 0.1, 0.075, 6));
         figure.push_back(box(pale, {0.1, 0.07, 0.12}).at({0.17f * side, -0.92, 0}));
     }
     return portrait(figure, TEXTURE_SIZE, TEXTURE_SIZE, {1, 1});
@@ -151,14 +152,16 @@ Image orb(Colour colour, float phase, int size) {
         const float longitude = std::atan2(2 * (u - 0.5f) / EDGE, bulge) / TURN;
         const float bands = wave(4 * longitude + 1.5f * v + phase);
         const float gleam = std::max(1 - 4 * radius_at(u + 0.13f, v + 0.15f), 0.0f);
-        return hot(colour, 0.25f + 0.4f * bulge + 0.1f * bands + 0.6f * gleam + 0.4f * std::pow(r, 12.0f));
+        return hot(colour,
+                   0.25f + 0.4f * bulge + 0.1f * bands + 0.6f * gleam + 0.4f * std::pow(r, 12.0f));
     });
 }
 
 Image glow_ball(Colour colour, float phase) {
     return shaded(32, 32, [&](float u, float v) {
         const float turns = turn_at(u, v);
-        const float edge = 0.82f + 0.09f * wave(5 * turns + phase) + 0.07f * wave(8 * turns - phase);
+        const float edge =
+            0.82f + 0.09f * wave(5 * turns + phase) + 0.07f * wave(8 * turns - phase);
         const float r = radius_at(u, v) / edge;
         return r < 1 ? hot(colour, 1.25f - 0.85f * r) : CLEAR;
     });

@@ -34,7 +34,11 @@ Bytes run_length_coded(const Bitmap& bitmap) {
         sizes.u8(row.size());
         rows.bytes(row);
     }
-    return Writer().i32(4 + sizes.size() + rows.size()).bytes(sizes.data()).bytes(rows.data()).data();
+    return Writer()
+        .i32(4 + sizes.size() + rows.size())
+        .bytes(sizes.data())
+        .bytes(rows.data())
+        .data();
 }
 
 uint8_t average_colour(const Bitmap& bitmap) {

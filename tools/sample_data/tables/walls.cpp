@@ -36,7 +36,8 @@ Image sandstone() {
         const float layer = fraction(5 * v + 0.9f * tiled_noise(u, v, 3, 21));
         return 0.3f * std::min(layer * 4, 1.0f) + 0.6f * tiled_noise(u, 3 * v, 4, 22);
     };
-    return relief(1.8f, height, [](float, float, float level) { return SAND * (0.35f + 0.55f * level); });
+    return relief(1.8f, height,
+                  [](float, float, float level) { return SAND * (0.35f + 0.55f * level); });
 }
 
 Image facets(Colour colour, int cells, int seed, float rim) {
@@ -96,8 +97,11 @@ Image pipes() {
         int collar;
     };
     Image image = blank_texture(STEEL * 0.2f);
-    for (const Pipe pipe : {Pipe{2, 14, STEEL, 10}, {18, 7, RUST, 40}, {27, 7, RUST, 46},
-                            {37, 16, TEAL, 26}, {56, 6, STEEL, 54}}) {
+    for (const Pipe pipe : {Pipe{2, 14, STEEL, 10},
+                            {18, 7, RUST, 40},
+                            {27, 7, RUST, 46},
+                            {37, 16, TEAL, 26},
+                            {56, 6, STEEL, 54}}) {
         image.paint({pipe.x, 0, pipe.width, TEXTURE_SIZE}, [&](int x, int) {
             return pipe.colour * (0.25f + 0.5f * wave((x - pipe.x + 1.5f) / (2 * pipe.width + 2)));
         });
@@ -123,7 +127,9 @@ Image ribs() {
 Image circuits() {
     Image image = blank_texture(TEAL * 0.28f);
     for (int i = 0; i < 16; i++) {
-        const auto place = [&](int n) { return 4.5f + 5 * static_cast<int>(12 * hash_noise(i, n, 54)); };
+        const auto place = [&](int n) {
+            return 4.5f + 5 * static_cast<int>(12 * hash_noise(i, n, 54));
+        };
         const Point from{place(0), place(1)};
         const Point to{place(2), place(3)};
         image.line(from, {to.x, from.y}, TEAL * 0.6f);
@@ -201,13 +207,15 @@ Image reactor_wall() {
 }
 
 Image light_panel() {
-    return windowed(STEEL * 0.55f, {{8, 8, 21, 21}, {35, 8, 21, 21}, {8, 35, 21, 21}, {35, 35, 21, 21}},
+    return windowed(STEEL * 0.55f,
+                    {{8, 8, 21, 21}, {35, 8, 21, 21}, {8, 35, 21, 21}, {35, 35, 21, 21}},
                     [](float u, float v) { return WHITE * (1.02f - 0.16f * radius_at(u, v)); });
 }
 
 Image energy_wall(float phase) {
     return windowed(SAND * 0.55f, {{9, 7, 18, 50}, {37, 7, 18, 50}}, [&](float u, float v) {
-        return fire(0.62f + 0.17f * wave(3 * v + phase + 2 * std::abs(fraction(u * 2.29f - 0.13f) - 0.5f)));
+        return fire(0.62f +
+                    0.17f * wave(3 * v + phase + 2 * std::abs(fraction(u * 2.29f - 0.13f) - 0.5f)));
     });
 }
 
@@ -220,7 +228,8 @@ Image robot_maker(float phase) {
 
 Image conveyor() {
     Image image = texture([](float u, float v) {
-        const bool chevron = fraction(2 * v - std::abs(u - 0.5f)) < 0.16f && std::abs(u - 0.5f) < 0.3f;
+        const bool chevron =
+            fraction(2 * v - std::abs(u - 0.5f)) < 0.16f && std::abs(u - 0.5f) < 0.3f;
         return chevron ? YELLOW * 0.6f : WHITE * (0.2f + 0.12f * fraction(16 * v));
     });
     for (const int x : {0, 57}) {
@@ -232,13 +241,14 @@ Image conveyor() {
 
 Image grate() {
     return weathered(texture([](float u, float v) {
-        const float rising = fraction(4 * (u + v));
-        const float falling = fraction(4 * (u - v));
-        if (std::min({u, v, 1 - u, 1 - v}) < 3 * TEXEL)
-            return STEEL * 0.55f;
-        const float across = std::min(rising, falling);
-        return across < 0.2f ? STEEL * (0.8f - 2 * across) : CLEAR;
-    }), 63);
+                         const float rising = fraction(4 * (u + v));
+                         const float falling = fraction(4 * (u - v));
+                         if (std::min({u, v, 1 - u, 1 - v}) < 3 * TEXEL)
+                             return STEEL * 0.55f;
+                         const float across = std::min(rising, falling);
+                         return across < 0.2f ? STEEL * (0.8f - 2 * across) : CLEAR;
+                     }),
+                     63);
 }
 
 Image bars() {
@@ -374,7 +384,8 @@ Image brown_rock() {
 
 Image panelling(Colour colour) {
     Image image = blank_texture(colour * 0.62f);
-    for (const Rect area : {Rect{0, 0, 40, 32}, {40, 0, 24, 32}, {0, 32, 24, 32}, {24, 32, 40, 32}}) {
+    for (const Rect area :
+         {Rect{0, 0, 40, 32}, {40, 0, 24, 32}, {0, 32, 24, 32}, {24, 32, 40, 32}}) {
         add_plate(image, area, 70);
         add_rivets(image, area.inset(3));
     }
@@ -385,7 +396,8 @@ Image panelling(Colour colour) {
 
 Image goal_wall(Colour colour, float phase) {
     return windowed(STEEL * 0.45f, {WHOLE.inset(7)}, [&](float u, float v) {
-        return hot(colour, 0.5f + 0.22f * wave(2.5f * radius_at(u + TEXEL / 2, v + TEXEL / 2) + phase));
+        return hot(colour,
+                   0.5f + 0.22f * wave(2.5f * radius_at(u + TEXEL / 2, v + TEXEL / 2) + phase));
     });
 }
 

@@ -18,9 +18,9 @@ constexpr int FIRST_GAME_SPREADFIRE_BOLT = 20;
 constexpr int PRIMARIES[] = {WEAPON_LASER_1, WEAPON_VULCAN,        WEAPON_SPREADFIRE, WEAPON_PLASMA,
                              WEAPON_FUSION,  WEAPON_SUPER_LASER_5, WEAPON_GAUSS,      WEAPON_HELIX,
                              WEAPON_PHOENIX, WEAPON_OMEGA};
-constexpr int SECONDARIES[] = {WEAPON_CONCUSSION, WEAPON_HOMING,     WEAPON_PROXIMITY, WEAPON_SMART,
-                               WEAPON_MEGA,       WEAPON_FLASH,      WEAPON_GUIDED,    WEAPON_SMART_MINE,
-                               WEAPON_MERCURY,    WEAPON_EARTHSHAKER};
+constexpr int SECONDARIES[] = {
+    WEAPON_CONCUSSION, WEAPON_HOMING, WEAPON_PROXIMITY,  WEAPON_SMART,   WEAPON_MEGA,
+    WEAPON_FLASH,      WEAPON_GUIDED, WEAPON_SMART_MINE, WEAPON_MERCURY, WEAPON_EARTHSHAKER};
 
 // Each method makes a weapon of one family, with that family's usual figures.
 class Armoury {
@@ -28,47 +28,96 @@ public:
     explicit Armoury(Tables& tables) : tables_(tables) {}
 
     WeaponRecord& laser(int type, Colour colour, int sparks, float damage, float speed) {
-        return add({.type = type, .look = ShotLook::MODEL, .picture = bolt(colour, 0.11f, 3),
-                    .inner_model = bolt_core(), .size = 0.9, .impact_clip = sparks,
-                    .sound = SFX_LASER, .damage = damage, .speed = speed, .energy = 0.5});
+        return add({.type = type,
+                    .look = ShotLook::MODEL,
+                    .picture = bolt(colour, 0.11f, 3),
+                    .inner_model = bolt_core(),
+                    .size = 0.9,
+                    .impact_clip = sparks,
+                    .sound = SFX_LASER,
+                    .damage = damage,
+                    .speed = speed,
+                    .energy = 0.5});
     }
 
     WeaponRecord& bullet(int type, int sound, float damage, float speed) {
-        return add({.type = type, .impact_clip = VCLIP_ORANGE_SPARKS, .impact_size = 1.5,
-                    .sound = sound, .damage = damage, .speed = speed, .fire_wait = 0.07,
-                    .ammunition = 1, .lifetime = 2, .mass = 0.03, .matter = true});
+        return add({.type = type,
+                    .impact_clip = VCLIP_ORANGE_SPARKS,
+                    .impact_size = 1.5,
+                    .sound = sound,
+                    .damage = damage,
+                    .speed = speed,
+                    .fire_wait = 0.07,
+                    .ammunition = 1,
+                    .lifetime = 2,
+                    .mass = 0.03,
+                    .matter = true});
     }
 
     WeaponRecord& ball(int type, int clip, int sparks, int sound, float damage, float speed) {
-        return add({.type = type, .look = ShotLook::CLIP, .picture = clip, .size = 1.4,
-                    .impact_clip = sparks, .impact_size = 3, .sound = sound, .damage = damage,
-                    .speed = speed, .fire_wait = 0.16, .energy = 0.6});
+        return add({.type = type,
+                    .look = ShotLook::CLIP,
+                    .picture = clip,
+                    .size = 1.4,
+                    .impact_clip = sparks,
+                    .impact_size = 3,
+                    .sound = sound,
+                    .damage = damage,
+                    .speed = speed,
+                    .fire_wait = 0.16,
+                    .energy = 0.6});
     }
 
     WeaponRecord& pellet(int type, Colour colour, int sparks, int sound, float energy) {
         const int bitmap =
             tables_.add_bitmap("shot" + std::to_string(type), glow_ball(colour, 0), RUN_LENGTH);
-        return add({.type = type, .look = ShotLook::BLOB, .picture = bitmap, .size = 1.1,
-                    .impact_clip = sparks, .sound = sound, .damage = 10, .speed = 170,
-                    .fire_wait = 0.2, .energy = energy, .mass = 0.2});
+        return add({.type = type,
+                    .look = ShotLook::BLOB,
+                    .picture = bitmap,
+                    .size = 1.1,
+                    .impact_clip = sparks,
+                    .sound = sound,
+                    .damage = 10,
+                    .speed = 170,
+                    .fire_wait = 0.2,
+                    .energy = energy,
+                    .mass = 0.2});
     }
 
     WeaponRecord& missile(int type, float damage, float speed, float blast_radius) {
         const bool heavy = damage >= 100;
-        return add({.type = type, .look = ShotLook::MODEL,
+        return add({.type = type,
+                    .look = ShotLook::MODEL,
                     .picture = model(missile_shape(type), heavy ? 2.6f : 2),
                     .impact_clip = heavy ? VCLIP_BIG_EXPLOSION : VCLIP_ROBOT_EXPLOSION,
-                    .impact_size = blast_radius / 4, .sound = heavy ? SFX_HEAVY_MISSILE : SFX_MISSILE,
-                    .damage = damage, .speed = speed, .fire_wait = heavy ? 1.5f : 0.5f,
-                    .ammunition = 1, .blast_radius = blast_radius, .lifetime = 8, .mass = 1.5,
+                    .impact_size = blast_radius / 4,
+                    .sound = heavy ? SFX_HEAVY_MISSILE : SFX_MISSILE,
+                    .damage = damage,
+                    .speed = speed,
+                    .fire_wait = heavy ? 1.5f : 0.5f,
+                    .ammunition = 1,
+                    .blast_radius = blast_radius,
+                    .lifetime = 8,
+                    .mass = 1.5,
                     .matter = true});
     }
 
     WeaponRecord& mine(int type, int clip, float damage) {
-        return add({.type = type, .look = ShotLook::CLIP, .picture = clip, .size = 2,
-                    .impact_clip = VCLIP_ROBOT_EXPLOSION, .impact_size = 8, .sound = SFX_MINE_DROP,
-                    .damage = damage, .fire_wait = 0.4, .ammunition = 1, .blast_radius = 30,
-                    .lifetime = 40, .mass = 1, .bounce = 1, .matter = true});
+        return add({.type = type,
+                    .look = ShotLook::CLIP,
+                    .picture = clip,
+                    .size = 2,
+                    .impact_clip = VCLIP_ROBOT_EXPLOSION,
+                    .impact_size = 8,
+                    .sound = SFX_MINE_DROP,
+                    .damage = damage,
+                    .fire_wait = 0.4,
+                    .ammunition = 1,
+                    .blast_radius = 30,
+                    .lifetime = 40,
+                    .mass = 1,
+                    .bounce = 1,
+                    .matter = true});
     }
 
     WeaponRecord& seeker_blob(int type, int clip, float damage) {
@@ -93,11 +142,14 @@ public:
     }
 
     int bolt(Colour colour, float girth, float radius) {
-        return model({loft(4, light(colour), {{-1}, {0.55, girth}, {1}}).turned({0, 0, 45})}, radius);
+        return model({loft(4, light(colour), {{-1}, {0.55, girth}, {1}}).turned({0, 0, 45})},
+                     radius);
     }
 
 private:
-    WeaponRecord& add(const WeaponRecord& weapon) { return tables_.weapons.at(weapon.type) = weapon; }
+    WeaponRecord& add(const WeaponRecord& weapon) {
+        return tables_.weapons.at(weapon.type) = weapon;
+    }
 
     int model(const Solids& shape, float radius) {
         if (next_model_ == MODEL_FIRST_ROBOT)
@@ -158,7 +210,8 @@ void add_robot_weapons(Armoury& make) {
     light_laser.sound = SFX_ROBOT_LASER;
     light_laser.hostile = true;
     make.hostile(SHOT_HEAVY_LASER, WEAPON_LASER_2, 6, 85).sound = SFX_ROBOT_LASER;
-    make.ball(SHOT_FIREBALL, VCLIP_FIERY_BOLT, VCLIP_ORANGE_SPARKS, SFX_PHOENIX, 8, 65).hostile = true;
+    make.ball(SHOT_FIREBALL, VCLIP_FIERY_BOLT, VCLIP_ORANGE_SPARKS, SFX_PHOENIX, 8, 65).hostile =
+        true;
     make.hostile(WEAPON_REACTOR, SHOT_FIREBALL, 8, 60).sound = SFX_REACTOR_SHOT;
     make.hostile(SHOT_ROCKET, WEAPON_CONCUSSION, 16, 75);
     make.hostile(SHOT_SEEKER, WEAPON_HOMING, 16, 60);
@@ -173,7 +226,8 @@ void add_second_game_weapons(Armoury& make) {
         SFX_SUPER_LASER;
     make.bullet(WEAPON_GAUSS, SFX_GAUSS, 18, 600).fire_wait = 0.14;
     make.pellet(WEAPON_HELIX, GREEN, VCLIP_GREEN_SPARKS, SFX_HELIX, 1.1);
-    make.ball(WEAPON_PHOENIX, VCLIP_FIERY_BOLT, VCLIP_ORANGE_SPARKS, SFX_PHOENIX, 16, 160).bounce = 2;
+    make.ball(WEAPON_PHOENIX, VCLIP_FIERY_BOLT, VCLIP_ORANGE_SPARKS, SFX_PHOENIX, 16, 160).bounce =
+        2;
     // Its damage counts 32 times a second.
     make.ball(WEAPON_OMEGA, VCLIP_OMEGA, VCLIP_BLUE_SPARKS, SFX_OMEGA, 7, 400).fire_wait = 0.05;
 
@@ -210,8 +264,8 @@ void add_icons(Tables& tables, int type, const Solids& shape, int indent) {
     WeaponRecord& weapon = tables.weapons[type];
     const float scale = weapon.speed == 0 ? 0.55f : 1;
     const Solids posed = scaled(turned(turned(shape, {0, 0, 20}), {-78}), scale);
-    weapon.icons[0] = tables.add_bitmap("icon" + std::to_string(type),
-                                        portrait(posed, 22, 36, {0.53f, 1.02f}));
+    weapon.icons[0] =
+        tables.add_bitmap("icon" + std::to_string(type), portrait(posed, 22, 36, {0.53f, 1.02f}));
     if (tables.second_game()) {
         Image icon(indent + 44, 84);
         icon.draw(portrait(posed, 44, 84, {0.53f, 1.02f}), indent, 0);
@@ -222,7 +276,8 @@ void add_icons(Tables& tables, int type, const Solids& shape, int indent) {
 }  // namespace
 
 void add_weapons(Tables& tables) {
-    tables.weapons.resize(tables.second_game() ? SECOND_GAME_TYPES : FIRST_GAME_TYPES, {.type = NONE});
+    tables.weapons.resize(tables.second_game() ? SECOND_GAME_TYPES : FIRST_GAME_TYPES,
+                          {.type = NONE});
     Armoury make(tables);
     add_player_weapons(make);
     add_robot_weapons(make);
