@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "2d/canvas.h"
 #include "data/game_text.h"
 #include "flow/flow_rules.h"
+#include "menus/main_menu.h"
 #include "menus/newmenu.h"
 #include "misc/text.h"
 #include "multi/net_state.h"
@@ -121,7 +123,11 @@ int network_choose_game_line() {
     }
     Game_list_changed = true;
 
+    // A game that was joined from here leaves its last picture on the screen.
     screen_mode_select(SCREEN_MENU);
+    gr_set_current_canvas(nullptr);
+    newmenu_show_background_picture(menu_main_picture());
+
     fix searched_at = timer_fix_seconds();
     const auto poll = [&](std::span<newmenu_item> items, int& key, int) {
         network_game_list_poll(items, key, searched_at);

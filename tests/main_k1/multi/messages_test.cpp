@@ -1,10 +1,15 @@
 // Where the first game's messages and shared robots differ from the second's.
+#include <filesystem>
+
+#include "data/game_text.h"
 #include "data/tables.h"
 #include "flow/clock.h"
 #include "multi/multi_robots.h"
 #include "multi/robot_slots.h"
 #include "multi/senders.h"
+#include "net/furnished_mine.h"
 #include "net/staged_game.h"
+#include "robots/boss.h"
 #include "weapons/selection.h"
 
 namespace {
@@ -73,6 +78,45 @@ TEST_F(Messages, CargoTravelsAndAnUnknownWeaponOrTypeDoesNothing) {
 
         multi_split_messages(Bytes{37, MULTI_CLOAK, BOB}, BOB);
         EXPECT_FALSE(Players[BOB].has(PLAYER_FLAGS_CLOAKED));
+    });
+}
+
+TEST_F(Messages, ABossIsLeftAloneAfterItsTeleportAndGatesRobotsInEverywhere) {
+    stage(GM_MULTI_ROBOTS | GM_MULTI_COOP, furnished_mine(true), [] {
+        const int boss = object_number(*std::ranges::find_if(object_slots(), [](const object& obj) {
+            return obj.type == OBJ_ROBOT && obj.id == sample::BOT_BOSS_WARDEN;
+        }));
+        ASSERT_TRUE(multi_robot_may_act(boss, 99));
+        multi_send_boss_action(boss, BOSS_ACTION_TELEPORT, 0, 0);
+        for (int claim = 0; claim < 6; claim++)
+            EXPECT_EQ(multi_robot_may_act(boss, 99), claim == 5);
+
+        const auto action = [=](boss_action kind) {
+            return from(BOB, MULTI_BOSS_ACTION).i16(boss).byte(kind);
+        };
+        Boss_hit_this_frame = true;
+        hear(BOB, action(BOSS_ACTION_CLOAK));
+        EXPECT_TRUE(Objects[boss].ctype.ai_info.IS_CLOAKED && !Boss_hit_this_frame);
+        Game_clock += Boss_gate_interval;
+        hear(BOB, action(BOSS_ACTION_GATE_IN).byte(sample::BOT_BRUTE).i16(200).i16(12));
+        const object& called = Objects.at(multi_local_objnum_of({200, BOB}));
+        EXPECT_EQ(std::tuple(called.type, called.id, called.segnum),
+                  std::tuple(OBJ_ROBOT, sample::BOT_BRUTE, 12));
+    });
+}
+
+TEST_F(Messages, NoGameIsSavedAndNoneCanBeRestored) {
+    stage(0, [] {
+        hear(BOB, Message(MULTI_SAVE_GAME).byte(2).i32(7).text("here", 20));
+        EXPECT_EQ(last_line(), "Saving game #2, 'here'");
+        EXPECT_FALSE(std::filesystem::exists("test.mg2"));
+        hear(BOB, Message(MULTI_RESTORE_GAME).byte(2).i32(0));
+        EXPECT_EQ(local_player().connect_state, CONNECT_PLAYING);
+
+        test::start_in_program([] { hear(BOB, Message(MULTI_RESTORE_GAME).byte(2).i32(7)); });
+        test::dismiss_box("Cannot restore saved game");
+        test::wait_for_menu(game_text(TXT_NEW_GAME));
+        EXPECT_EQ(Network_status, NETSTAT_IDLE);
     });
 }
 

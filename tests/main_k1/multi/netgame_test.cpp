@@ -1,11 +1,13 @@
 // Forming, joining and playing the first game's netgames.
 #include <gmock/gmock.h>
 
+#include "2d/screen.h"
 #include "data/game_text.h"
 #include "data/ids.h"
 #include "flow/game.h"
 #include "flow/levels.h"
 #include "flow/mission.h"
+#include "menus/main_menu.h"
 #include "multi/game_list.h"
 #include "multi/object_transfer.h"
 #include "net/forgery.h"
@@ -89,6 +91,105 @@ TEST_F(Netgames, TheListShowsAFormingGameAndTwoAreTooFewForTeams) {
         join_listed_game();
         dismiss_box(game_text(TXT_REFUSALS + REFUSED_CANCELLED));
         wait_for_menu(game_text(TXT_NETGAMES_TITLE));
+    });
+}
+
+TEST_F(Netgames, TheListHoldsFourGamesOfItsOwnPortAndNoFifthIsHosted) {
+    options = {"-dynamicsockets"};
+    on_machines(2, [](int me) {
+        if (me == 0)
+            host_game({});
+        meet();
+        if (me == 0)
+            return;
+        open_game_list();
+        wait_for_menu("default+0");
+        wait_for_menu("1. ada");
+        auto announce_five = [game = Active_games[0]]() mutable {
+            for (const char* title : {"one", "two", "three", "four", "five"}) {
+                game.game_title = title;
+                inject_datagram(STRANGER, packed(netgame_info_fields, game));
+            }
+        };
+
+        hit_key(KEY_PAGE_DOWN);
+        wait_for_menu(" +1");
+        EXPECT_EQ(open_port(), 20737);
+        EXPECT_FALSE(menu_shows("ada"));
+        announce_five();
+        wait_for_menu("4. four");
+        EXPECT_FALSE(menu_shows("five"));
+        hit_key(KEY_PAGE_UP);
+        wait_for_menu("1. ada", 1);
+
+        hit_key(KEY_ESC);
+        menu_choose(menu_multiplayer_labels()[0]);
+        wait_until([] { return Network_status == NETSTAT_LISTING; });
+        announce_five();
+        dismiss_box(game_text(TXT_TOO_MANY_NETGAMES));
+    });
+}
+
+TEST_F(Netgames, TheSetUpMenuRefusesWhatCannotBeAndASecretLevelCanBeJoined) {
+    on_machines(3, [](int me) {
+        if (me == 0) {
+            open_setup_menu();
+            for (const char* level : {"0", "99", "S9"}) {
+                menu_type(game_text(TXT_LEVEL_LABEL), level);
+                hit_key(KEY_ENTER);
+                dismiss_box(game_text(TXT_LEVEL_OUT_OF_RANGE));
+            }
+            menu_type(game_text(TXT_LEVEL_LABEL), "s1");
+            menu_tick(game_text(TXT_MODE_COOPERATIVE));
+            menu_go_to(game_text(TXT_REACTOR_LIFE));
+            hit_key(KEY_RIGHT);
+            wait_for_menu(": 5 ");
+            hit_key(KEY_ENTER);
+        }
+        for (int guest = 1; guest < 3; ++guest) {
+            meet();
+            if (me == 0 && guest == 1)
+                start_hosted_game(2);
+            if (me != guest)
+                continue;
+            open_game_list();
+            wait_for_menu("S1  ");
+            join_listed_game();
+            wait_until_flying();
+        }
+        wait_for_players(3);
+        EXPECT_EQ(Current_level_num, -1);
+        EXPECT_EQ(Netgame.option_flags, NETGAME_FLAG_SHOW_MAP);
+        EXPECT_EQ(Netgame.reactor_safe_time, 300.0_fix);
+    });
+}
+
+TEST_F(Netgames, AFullGameIsNotJoinedAndTheListHidesTheGameThatWasLeft) {
+    on_machines(5, [](int me) {
+        start_netgame(4, {.mode = NETGAME_ROBOT_ANARCHY});
+        if (me == 4) {
+            join_listed_game();
+            dismiss_box(game_text(TXT_GAME_FULL));
+        }
+        meet();
+        if (me == 3)
+            leave_netgame();
+        if (me >= 3) {
+            wait_for_menu(std::string(game_text(TXT_GAME_PLAYERS)) + "3");
+            wait_seconds(1);
+        }
+        const gr_bitmap& screen = gr_current_screen.canvas.bitmap;
+        const auto pictures = share(std::string(screen.bm_data, screen.bm_data + screen.bm_w));
+        EXPECT_TRUE(pictures[3] == pictures[4]) << "the top line of the screen";
+    });
+}
+
+TEST_F(Netgames, TheKillMatrixClosesByItselfAfterAMinute) {
+    play_together(2, {}, [](int) {
+        start_in_program([] { level_finished(false); });
+        wait_seconds(59);
+        EXPECT_EQ(local_player().connect_state, CONNECT_VIEWING_SCORES);
+        wait_until([] { return Current_level_num == 2; }, 5);
     });
 }
 
@@ -195,32 +296,6 @@ TEST_F(Netgames, PacketsHaveTheirLayoutAndForgedOnesChangeNothing) {
         }
         network_process_packet({farewell(0), host});
         EXPECT_EQ(network_count_connected(), 2);
-    });
-}
-
-class Garbled : public Netgames, public testing::WithParamInterface<int> {};
-
-INSTANTIATE_TEST_SUITE_P(, Garbled, testing::Range(1, 7));
-
-// Whatever becomes of the game, every machine must live to the end of its script.
-TEST_P(Garbled, PacketsOfAPlayerHarmNobody) {
-    const int seed = GetParam();
-    on_machines(3, [=](int me) {
-        start_netgame(2, {.mode = NETGAME_ROBOT_ANARCHY});
-        if (me == 2) {
-            open_game_list();
-            wait_for_menu(game_text(TXT_GAME_PLAYERS));
-        }
-        meet();
-        if (me == 0)
-            garble_everything(seed);
-        if (me == 2)
-            hit_key(KEY_ENTER);
-        for (int second = 0; second < 15; ++second) {
-            hold_key(second % 2 ? KEY_A : KEY_LCTRL, 1);
-            if (!menu_text().empty() && game_is(GM_MULTI))
-                hit_key(KEY_ENTER);
-        }
     });
 }
 

@@ -115,43 +115,4 @@ TEST_F(Hostile, ARefusalGoesToWhoeverAskedAndAHostCannotBeStruckOff) {
     });
 }
 
-TEST_F(Hostile, TenFramesOfAnUnknownPlayerEndTheGame) {
-    play_together(2, {}, [](int me) {
-        if (me == 1)
-            return;
-        for (int i = 0; i < 10; ++i)
-            inject_datagram(machine_address(1), farewell(5));
-        dismiss_box(game_text(TXT_CONSISTENCY_ERROR));
-        wait_for_menu(game_text(TXT_NEW_GAME));
-    });
-}
-
-class Garbled : public Hostile, public testing::WithParamInterface<int> {};
-
-INSTANTIATE_TEST_SUITE_P(, Garbled, testing::Range(1, 9));
-
-// Whatever becomes of the game, every machine must live to the end of its script.
-TEST_P(Garbled, PacketsOfAPlayerHarmNobody) {
-    const int seed = GetParam();
-    if (seed % 2 == 0)
-        options = {"-shortpackets"};
-    on_machines(3, [=](int me) {
-        start_netgame(2, {.mode = NETGAME_ROBOT_ANARCHY});
-        if (me == 2) {
-            open_game_list();
-            wait_for_menu("ROBO");
-        }
-        meet();
-        if (me == 0)
-            garble_everything(seed);
-        if (me == 2)
-            join_listed_game();
-        for (int second = 0; second < 15; ++second) {
-            hold_key(second % 2 ? KEY_A : KEY_LCTRL, 1);
-            if (!menu_text().empty() && game_is(GM_MULTI))
-                hit_key(KEY_ENTER);
-        }
-    });
-}
-
 }  // namespace

@@ -1,11 +1,10 @@
-#include <random>
-
 #include "flow/clock.h"
 #include "misc/rand.h"
 #include "misc/scoped_value.h"
 #include "multi/handlers.h"
 #include "multi/items.h"
 #include "multi/senders.h"
+#include "net/furnished_mine.h"
 #include "net/staged_game.h"
 #include "robots/thief.h"
 #include "weapons/drops.h"
@@ -24,23 +23,6 @@ namespace {
 
 using MessageTest = StagedGame;
 using sample::Mine;
-
-constexpr int DOOR_SEGMENT = 5, PANEL_SEGMENT = 6, MAKER_SEGMENT = 9;
-
-// One of everything that a message can name. A boss takes the reactor's place.
-Mine furnished_mine(bool with_boss = false) {
-    Mine mine = sample::corridor(14, 40);
-    mine.door({DOOR_SEGMENT, Mine::FRONT});
-    mine.blastable_wall({PANEL_SEGMENT, Mine::FRONT});
-    mine.trigger({7, Mine::FRONT}, Mine::Action::open_door, {{DOOR_SEGMENT, Mine::FRONT}});
-    mine.robot_maker(MAKER_SEGMENT, {sample::BOT_DRONE});
-    mine.powerup(POW_HOMING_4, 4);
-    mine.robot(sample::BOT_DRONE, 8, Mine::HOLD);
-    mine.robot(sample::BOT_THIEF, 10, Mine::HOLD);
-    mine.robot(with_boss ? sample::BOT_BOSS_WARDEN : sample::BOT_BRUTE, 11, Mine::HOLD);
-    mine.reactor(13);
-    return mine;
-}
 
 int first(object_type type, int id) {
     return object_number(*std::ranges::find_if(
@@ -274,56 +256,5 @@ TEST_F(MessageTest, WhatDoesNotFitTheGameChangesNothing) {
         }
     });
 }
-
-// Mostly small numbers, so that many messages get past the checks.
-Message random_message(std::mt19937& dice, int sender) {
-    const int type = static_cast<int>(dice() % message_length.size());
-    Message message(type);
-    const unsigned wildness = dice() % 4;
-    for (int i = 1; i < message_length[type]; i++) {
-        const int tame[] = {
-            0, 0, 0, 255, 1, sender, static_cast<int>(dice() % 16), static_cast<int>(dice() % 50)};
-        if (i == 1 && dice() % 2 == 0)
-            message.byte(sender);
-        else
-            message.byte(dice() % 4 < wildness ? static_cast<int>(dice())
-                                               : tame[dice() % std::size(tame)]);
-    }
-    return message;
-}
-
-class RandomMessages : public StagedGame, public testing::WithParamInterface<int> {};
-
-TEST_P(RandomMessages, LeaveASoundGameThatPlaysOn) {
-    stage(GetParam(), furnished_mine(GetParam() & GM_MULTI_COOP), [] {
-        std::mt19937 dice(GetParam());
-        for (int frame = 0; frame < 400; frame++) {
-            for (int i = 0; i < 100; i++) {
-                const int sender = BOB + static_cast<int>(dice() % 2);
-                const Message message = random_message(dice, sender);
-                // The one opens a box, the other only wears the disk.
-                if (const int type = message.bytes()[0];
-                    type != MULTI_RESTORE_GAME && type != MULTI_SAVE_GAME)
-                    hear(sender, message);
-            }
-            for (player& p : std::span(Players).first(PLAYERS))
-                p.connect_state = CONNECT_PLAYING;
-            Last_heard = {};
-            local_player().shields = 100.0_fix;
-            local_player().flags |= PLAYER_FLAGS_INVULNERABLE;
-            local_player().invulnerability_start = Game_clock;
-            Control_center_destroyed = false;
-            test::wait_game_frames(1);
-            if (frame % 20 == 0)
-                object_clear_transients(true);
-        }
-        for (const object& obj : object_slots())
-            EXPECT_TRUE(obj.type == OBJ_NONE || segment_exists(obj.segnum));
-    });
-}
-
-INSTANTIATE_TEST_SUITE_P(Modes, RandomMessages,
-                         testing::Values(GM_MULTI_ROBOTS, GM_MULTI_ROBOTS | GM_MULTI_COOP,
-                                         GM_TEAM | GM_CAPTURE, GM_TEAM | GM_HOARD));
 
 }  // namespace

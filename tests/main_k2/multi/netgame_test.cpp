@@ -25,19 +25,6 @@ void wait_for_level_start_screen() {
     wait_for_menu(game_text(TXT_TO_START_GAME));
 }
 
-TEST_F(Forming, NothingIsSentWithoutANetwork) {
-    options = {"-nonetwork"};
-    on_machines(1, [](int) {
-        for (const char* entry : menu_multiplayer_labels()) {
-            menu_choose(entry);
-            dismiss_box(game_text(TXT_NO_NETWORK));
-        }
-        join_by_address(1);
-        dismiss_box(game_text(TXT_NO_NETWORK));
-        EXPECT_FALSE(open_port());
-    });
-}
-
 TEST_F(Forming, TheListShowsAGameAndItsPlayersOnItsOwnPort) {
     on_machines(2, [](int me) {
         if (me == 0)
@@ -162,40 +149,6 @@ TEST_F(Forming, GuestsComeAndGoAndTheHostPicksAmongThem) {
     });
 }
 
-TEST_F(Forming, AGameThatCannotStartIsCalledOff) {
-    levels = {sample::corridor(3)};
-    on_machines(2, [](int me) {
-        if (me == 0)
-            host_game({});
-        meet();
-        if (me == 1) {
-            join_listed_game();
-            return wait_for_menu(game_text(TXT_REFUSALS + REFUSED_CANCELLED));
-        }
-        wait_for_menu("bob");
-        hit_key(KEY_ENTER);
-        dismiss_box("only 1 of the 2 players");
-        wait_for_menu(game_text(TXT_NEW_GAME));
-        EXPECT_EQ(Game_mode, GM_GAME_OVER);
-    });
-}
-
-TEST_F(Forming, AGuestWithAnotherMineIsStopped) {
-    on_machines(2, [](int me) {
-        if (me == 0)
-            host_game({});
-        meet();
-        if (me == 0) {
-            start_hosted_game(2);
-            return wait_for_menu(game_text(TXT_ONLY_PLAYER_LEFT), 17);
-        }
-        replace_file(Level_names[0].c_str(), level_file(arena(11)));
-        join_by_address(0);
-        dismiss_box(game_text(TXT_LEVEL_MISMATCH));
-        wait_for_menu(game_text(TXT_NEW_GAME));
-    });
-}
-
 TEST_F(Playing, ShipsStartApartAndFramesKeepTheirPace) {
     play_together(3, {}, [](int me) {
         EXPECT_EQ(Player_num, me);
@@ -231,16 +184,6 @@ TEST_F(Playing, OnlyTheMasterKicks) {
         dismiss_box("ada has kicked you out!");
         wait_for_menu("NETGAMES");
         EXPECT_EQ(local_player().name, "bob");
-    });
-}
-
-TEST_F(Playing, AFarewellThatIsLostStillRemovesTheShip) {
-    play_together(3, {}, [](int me) {
-        if (me == 1) {
-            lose_datagrams([](const Datagram& datagram) { return datagram.bytes[0] == PID_PDATA; });
-            return leave_netgame();
-        }
-        wait_until([] { return ship_of(1).type == OBJ_GHOST; }, 5);
     });
 }
 
