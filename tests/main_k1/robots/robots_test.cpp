@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "flow/cheats.h"
 #include "game/world_test.h"
@@ -120,6 +121,34 @@ TEST_F(Robots, TheLastBossGatesInAsManyAsTheDifficultyAllows) {
     Difficulty_level = 0;
     run_for(60);
     EXPECT_EQ(test::count_objects(OBJ_ROBOT), 1 + 4);
+}
+
+TEST_F(Robots, ARestoredStateIsTheSavedOneAndAPathBeyondThePoolIsRebuilt) {
+    const auto saved_state = [] {
+        ByteWriter out;
+        ai_save_state(out);
+        return std::vector<uint8_t>(out.written().begin(), out.written().end());
+    };
+    const object& robot = meet(sample::BOT_SAPPER, Mine::FLEE);
+    run_for(1);
+    Ai_agitation = 40;
+    Boss_been_hit = true;
+    ASSERT_FALSE(aipath_points(robot).empty());
+    const std::vector<uint8_t> saved = saved_state();
+    const ai_info mind = robot.ctype.ai_info;
+
+    ai_clear_agitation();
+    ai_init_level();
+    Path_point_pool.fill({});
+    ByteReader in(saved);
+    ASSERT_TRUE(ai_restore_state(in, 0));
+    EXPECT_EQ(saved_state(), saved);
+
+    EXPECT_EQ(Path_pool_next, 0);  // it is not saved
+    test::first_object(OBJ_ROBOT).ctype.ai_info = mind;
+    run_for(0.5);
+    EXPECT_FALSE(aipath_points(robot).empty());
+    EXPECT_LE(robot.ctype.ai_info.path_start + robot.ctype.ai_info.path_length, Path_pool_next);
 }
 
 TEST_F(Robots, TheSavedStateHasItsFixedSizeAndABadOneChangesNothing) {

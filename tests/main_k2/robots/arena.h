@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "flow/game.h"
-#include "game/k2/simulation.h"
+#include "game/game_frames.h"
 #include "misc/rand.h"
 #include "robots/ai.h"
 #include "world/geometry.h"

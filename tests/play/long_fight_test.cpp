@@ -3,15 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "flow/game.h"
-#include "game/k2/simulation.h"
+#include "game/game_frames.h"
 #include "misc/bytes.h"
 #include "misc/rand.h"
 #include "platform/key.h"
 #include "robots/ai.h"
 #include "robots/ai_path.h"
 #include "robots/awareness.h"
+#include "robots/robots_rules.h"
 #include "sample_data/mines/largest_mine.h"
 #include "weapons/selection.h"
 #include "world/geometry.h"
@@ -22,19 +24,25 @@ namespace {
 
 using namespace sample;
 
-// The largest mine, with robots of every behaviour, a guide, a thief and a boss.
+// One that brings more robots into the mine.
+constexpr Robot BOSS = test::by_game(BOT_BOSS_HIVE, BOT_BOSS_WARDEN);
+
+// The largest mine, with robots of every behaviour, a boss, and the game's special robots.
 Mine crowded_mine() {
-    constexpr Robot GUESTS[] = {BOT_GUIDE,   BOT_THIEF, BOT_BOSS_WARDEN, BOT_BRAIN,   BOT_KAMIKAZE,
-                                BOT_PHANTOM, BOT_SIEGE, BOT_LEECH,       BOT_BURSTER, BOT_MITE};
+    const auto guests = test::by_game<std::vector<Robot>>(
+        {BOSS, BOT_BRAIN, BOT_PHANTOM, BOT_SIEGE, BOT_MITE},
+        {BOT_GUIDE, BOT_THIEF, BOSS, BOT_BRAIN, BOT_KAMIKAZE, BOT_PHANTOM, BOT_SIEGE, BOT_LEECH,
+         BOT_BURSTER, BOT_MITE});
+    constexpr int BEHAVIOURS = LAST_BEHAVIOUR - AIB_HOLD + 1;
     Mine mine = largest_mine();
     size_t count = 0;
     for (Mine::Object& obj : mine.objects) {
         if (obj.kind != Mine::Thing::robot)
             continue;
-        if (count < std::size(GUESTS))
-            obj.id = GUESTS[count];
+        if (count < guests.size())
+            obj.id = guests[count];
         else
-            obj.behaviour = static_cast<Mine::Behaviour>(Mine::HOLD + count % 7);
+            obj.behaviour = static_cast<Mine::Behaviour>(Mine::HOLD + count % BEHAVIOURS);
         count++;
     }
     return mine;
@@ -66,7 +74,7 @@ private:
                 key_on_release(key);
         }
         player& me = local_player();
-        me.primaries_owned = me.secondaries_owned = 0x3FF;
+        me.primaries_owned = me.secondaries_owned = (1 << MAX_PRIMARY_WEAPONS) - 1;
         me.primary_ammo[VULCAN_INDEX] = 1000;
         me.secondary_ammo.fill(2);
         me.energy = 100.0_fix;
@@ -83,9 +91,8 @@ private:
         local_player().flags |= PLAYER_FLAGS_INVULNERABLE;
         local_player().invulnerability_start = Game_clock;
         for (object& obj : object_slots()) {
-            const bool vital =
-                obj.type == OBJ_CNTRLCEN ||
-                (obj.type == OBJ_ROBOT && (obj.id == BOT_BOSS_WARDEN || obj.signature % 2));
+            const bool vital = obj.type == OBJ_CNTRLCEN ||
+                               (obj.type == OBJ_ROBOT && (obj.id == BOSS || obj.signature % 2));
             if (vital && obj.shields > 0)
                 obj.shields = 10000.0_fix;
         }
