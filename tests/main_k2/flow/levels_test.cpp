@@ -12,6 +12,7 @@
 #include "flow/player.h"
 #include "game/game_test.h"
 #include "misc/bytes.h"
+#include "weapons/exploding_walls.h"
 #include "weapons/selection.h"
 #include "world/player_death.h"
 #include "world/reactor.h"
@@ -50,6 +51,16 @@ int finish_level() {
     test::start_in_program(endlevel_begin);
     test::answer_until_flying();
     return local_player().score - score;
+}
+
+TEST_F(Levels, AWallStillBurstingStaysBehindInItsMine) {
+    Mine mine = sample::corridor(6);
+    mine.blastable_wall({4, Mine::FRONT});
+    play(mine, [] {
+        exploding_wall_start(4, Mine::FRONT);
+        level_load(Current_level_num, false);
+        EXPECT_EQ(Exploding_walls[0].segnum, -1);
+    });
 }
 
 TEST_F(Levels, TheExitPaysBonusesAndRefitsTheShip) {
