@@ -1,8 +1,6 @@
-// Datagrams that are damaged, forged or random.
+// Datagrams that are damaged or forged.
 #include <utility>
 
-#include "data/game_text.h"
-#include "data/ids.h"
 #include "flow/game.h"
 #include "multi/message_types.h"
 #include "multi/net_frames.h"
@@ -17,14 +15,7 @@ using namespace test;
 
 class Hostile : public LanTest {
 protected:
-    Hostile() {
-        sample::Mine mine = arena(14);
-        mine.door({9, sample::Mine::FRONT});
-        mine.robot(sample::BOT_DRONE, 11);
-        mine.powerup(POW_ENERGY, 10);
-        mine.placed_mine(12);
-        levels = {mine, mine};
-    }
+    Hostile() { levels = {arena(14)}; }
 };
 
 Bytes farewell(int player_num) {
