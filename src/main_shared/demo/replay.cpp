@@ -165,8 +165,8 @@ void show_door(int segnum, int sidenum, bool open) {
     const int far_sidenum = segment_connecting_side(segnum, far_segnum);
     const int frames = Wall_anims[door->clip_num].num_frames;
     if (far_sidenum != -1 && frames > 0)
-        wall_set_texture(segnum, sidenum, far_segnum, far_sidenum, door->clip_num,
-                         open ? frames - 1 : 0);
+        wall_show_clip_frame(segnum, sidenum, far_segnum, far_sidenum, door->clip_num,
+                             open ? frames - 1 : 0);
 }
 
 void replay_door_opens() {

@@ -104,8 +104,12 @@ int wall_is_doorway(int segnum, int sidenum) {
 
 void wall_set_texture(int segnum, int sidenum, int far_segnum, int far_sidenum, int clip_num,
                       int frame) {
-    if (demo_is_playing())
-        return;
+    if (!demo_is_playing())
+        wall_show_clip_frame(segnum, sidenum, far_segnum, far_sidenum, clip_num, frame);
+}
+
+void wall_show_clip_frame(int segnum, int sidenum, int far_segnum, int far_sidenum, int clip_num,
+                          int frame) {
     const wall_clip& clip = Wall_anims[clip_num];
     const int16_t texture = clip.frames[frame];
     side& front = side_of(segnum, sidenum);

@@ -103,8 +103,12 @@ void wall_destroy_blastable(int segnum, int sidenum);
 void wall_force_open(int segnum, int sidenum);
 void wall_illusion_off(int segnum, int sidenum);
 void wall_illusion_on(int segnum, int sidenum);
+
+// The first leaves the walls of a playing demo to its recorded changes; the second always acts.
 void wall_set_texture(int segnum, int sidenum, int far_segnum, int far_sidenum, int clip_num,
                       int frame);
+void wall_show_clip_frame(int segnum, int sidenum, int far_segnum, int far_sidenum, int clip_num,
+                          int frame);
 
 // Clears the walls from Num_walls on.
 void walls_reset();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/game_text.h"
@@ -12,10 +13,13 @@
 #include "game/game_test.h"
 #include "game/menu_script.h"
 #include "platform/os/files.h"
+#include "world/segment.h"
 
 namespace {
 
 using namespace test;
+
+constexpr int DOOR_SEGMENT = 8;  // the shots open it
 
 class Demo : public GameTest {
 protected:
@@ -24,6 +28,7 @@ protected:
     // Down a corridor, firing, and back to the main menu. The script finds the recorded way's ends.
     void after_recording(const Script& script) {
         sample::Mine mine = sample::corridor(12);
+        mine.door({DOOR_SEGMENT, sample::Mine::FRONT});
         mine.robot(sample::BOT_SIEGE, 11, sample::Mine::HOLD);
         play(mine, [&] {
             from = ConsoleObject->pos.z;
@@ -96,6 +101,25 @@ TEST_F(Demo, PlaysForwardBackwardSteppedAndSought) {
 
         hit_key(KEY_UP);
         wait_for_menu(game_text(TXT_VIEW_DEMO));
+    });
+}
+
+TEST_F(Demo, SteppingBackShutsADoorAgain) {
+    after_recording([] {
+        const auto door_picture = [] {
+            const side& face = side_of(DOOR_SEGMENT, sample::Mine::FRONT);
+            return std::pair(face.tmap_num, face.tmap_num2);
+        };
+        choose_demo();
+        wait_until(demo_is_playing);
+        wait_game_frames(2);
+        const auto shut = door_picture();
+        wait_until([&] { return door_picture() != shut; });
+        for (int step = 0; step < 20; step++) {
+            hit_key(KEY_LEFT);
+            wait_game_frames(1);
+        }
+        EXPECT_EQ(door_picture(), shut);
     });
 }
 
