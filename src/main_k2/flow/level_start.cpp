@@ -43,7 +43,6 @@
 #include "robots/guide.h"
 #include "robots/thief.h"
 #include "sound/songs.h"
-#include "weapons/exploding_walls.h"
 #include "weapons/shake.h"
 #include "world/effects.h"
 #include "world/geometry.h"
@@ -228,7 +227,6 @@ void level_load(int level, bool page_in) {
 
     Level_segments_checksum = level_checksum();
     multi_reset_object_map();
-    exploding_walls_init();  // a wall still bursting belongs to the mine that was left
     local_player() = me;
 
     level_attach_ambient_sounds();

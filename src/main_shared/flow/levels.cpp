@@ -27,6 +27,7 @@
 #include "render/game_screen.h"
 #include "robots/ai_path.h"
 #include "sound/digi.h"
+#include "weapons/exploding_walls.h"
 #include "weapons/explosion.h"
 #include "weapons/firing.h"
 #include "world/geometry.h"
@@ -125,6 +126,7 @@ void level_read_file(int level) {
     if (const int error = load_level(mission_level_file(level)))
         level_is_unusable(level, error);
     Current_level_num = level;
+    exploding_walls_init();  // a wall still bursting belongs to the mine that was left
 }
 
 void player_starts_collect() {

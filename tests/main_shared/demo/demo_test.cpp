@@ -137,4 +137,33 @@ TEST_F(Demo, OneThatIsCutShortEndsWithTheReadError) {
     });
 }
 
+TEST_F(Demo, OneOfTheOtherGameIsRefused) {
+    after_recording([] {
+        std::vector<uint8_t> demo = read_file(os_resolve_path(path()));
+        demo[1] = by_game(15, 13);  // the version
+        demo[2] = by_game(3, 2);    // the game
+        write_file(os_resolve_path(path()), demo);
+        choose_demo();
+        dismiss_box(game_text(TXT_DEMO_RECORDED));
+        wait_for_menu(game_text(TXT_VIEW_DEMO));
+        EXPECT_FALSE(demo_is_playing());
+    });
+}
+
+TEST_F(Demo, TheAutodemoRepeatsUntilItIsAborted) {
+    after_recording([&] {
+        start_in_program([] {
+            Autodemo_mode = true;
+            game_leave();
+        });
+        for (int showing = 0; showing < 2; showing++) {
+            wait_until([&] { return demo_is_playing() && shown_z() < from + F1_0; }, 20);
+            wait_until([&] { return shown_z() > (from + to) / 2; }, 20);
+        }
+        hit_key(KEY_ESC);
+        dismiss_box(game_text(TXT_ABORT_AUTODEMO));
+        wait_for_menu(game_text(TXT_VIEW_DEMO));
+    });
+}
+
 }  // namespace
