@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/game_text.h"
+#include "demo/demo_rules.h"
 #include "flow/game.h"
 #include "flow/levels.h"
 #include "flow/player.h"
@@ -23,7 +25,9 @@ constexpr int DOOR_SEGMENT = 8;  // the shots open it
 
 class Demo : public GameTest {
 protected:
-    static std::string path() { return by_game("", "demos/") + std::string("run.dem"); }
+    static std::string path(const std::string& name = "run") {
+        return by_game("", "demos/") + name + ".dem";
+    }
 
     // Down a corridor, firing, and back to the main menu. The script finds the recorded way's ends.
     void after_recording(const Script& script) {
@@ -134,6 +138,20 @@ TEST_F(Demo, OneThatIsCutShortEndsWithTheReadError) {
             wait_for_menu(game_text(TXT_VIEW_DEMO));
             EXPECT_FALSE(demo_is_playing());
         }
+    });
+}
+
+TEST_F(Demo, AFullDiskEndsTheRecordingAndLosesNoEarlierDemo) {
+    play(sample::corridor(4), [] {
+        os_make_directory("demos");
+        write_file(path(), "earlier");
+        std::filesystem::create_symlink("/dev/full", path("tmpdemo"));
+        hit_key(KEY_F5);
+        wait_until([] { return menu_shows(game_text(TXT_DEMO_ENDED_BY_FAILURE)); }, 20);
+        EXPECT_FALSE(demo_is_recording());
+        hit_key(KEY_ESC);
+        wait_game_frames(3);
+        EXPECT_EQ(read_text_file(path()), "earlier");
     });
 }
 
