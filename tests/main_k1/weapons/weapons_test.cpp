@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "flow/game.h"
 #include "flow/player.h"
 #include "game/world_test.h"
@@ -160,6 +162,36 @@ TEST_F(Weapons, EveryPowerupIsTakenUntilThereIsNoRoomForIt) {
     pilot.shields = 0;
     EXPECT_TRUE(collect(POW_SHIELD));
     EXPECT_EQ(pilot.shields, 18.0_fix);
+}
+
+TEST_F(Weapons, AnExtraLifeIsAlwaysTakenAndASpareCannonGivesRoundsButNeverEnergy) {
+    player& pilot = local_player();
+    const int lives = pilot.lives;
+    EXPECT_TRUE(collect(POW_EXTRA_LIFE));
+    EXPECT_EQ(pilot.lives, lives + 1);
+
+    EXPECT_TRUE(collect(POW_VULCAN));
+    EXPECT_EQ(pilot.primary_ammo[VULCAN_INDEX], 196);
+    EXPECT_TRUE(collect(POW_VULCAN));
+    EXPECT_TRUE(collect(POW_VULCAN_AMMO));
+    EXPECT_EQ(pilot.primary_ammo[VULCAN_INDEX], 196 + 2 * 98);
+    pilot.primary_ammo[VULCAN_INDEX] = 784;
+    EXPECT_FALSE(collect(POW_VULCAN));
+    EXPECT_EQ(pilot.energy, 100.0_fix);
+}
+
+TEST_F(Weapons, TheVulcanCannonFiresWithoutEnergyAndAPeersBadShotIsIgnored) {
+    powerup_grant_full_arsenal(200);
+    local_player().energy = 0;
+    fire_primary(PLASMA_INDEX);
+    EXPECT_EQ(Primary_weapon, PLASMA_INDEX);
+    for (const auto& [index, level] : {std::pair{5, 0}, {-1, 0}, {LASER_INDEX, 4}})
+        Laser_fire_primary_by_index(local_player().objnum, index, level, 0, 1);
+    EXPECT_EQ(Primary_weapon, PLASMA_INDEX);
+    EXPECT_EQ(test::count_objects(OBJ_WEAPON), 0);
+
+    fire_primary(VULCAN_INDEX);
+    EXPECT_EQ(test::count_objects(OBJ_WEAPON, WEAPON_VULCAN), 1);
 }
 
 TEST_F(Weapons, ARobotDropsEnergyOrNothingForAWeaponThatThePlayerOwns) {

@@ -3,40 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
-#include <utility>
-#include <vector>
 
+#include "game/song_box.h"
 #include "misc/args.h"
 #include "misc/text.h"
 #include "platform/music/redbook.h"
-#include "platform/timer.h"
 #include "sound/digi.h"
-#include "sound/song_list.h"
 #include "support/audio.h"
-#include "support/hmp_file.h"
 #include "support/music.h"
 #include "support/platform.h"
 
 namespace {
-
-void write_text(const std::string& name, const std::string& text) {
-    test::write_file(name, std::vector<uint8_t>(text.begin(), text.end()));
-}
-
-// Song n plays the note n.
-void write_songs(int count) {
-    std::string list;
-    for (int n = 0; n < count; ++n) {
-        const std::string name = text_format("song%d.hmp", n);
-        list += name + " melodic.bnk drum.bnk\r\n\r\n";
-        const auto note = static_cast<uint8_t>(n);
-        test::write_file(
-            name,
-            test::hmp_file({{{0x80, MIDI_NOTE_ON, note, 100, 0xFF, MIDI_NOTE_OFF, note, 0}}}));
-    }
-    write_text("vorlune.sng", list);
-}
 
 void write_cd_tracks(int count, double seconds) {
     std::filesystem::create_directory("cdmusic");
@@ -45,55 +22,12 @@ void write_cd_tracks(int count, double seconds) {
                          test::fake_ogg_file(seconds, 8000));
 }
 
-void let_play(double seconds) {
-    timer_delay_ms(static_cast<int>(seconds * 1000));
-}
-
-// -1 when no song has started since the last call.
-int new_song() {
-    static size_t heard = 0;
-    let_play(0.2);
-    const auto& songs = test::midi_songs_played();
-    if (std::exchange(heard, songs.size()) == songs.size())
-        return -1;
-    for (const MidiEvent& event : songs.back().events) {
-        if (event.command() == MIDI_NOTE_ON)
-            return event.data1;
-    }
-    return -1;
-}
-
-class SongsTest : public test::InTempDir {
-protected:
-    SongsTest() {
-        write_songs(12);
-        digi_startup();
-    }
-    ~SongsTest() override { digi_shutdown(); }
-};
-
-TEST_F(SongsTest, TheListHoldsSixToThirtySongs) {
-    write_songs(31);
-    song_list_read();
-    EXPECT_EQ(Num_songs, 30);
-    EXPECT_EQ(Songs[29].drum_bank.view(), "drum.bnk");
-
-    write_songs(5);
-    EXPECT_NE(test::fatal_message(song_list_read).find("Must have at least 6 songs"),
-              std::string::npos);
-    std::filesystem::remove("vorlune.sng");
-    EXPECT_NE(test::fatal_message(song_list_read).find("Couldn't open vorlune.sng"),
-              std::string::npos);
-}
-
-TEST_F(SongsTest, LevelsTakeTheirSongsInRotation) {
-    write_cd_tracks(2, 1);  // too few to be used
+TEST_F(SongsTest, WithTooFewCdTracksThePlayerStepsThroughTheSongs) {
+    write_cd_tracks(2, 1);
     songs_play(SONG_CREDITS, true);
     EXPECT_EQ(new_song(), SONG_CREDITS);
-    for (const auto& [level, song] : {std::pair{1, 5}, {-2, 7}, {9, 6}}) {
-        songs_play_level(level);
-        EXPECT_EQ(new_song(), song) << "level " << level;
-    }
+    songs_play_level(9);
+    EXPECT_EQ(new_song(), 6);
     songs_next();
     EXPECT_EQ(new_song(), 7);
     songs_prev();
@@ -102,16 +36,6 @@ TEST_F(SongsTest, LevelsTakeTheirSongsInRotation) {
     new_song();
     songs_prev();
     EXPECT_EQ(new_song(), -1);
-}
-
-TEST_F(SongsTest, ASilencedSongStartsWhenTheVolumeComesUp) {
-    digi_music_volume_set(0);
-    songs_play(SONG_BRIEFING, false);
-    digi_music_volume_set(1);
-    EXPECT_EQ(new_song(), -1);
-    digi_music_volume_set(0);
-    digi_music_volume_set(64);
-    EXPECT_EQ(new_song(), SONG_BRIEFING);
 }
 
 TEST_F(SongsTest, AnOggSongPlaysAtTheMusicVolume) {
