@@ -195,8 +195,7 @@ void stage_netgame(int me) {
     Endlevel_sequence = 0;
     game_start_new(1);
     load_first_level();
-    if (!player_starts_collect())
-        return;
+    player_starts_collect();
     Game_mode = GM_NETWORK | GM_MULTI_ROBOTS;
     Netgame = {};
     Netgame.game_mode_index = NETGAME_ROBOT_ANARCHY;

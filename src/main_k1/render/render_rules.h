@@ -1,12 +1,14 @@
 // How the first game's renderer differs from the second's.
 #pragma once
 
+#include <optional>
+
 #include "data/ids.h"
 #include "render/game_screen.h"
 
 constexpr int MAX_SORTED_OBJECTS = 49;
 constexpr bool CROWDS_DISPLACE_EFFECTS = false;
-constexpr int FIREBALL_KEPT_IN_DEPTH_ORDER = -1;  // none
+constexpr std::optional<int> FIREBALL_KEPT_IN_DEPTH_ORDER = std::nullopt;
 
 constexpr bool SIDE_FACING_IS_EXACT = true;
 constexpr bool ROBOT_VIEWS_FILL_AUTOMAP = true;

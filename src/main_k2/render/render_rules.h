@@ -1,6 +1,8 @@
 // How the second game's renderer differs from the first's.
 #pragma once
 
+#include <optional>
+
 #include "data/ids.h"
 #include "flow/cheats.h"
 #include "render/game_screen.h"
@@ -10,7 +12,7 @@ constexpr int MAX_SORTED_OBJECTS = 99;
 // In such a crowd, debris and fireballs give up their places.
 constexpr bool CROWDS_DISPLACE_EFFECTS = true;
 // Other fireballs are drawn over whatever they overlap.
-constexpr int FIREBALL_KEPT_IN_DEPTH_ORDER = VCLIP_AFTERBURNER_BLOB;
+constexpr std::optional<int> FIREBALL_KEPT_IN_DEPTH_ORDER = VCLIP_AFTERBURNER_BLOB;
 
 // Whether the way from a side to the eye is normalised exactly, and for flat sides too.
 constexpr bool SIDE_FACING_IS_EXACT = false;
