@@ -33,9 +33,8 @@ void automap_reset_visited() {
     Automap_visited.fill(0);
 }
 
-void automap_print_on_pages(int x, int y, std::string_view text) {
-    if (Automap_pages)
-        Automap_pages->automap_print_on_pages(x, y, text, game_font(GAME_FONT));
+void automap_draw_note(int x, int y, std::string_view text, int color) {
+    Automap_pages->automap_print_on_pages(x, y, text, game_font(GAME_FONT), color);
 }
 
 // This game's map keeps its secret exits, and has no markers.

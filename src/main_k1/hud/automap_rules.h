@@ -18,3 +18,4 @@ constexpr bool AUTOMAP_UNVISITED_COLOR_YIELDS = false;
 constexpr bool AUTOMAP_KEEPS_EDGES_WITHIN_SEGMENT = false;
 constexpr bool AUTOMAP_HIDES_OTHER_TEAM = false;
 constexpr bool AUTOMAP_MOVES_WHILE_RESET = false;
+constexpr bool AUTOMAP_BOXES_NOTES = false;

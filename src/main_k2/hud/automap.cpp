@@ -69,6 +69,11 @@ OwnedCanvas make_title(const std::string& text) {
                             TRANSPARENT_BACKGROUND, !Automap_hires);
 }
 
+void draw_text_bitmap_at(int x, int y, std::string_view text, const gr_font& font, int color) {
+    gr_draw_bitmap_masked(
+        x, y, make_text_bitmap(text, font, color, TRANSPARENT_BACKGROUND, !Automap_hires).bitmap);
+}
+
 void open_hires_page() {
     const CanvasScope scope(High_page.emplace().page);
     gr_draw_bitmap(0, 0, automap_load_background("\1MAPB.PCX"));
@@ -155,7 +160,6 @@ void automap_close_screen() {
         digi_resume_effects();
 }
 
-void draw_text_bitmap_at(int x, int y, std::string_view text, const gr_font& font, int color) {
-    gr_draw_bitmap_masked(
-        x, y, make_text_bitmap(text, font, color, TRANSPARENT_BACKGROUND, !Automap_hires).bitmap);
+void automap_draw_note(int x, int y, std::string_view text, int color) {
+    draw_text_bitmap_at(x, y, text, game_font(GAME_FONT), color);
 }

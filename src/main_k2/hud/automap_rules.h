@@ -18,3 +18,4 @@ constexpr bool AUTOMAP_UNVISITED_COLOR_YIELDS = true;
 constexpr bool AUTOMAP_KEEPS_EDGES_WITHIN_SEGMENT = true;
 constexpr bool AUTOMAP_HIDES_OTHER_TEAM = true;
 constexpr bool AUTOMAP_MOVES_WHILE_RESET = true;
+constexpr bool AUTOMAP_BOXES_NOTES = true;

@@ -54,16 +54,16 @@ AutomapPages::AutomapPages(const gr_bitmap& background) {
         gr_draw_bitmap(0, 0, background);
     }
     const gr_font& small = game_font(GAME_FONT);
-    automap_print_on_pages(40, 22, game_text(TXT_AUTOMAP), game_font(TITLE_FONT));
-    automap_print_on_pages(AUTOMAP_HELP_X, 353, game_text(TXT_AUTOMAP_HELP_TURN), small);
-    automap_print_on_pages(AUTOMAP_HELP_X, 369, game_text(TXT_AUTOMAP_HELP_SLIDE), small);
-    automap_print_on_pages(AUTOMAP_HELP_X, 385, game_text(TXT_AUTOMAP_HELP_ZOOM), small);
+    const int grey = AUTOMAP_HELP_COLOR.nearest();
+    automap_print_on_pages(40, 22, game_text(TXT_AUTOMAP), game_font(TITLE_FONT), grey);
+    automap_print_on_pages(AUTOMAP_HELP_X, 353, game_text(TXT_AUTOMAP_HELP_TURN), small, grey);
+    automap_print_on_pages(AUTOMAP_HELP_X, 369, game_text(TXT_AUTOMAP_HELP_SLIDE), small, grey);
+    automap_print_on_pages(AUTOMAP_HELP_X, 385, game_text(TXT_AUTOMAP_HELP_ZOOM), small, grey);
 }
 
-void AutomapPages::automap_print_on_pages(int x, int y, std::string_view text,
-                                          const gr_font& font) {
-    const OwnedCanvas label =
-        make_text_bitmap(text, font, AUTOMAP_HELP_COLOR.nearest(), TRANSPARENT_BACKGROUND, true);
+void AutomapPages::automap_print_on_pages(int x, int y, std::string_view text, const gr_font& font,
+                                          int color) {
+    const OwnedCanvas label = make_text_bitmap(text, font, color, TRANSPARENT_BACKGROUND, true);
     for (gr_canvas& page : pages_) {
         const CanvasScope scope(page);
         gr_draw_bitmap_masked(x, y, label.bitmap);

@@ -23,7 +23,8 @@ class AutomapPages {
 public:
     explicit AutomapPages(const gr_bitmap& background);
 
-    void automap_print_on_pages(int x, int y, std::string_view text, const gr_font& font);
+    void automap_print_on_pages(int x, int y, std::string_view text, const gr_font& font,
+                                int color);
 
     // Makes the other page's view the current canvas.
     void flip();

@@ -1,5 +1,6 @@
 #include "2d/screen.h"
 #include "flow/game.h"
+#include "game/automap_note.h"
 #include "game/k2/pictures.h"
 #include "game/menu_script.h"
 #include "hud/automap.h"
@@ -31,6 +32,21 @@ TEST_F(MapScreen, TheQuestionAboutAMarkerLeavesTheMapOnItsScreen) {
             wait_game_frames(2);
             EXPECT_EQ(gr_current_screen.mode, Game_screen_mode);
         }
+    });
+}
+
+// In 640 x 480 the map's screen has the game's proportions.
+TEST_F(MapScreen, TheNoteOfAScreenshotInHighResolutionIsNotStretched) {
+    play(sample::corridor(3), [] {
+        use_screen(HIGH_RES, CM_FULL_SCREEN);
+        hit_key(KEY_TAB);
+        wait_seconds(0.5);
+        ASSERT_EQ(gr_current_screen.mode, SM_640x480);
+        const MapNote note = screenshot_note_on_map();
+        EXPECT_FALSE(note.doubled);
+        expect_centred(note);
+        hit_key(KEY_ESC);
+        wait_game_frames(2);
     });
 }
 
