@@ -51,7 +51,8 @@ TEST_F(Automap, ShowsOnlyWhatHasBeenSeenAndHoldsTheGame) {
 }
 
 // Held down, the map's key shows the map until it is let go, and Esc does not close it meanwhile.
-// Back in the game, the palette fades in over 32 frames before the clock goes on.
+// Back in the game the palette fades in over 32 frames, nearly half a second, before the clock
+// goes on.
 TEST_F(Automap, AHeldKeyKeepsTheMapUntilItIsLetGo) {
     play(sample::corridor(3), [] {
         press_key(KEY_TAB);
@@ -61,7 +62,7 @@ TEST_F(Automap, AHeldKeyKeepsTheMapUntilItIsLetGo) {
         wait_seconds(0.5);
         EXPECT_EQ(Game_clock, stopped) << "Esc left the map";
         release_key(KEY_TAB);
-        wait_seconds(1);
+        wait_seconds(0.75);
         EXPECT_GT(Game_clock, stopped) << "the game goes on once the key is up";
         EXPECT_EQ(Function_mode, FMODE_GAME) << "Esc reached the game";
 
@@ -72,7 +73,7 @@ TEST_F(Automap, AHeldKeyKeepsTheMapUntilItIsLetGo) {
         wait_seconds(0.5);
         EXPECT_EQ(Game_clock, opened);
         hit_key(KEY_TAB);
-        wait_seconds(1);
+        wait_seconds(0.75);
         EXPECT_GT(Game_clock, opened);
     });
 }
