@@ -7,7 +7,7 @@
 
 #include "platform/port_config.h"
 #include "support/hook.h"
-#include "support/temp_dir.h"
+#include "support/test_files.h"
 
 namespace {
 

@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <span>
 #include <string>
-#include <string_view>
-#include <vector>
+
+#include "support/test_files.h"
 
 namespace test {
 
@@ -31,11 +29,5 @@ class InTempDir : public testing::Test {
 protected:
     TempDir directory;
 };
-
-// Names are taken exactly as they are spelled. Missing folders are made; a failure throws.
-void write_file(const std::string& name, std::span<const uint8_t> contents);
-void write_file(const std::string& name, std::string_view contents);
-std::vector<uint8_t> read_file(const std::string& name);
-std::string read_text_file(const std::string& name);
 
 }  // namespace test
