@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <span>
 
+#include "misc/merge_sort.h"
 #include "render/portals.h"
 #include "render/render_rules.h"
 #include "world/wall.h"
@@ -52,10 +54,9 @@ bool covers_what_it_overlaps(const object& obj) {
            (obj.type == OBJ_FIREBALL && obj.id != FIREBALL_KEPT_IN_DEPTH_ORDER);
 }
 
-// Nearest first. Overlapping objects make this no strict order, which std::sort would not survive.
-int render_compare_objects(const void* first, const void* second) {
-    const auto& a = *static_cast<const object_sort_entry*>(first);
-    const auto& b = *static_cast<const object_sort_entry*>(second);
+// Nearest first. Overlapping objects make this no strict order, which std::sort would not survive,
+// and on which each C library's qsort orders the objects its own way.
+int render_compare_objects(const object_sort_entry& a, const object_sort_entry& b) {
     const fix difference = a.distance - b.distance;
     if (std::abs(difference) >= a.obj().size + b.obj().size)
         return difference;
@@ -85,8 +86,7 @@ void sort_list(object_list& list, int16_t start) {
             displace_an_effect(entry);
     }
     if (held > 1)
-        std::qsort(Object_sort_list.data(), held, sizeof(object_sort_entry),
-                   render_compare_objects);
+        merge_sort(std::span(Object_sort_list).first(held), render_compare_objects);
     for (int i = 0; i < held; i++)
         Drawing_order[start + i] = static_cast<int16_t>(Object_sort_list[held - 1 - i].objnum);
     list = {.first = start, .last = 0, .count = held};
