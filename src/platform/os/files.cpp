@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "platform/os/file_sync.h"
+#include "platform/os/files_system.h"
 
 namespace fs = std::filesystem;
 
@@ -37,22 +38,12 @@ bool is_folder(const fs::path& path) {
     return fs::is_directory(path, error);
 }
 
-// Empty when the folder cannot be read.
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end;
-         !error && entry != end; entry.increment(error))
-        names.push_back(entry->path().filename().string());
-    return names;
-}
-
 // The exact spelling wins; among several others, the first in byte order.
 fs::path find_in(const fs::path& folder, const fs::path& name) {
     if (is_on_disk(folder / name))
         return folder / name;
     const std::string wanted = lower_case(name.string());
-    std::vector<std::string> spellings = names_in(folder);
+    std::vector<std::string> spellings = os_folder_names(folder);
     std::erase_if(spellings, [&](const std::string& other) { return lower_case(other) != wanted; });
     return spellings.empty() ? folder / name : folder / std::ranges::min(spellings);
 }
@@ -168,7 +159,7 @@ std::vector<DirectoryEntry> os_list_entries(std::string_view pattern) {
     const std::string name_pattern = full_pattern.filename().string();
 
     std::vector<DirectoryEntry> entries;
-    for (const std::string& name : names_in(folder)) {
+    for (const std::string& name : os_folder_names(folder)) {
         if (!matches(name, name_pattern))
             continue;
         std::error_code error;
@@ -190,11 +181,6 @@ std::vector<std::string> os_list_files(std::string_view pattern) {
             names.push_back(std::move(entry.name));
     }
     return names;
-}
-
-uint64_t os_disk_free_bytes() {
-    std::error_code error;
-    return fs::space(".", error).available;
 }
 
 bool os_is_plain_file_name(std::string_view name) {
