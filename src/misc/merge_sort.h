@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
-#include <vector>
+#include <type_traits>
 
 namespace merge_sort_detail {
 
@@ -31,9 +31,9 @@ void sort_halves(std::span<T> items, std::span<T> scratch, Compare& compare) {
 
 // Ascending by a comparison that answers below, at or above zero, as C's qsort takes it. The
 // comparison need not be a strict order: the result follows from its answers alone, where qsort
-// leaves it to the C library, and sorted items that compare equal keep their order.
+// leaves it to the C library, and sorted items that compare equal keep their order. The caller
+// lends room for as many items, so that a sort takes nothing from the heap.
 template <typename T, typename Compare>
-void merge_sort(std::span<T> items, Compare compare) {
-    std::vector<T> scratch(items.size());
-    merge_sort_detail::sort_halves(items, std::span(scratch), compare);
+void merge_sort(std::span<T> items, std::type_identity_t<std::span<T>> scratch, Compare compare) {
+    merge_sort_detail::sort_halves(items, scratch.first(items.size()), compare);
 }

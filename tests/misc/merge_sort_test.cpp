@@ -24,7 +24,8 @@ TEST(MergeSort, SortsAscendingAndKeepsTiesInTheirOrder) {
         std::vector<Item> items = random_items(random, count);
         std::vector<Item> expected = items;
         std::ranges::stable_sort(expected, {}, &Item::first);
-        merge_sort(std::span(items),
+        std::vector<Item> scratch(items.size());
+        merge_sort(std::span(items), std::span(scratch),
                    [](const Item& a, const Item& b) { return a.first - b.first; });
         EXPECT_EQ(items, expected) << count << " items";
     }
@@ -36,7 +37,8 @@ TEST(MergeSort, AComparisonThatIsNoOrderLosesNoItem) {
     const auto any_answer = [&](const Item&, const Item&) {
         return static_cast<int>(random() % 3) - 1;
     };
-    merge_sort(std::span(items), any_answer);
+    std::vector<Item> scratch(items.size());
+    merge_sort(std::span(items), std::span(scratch), any_answer);
     std::ranges::sort(items, {}, &Item::second);
     for (int i = 0; i < std::ssize(items); i++)
         EXPECT_EQ(items[i].second, i);

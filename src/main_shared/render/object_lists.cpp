@@ -33,6 +33,7 @@ struct object_sort_entry {
 };
 
 std::array<object_sort_entry, MAX_SORTED_OBJECTS> Object_sort_list;
+std::array<object_sort_entry, MAX_SORTED_OBJECTS> Sort_scratch;
 
 void append(object_list& list, int16_t objnum, int& chunks_left) {
     if (list.count > 0 && list.count % OBJECTS_PER_CHUNK == 0) {
@@ -86,7 +87,8 @@ void sort_list(object_list& list, int16_t start) {
             displace_an_effect(entry);
     }
     if (held > 1)
-        merge_sort(std::span(Object_sort_list).first(held), render_compare_objects);
+        merge_sort(std::span(Object_sort_list).first(held), std::span(Sort_scratch),
+                   render_compare_objects);
     for (int i = 0; i < held; i++)
         Drawing_order[start + i] = static_cast<int16_t>(Object_sort_list[held - 1 - i].objnum);
     list = {.first = start, .last = 0, .count = held};
