@@ -5,8 +5,14 @@
 
 #include "platform/os/timer_resolution.h"
 
+namespace {
+
+constexpr UINT USUAL_FINEST_MS = 1;  // when the system will not say
+
+}  // namespace
+
 void os_raise_timer_resolution() {
     TIMECAPS limits{};
-    if (timeGetDevCaps(&limits, sizeof limits) == MMSYSERR_NOERROR)
-        timeBeginPeriod(limits.wPeriodMin);
+    timeBeginPeriod(timeGetDevCaps(&limits, sizeof limits) == MMSYSERR_NOERROR ? limits.wPeriodMin
+                                                                               : USUAL_FINEST_MS);
 }
