@@ -35,7 +35,7 @@ public:
 
 private:
     std::array<gr_canvas, 2> pages_, views_;
-    int current_ = 0;
+    static inline int current_ = 0;  // carried from one opening to the next
 };
 
 // Each game's own, in the order of their use.
