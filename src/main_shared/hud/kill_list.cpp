@@ -60,9 +60,10 @@ void print_player_row(list_column column, int y, int player_num) {
 }  // namespace
 
 void gauges_draw_kill_list() {
+    // A list shown for a while goes once its time is up, also when that falls on a frame's end.
     if (multi_kill_list_timer > 0) {
         multi_kill_list_timer -= FrameTime;
-        if (multi_kill_list_timer < 0)
+        if (multi_kill_list_timer <= 0)
             multi_kill_list_mode = KILL_LIST_HIDDEN;
     }
     const bool teams = multi_kill_list_mode == KILL_LIST_TEAMS;

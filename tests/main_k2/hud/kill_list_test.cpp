@@ -7,6 +7,7 @@
 
 #include "2d/canvas.h"
 #include "2d/screen.h"
+#include "flow/clock.h"
 #include "flow/game.h"
 #include "game/loaded_data.h"
 #include "hud/fonts.h"
@@ -35,15 +36,18 @@ protected:
         }
     }
 
+    static void begin(kill_list_mode mode, fix shown_for = 0) {
+        multi_kill_list_mode = mode;
+        multi_kill_list_timer = shown_for;
+    }
+
     // What a frame's list leaves on an empty 320 x 200 view.
-    static OwnedCanvas draw(int players, kill_list_mode mode) {
+    static OwnedCanvas draw(int players) {
         const ScopedValue netgame(Game_mode, GM_NETWORK);
         const ScopedValue count(N_players, players);
         const ScopedValue cockpit(Cockpit_mode, CM_STATUS_BAR);
         const ScopedValue low(Screen_hires, false);
         multi_sort_players();
-        multi_kill_list_mode = mode;
-        multi_kill_list_timer = 0;
         OwnedCanvas view = gr_create_canvas(WIDTH, HEIGHT);
         const CanvasScope scope(view);
         gr_set_current_font(&game_font(GAME_FONT));
@@ -71,7 +75,8 @@ TEST_F(KillList, MoreThanFourPlayersTakeTwoColumns) {
     for (const auto& [players, rows, two_columns] :
          {std::tuple{4, 4, false}, {5, 3, true}, {6, 3, true}, {8, 4, true}}) {
         SCOPED_TRACE(players);
-        const Ink ink = ink_of(draw(players, KILL_LIST_KILLS));
+        begin(KILL_LIST_KILLS);
+        const Ink ink = ink_of(draw(players));
         EXPECT_GE(ink.top, HEIGHT - rows * row_height());
         EXPECT_LT(ink.top, HEIGHT - (rows - 1) * row_height());
         EXPECT_EQ(ink.right >= WIDTH / 2, two_columns);
@@ -81,7 +86,8 @@ TEST_F(KillList, MoreThanFourPlayersTakeTwoColumns) {
 TEST_F(KillList, EfficiencyIsTheShareOfKillsInKillsAndDeaths) {
     Players[0].net_kills = 3;
     Players[0].deaths_total = 1;
-    const OwnedCanvas listed = draw(1, KILL_LIST_EFFICIENCY);
+    begin(KILL_LIST_EFFICIENCY);
+    const OwnedCanvas listed = draw(1);
 
     OwnedCanvas expected = gr_create_canvas(WIDTH, HEIGHT);
     {
@@ -93,6 +99,19 @@ TEST_F(KillList, EfficiencyIsTheShareOfKillsInKillsAndDeaths) {
     }
     EXPECT_TRUE(std::ranges::equal(std::span(listed.bitmap.bm_data, WIDTH * HEIGHT),
                                    std::span(expected.bitmap.bm_data, WIDTH * HEIGHT)));
+}
+
+TEST_F(KillList, AListShownBrieflyGoesWhenItsTimeIsUp) {
+    const ScopedValue frame_time(FrameTime, 0.25_fix);
+    for (const fix shown_for : {5.0_fix, 4.9_fix}) {
+        begin(KILL_LIST_KILLS, shown_for);
+        for (int frame = 0; frame < 19; ++frame)
+            draw(2);
+        EXPECT_EQ(multi_kill_list_mode, KILL_LIST_KILLS);
+        const Ink last = ink_of(draw(2));
+        EXPECT_EQ(multi_kill_list_mode, KILL_LIST_HIDDEN);
+        EXPECT_LT(last.top, HEIGHT);  // drawn for the last time
+    }
 }
 
 }  // namespace
