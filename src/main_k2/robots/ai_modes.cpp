@@ -69,22 +69,6 @@ frame_flow walk_path(robot_frame& frame) {
     return go_on;
 }
 
-frame_flow fight(robot_frame& frame) {
-    const ai_info& ai = frame.ai;
-    if (ai.CURRENT_STATE == AIS_REST || ai.GOAL_STATE == AIS_REST)
-        return go_on;
-    if (!frame.may_act(PRIORITY_CHASE))
-        return ai_fire_anyway(frame);
-
-    ai_dodge_or_circle(frame, ai_chase_distance(frame), false);
-    const bool seeking = ai.GOAL_STATE == AIS_SEARCH || ai.GOAL_STATE == AIS_LOCK;
-    if ((frame.phase & 1) && seeking && frame.sight.visibility != VIS_BLOCKED)
-        frame.turn_to_player();
-    ai_report_manoeuvre(frame);
-    ai_raise_guns(frame);
-    return go_on;
-}
-
 frame_flow chase(robot_frame& frame) {
     const int visibility = frame.look();
     if (frame.prev_visibility == VIS_IN_VIEW && visibility != VIS_IN_VIEW) {
@@ -97,7 +81,7 @@ frame_flow chase(robot_frame& frame) {
 
     ai_stir_from_rest(frame);
     if (!ai_has_lost_player(frame))
-        return fight(frame);
+        return ai_fight(frame);
     if (ai_abandon_chase(frame))
         return stop;
     return frame.may_act(PRIORITY_LOST_PLAYER) ? go_on : ai_fire_anyway(frame);
