@@ -13,8 +13,6 @@ namespace {
 // In a netgame's fire message, in place of a gun.
 constexpr int NET_GUN_SMART_MINE = -2;
 
-constexpr int SHORT_WANDER = 5;
-
 void follow_path(robot_frame& frame, int visibility) {
     aipath_follow(frame.robot, visibility, frame.prev_visibility, frame.sight.vec_to_player);
 }
