@@ -22,11 +22,7 @@ frame_flow stand_idle(robot_frame& frame) {
             return stop;
         ai_raise_guns(frame);
     }
-    if (seen)
-        return ai_evade_idly(frame);
-    if (frame.robot.segnum != frame.ai.hide_segment && ai_is_left_alone(frame))
-        ai_send_guard_home(frame);
-    return go_on;
+    return ai_idle_after_look(frame, seen);
 }
 
 // False when another machine runs the robot.

@@ -24,11 +24,7 @@ frame_flow stand_idle(robot_frame& frame) {
     if ((in_view || frame.prev_visibility == VIS_IN_VIEW) && ai_face_player_idly(frame) == stop)
         return stop;
     ai_raise_guns(frame);
-    if (in_view)
-        return ai_evade_idly(frame);
-    if (frame.robot.segnum != frame.ai.hide_segment && ai_is_left_alone(frame))
-        ai_send_guard_home(frame);
-    return go_on;
+    return ai_idle_after_look(frame, in_view);
 }
 
 bool leaves_path_for_player(const robot_frame& frame) {

@@ -37,6 +37,14 @@ void ai_turn_or_look_about(robot_frame& frame) {
         ai_turn_randomly(frame);
 }
 
+frame_flow ai_idle_after_look(robot_frame& frame, bool sees_player) {
+    if (sees_player)
+        return ai_evade_idly(frame);
+    if (frame.robot.segnum != frame.ai.hide_segment && ai_is_left_alone(frame))
+        ai_send_guard_home(frame);
+    return go_on;
+}
+
 frame_flow ai_fight(robot_frame& frame) {
     const ai_info& ai = frame.ai;
     if (ai.CURRENT_STATE == AIS_REST || ai.GOAL_STATE == AIS_REST)

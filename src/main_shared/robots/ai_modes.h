@@ -3,6 +3,10 @@
 
 #include "robots/robot_frame.h"
 
+// How an idle robot ends its frame: it evades a player it sees, and one left alone away from home
+// goes back.
+frame_flow ai_idle_after_look(robot_frame& frame, bool sees_player);
+
 // A robot in the thick of a fight dodges or circles, and fires when it can.
 frame_flow ai_fight(robot_frame& frame);
 
