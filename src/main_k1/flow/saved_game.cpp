@@ -73,12 +73,7 @@ void pilot_fields(ByteReader& in, player& pilot) {
 }
 
 void header_fields(auto& io, saved_header& header) {
-    saved_preview_fields(io, header.preview);
-    io.i32(header.between_levels);
-    io.text(header.mission);
-    io.i32(header.level);
-    io.i32(header.next_level);
-    io.i32(header.clock);
+    saved_place_fields(io, header);
     pilot_fields(io, header.pilot);
     io.u8(header.primary);
     io.u8(header.secondary);

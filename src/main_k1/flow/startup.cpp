@@ -7,10 +7,7 @@
 #include "data/game_text.h"
 #include "data/tables.h"
 #include "flow/config.h"
-#include "flow/detail.h"
 #include "flow/game.h"
-#include "flow/game_loop.h"
-#include "flow/mission.h"
 #include "flow/pilot.h"
 #include "flow/player.h"
 #include "hud/fonts.h"
@@ -145,15 +142,6 @@ Palette show_titles() {
     return title_picture_show("vorlune.pcx");
 }
 
-void greet_pilot(const Palette& title_palette) {
-    local_player().name.clear();
-    if (!Autodemo_mode) {
-        key_clear_all();
-        pilot_select();
-    }
-    gr_palette_fade_out(title_palette, FADE_STEPS);
-}
-
 void show_exit_picture() {
     gr_set_current_canvas(nullptr);
     gr_palette_clear();
@@ -179,6 +167,15 @@ void shut_down() {
 }
 
 }  // namespace
+
+void greet_pilot(const Palette& title_palette) {
+    local_player().name.clear();
+    if (!Autodemo_mode) {
+        key_clear_all();
+        pilot_select();
+    }
+    gr_palette_fade_out(title_palette, FADE_STEPS);
+}
 
 void front_end_run() {
     if (Autodemo_mode)
@@ -212,12 +209,7 @@ int game_main(int argc, char* argv[]) {
     if (args_find("-norun"))
         return 0;
 
-    startup_renderer();
-    game_one_time_init();
-    detail_level_set(Detail_level);
-    mission_list_build(false);
-    greet_pilot(title_palette);
-    mode_loop();
+    startup_play(title_palette);
     shut_down();
     return 0;
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "2d/canvas.h"
@@ -19,7 +18,6 @@
 
 namespace {
 
-constexpr fix REQUEST_PERIOD = 4.0_fix;
 constexpr int HIGHEST_PORT = 32768;
 constexpr int FIRST_GAME_LINE = 1;
 constexpr int LINES_PER_GAME = 2;
@@ -86,12 +84,7 @@ bool turn_port(newmenu_item& line, int key) {
 }
 
 void network_game_list_poll(std::span<newmenu_item> lines, int key, fix& searched_at) {
-    if (turn_port(lines[0], key) || time_since(searched_at) > REQUEST_PERIOD) {
-        network_broadcast_find_games();
-        searched_at = timer_fix_seconds();
-    }
-    network_poll_packets();
-    if (!std::exchange(Game_list_changed, false))
+    if (!network_game_list_refresh(turn_port(lines[0], key), searched_at))
         return;
     for (int i = 0, line = FIRST_GAME_LINE; i < MAX_ACTIVE_NETGAMES; i++) {
         for (const std::string& text : game_lines(i))

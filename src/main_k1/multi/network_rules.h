@@ -35,6 +35,8 @@ constexpr bool DOUBLE_ENTRY_STOPS_LEVEL_START = false;
 // Only the start of a level that is joined while it runs does.
 constexpr bool EVERY_LEVEL_START_SETS_DEATHS = false;
 constexpr bool MODE_SETS_PLAYER_LIMIT = true;
+// Between the list's requests for games.
+constexpr fix GAME_LIST_REQUEST_PERIOD = 4.0_fix;
 // For the other games, before one is hosted.
 constexpr fix HOST_SEARCH_TIME = 2.0_fix;
 

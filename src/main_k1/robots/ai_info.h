@@ -3,9 +3,7 @@
 
 #include <cstdint>
 
-#include "data/polymodel.h"
-#include "robots/ai_states.h"
-#include "vecmat/vecmat.h"
+#include "main_shared/robots/ai_info.h"
 
 enum ai_behaviour : uint8_t {
     AIB_HOLD = 128,
@@ -27,44 +25,12 @@ enum ai_mode : int {
 
 enum ai_path_kind : int8_t { PATH_WANDER = -1, PATH_TO_PLAYER, PATH_TO_GOAL };
 
-struct ai_info {
+struct ai_info : ai_info_common {
     ai_behaviour behaviour;
-
-    // The eleven flag bytes, in their stored order.
-    int8_t GUN_NUM;  // fires next
-    ai_state CURRENT_STATE, GOAL_STATE;
-    int8_t PATH_DIR;
-    ai_path_kind PATH_KIND;
-    int8_t DOOR_SIDE;
-    int8_t IS_CLOAKED;
-    uint8_t SKIP_FRAMES;
-    int8_t REMOTE_OWNER;  // the player whose machine runs it, or -1
-    int8_t REMOTE_SLOT_NUM;
-    int8_t spare;
-
-    int16_t hide_segment;
-    int16_t path_start;  // into Path_point_pool, or -1
-    int16_t path_length;
-    int16_t path_index;
+    ai_path_kind PATH_KIND;                              // the fifth flag byte
     int16_t follow_path_start_seg, follow_path_end_seg;  // stored and sent, but never used
-    int danger_weapon_sig;
-    int16_t danger_weapon;  // a shot flying at it, or -1
 };
 
-struct ai_local_state {
-    ai_awareness player_awareness_type;
-    int retries;  // failed moves, counted by the physics step
-    int retry_total;
+struct ai_local_state : ai_local_common {
     ai_mode mode;
-    int prev_visibility;
-    int burst_count;
-    int goal_seg;
-    fix fire_timer;
-    fix awareness_timer;
-    fix last_seen_time;
-    fix last_sound_time;
-    fix next_taunt_time;
-    fix idle_time;
-    per_submodel<vm_angles> joint_goal_angles, joint_delta_angles;
-    per_submodel<ai_state> gun_goal_state, gun_state;
 };

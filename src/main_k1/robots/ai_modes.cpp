@@ -1,7 +1,5 @@
 #include "robots/ai_modes.h"
 
-#include <cstdlib>
-
 #include "misc/rand.h"
 #include "robots/awareness.h"
 #include "robots/movement.h"
@@ -14,25 +12,6 @@ namespace {
 constexpr fix BOMB_RELOAD_TIME = 5.0_fix;
 constexpr int SEARCH_DEPTH = 10;
 
-// Each axis of its spin feeds the next, which makes an aimless tumble.
-void ai_turn_randomly(robot_frame& frame) {
-    constexpr fix NUDGE = 1024;
-    constexpr fix FASTEST = 8192;
-    if (frame.prev_visibility != VIS_BLOCKED && rand_next() > 0x7400) {
-        frame.turn_to_player();
-        return;
-    }
-    vm_vector& spin = frame.robot.mtype.phys_info.rot_velocity;
-    spin.y += NUDGE;
-    spin.x += spin.y / 6;
-    spin.y += spin.z / 4;
-    spin.z += spin.x / 10;
-    for (fix* rate : {&spin.x, &spin.y, &spin.z}) {
-        if (std::abs(*rate) > FASTEST)
-            *rate /= 4;
-    }
-}
-
 frame_flow stand_idle(robot_frame& frame) {
     if (!ai_is_watchful(frame))
         return go_on;
@@ -43,11 +22,7 @@ frame_flow stand_idle(robot_frame& frame) {
             return stop;
         ai_raise_guns(frame);
     }
-    if (seen)
-        return ai_evade_idly(frame);
-    if (frame.robot.segnum != frame.ai.hide_segment && ai_is_left_alone(frame))
-        ai_send_guard_home(frame);
-    return go_on;
+    return ai_idle_after_look(frame, seen);
 }
 
 // False when another machine runs the robot.
@@ -78,20 +53,6 @@ frame_flow walk_path(robot_frame& frame) {
     return go_on;
 }
 
-frame_flow fight(robot_frame& frame) {
-    const ai_state goal = frame.ai.GOAL_STATE;
-    if (goal == AIS_REST || frame.ai.CURRENT_STATE == AIS_REST)
-        return go_on;
-    if (!frame.may_act(PRIORITY_CHASE))
-        return ai_fire_anyway(frame);
-    ai_dodge_or_circle(frame, ai_chase_distance(frame), false);
-    if ((frame.phase & 1) && (goal == AIS_SEARCH || goal == AIS_LOCK))
-        ai_turn_or_look_about(frame);
-    ai_report_manoeuvre(frame);
-    ai_raise_guns(frame);
-    return go_on;
-}
-
 frame_flow search_for_player(robot_frame& frame) {
     if (ai_abandon_chase(frame))
         return stop;
@@ -114,17 +75,10 @@ frame_flow chase(robot_frame& frame) {
         return go_on;
     }
     ai_stir_from_rest(frame);
-    return ai_has_lost_player(frame) ? search_for_player(frame) : fight(frame);
+    return ai_has_lost_player(frame) ? search_for_player(frame) : ai_fight(frame);
 }
 
 }  // namespace
-
-void ai_turn_or_look_about(robot_frame& frame) {
-    if (frame.sight.visibility != VIS_BLOCKED)
-        frame.turn_to_player();
-    else
-        ai_turn_randomly(frame);
-}
 
 frame_flow ai_run_mode(robot_frame& frame) {
     switch (frame.local.mode) {

@@ -3,8 +3,6 @@
 
 #include "main_shared/robots/path_following.h"
 
-constexpr int SHORT_WANDER = 5;
-
 // One frame of flying along the path, which is built when there is none.
 void aipath_follow(object& robot, int visibility);
 

@@ -19,6 +19,8 @@ constexpr bool ROUTES_PROBE_NEAR_PLAYER = false;
 constexpr bool SAFETY_POINTS_ARE_CHECKED = false;
 constexpr bool MORPHING_ROBOTS_KEEP_PATHS = false;
 constexpr bool MELEE_GUARDS_SETTLE = true;
+// When it cannot see the player, a fighting robot that seeks him turns about at random.
+constexpr bool SEEKING_ROBOT_LOOKS_ABOUT = true;
 
 constexpr int GATED_ROBOT_ALLOWANCE = 3;
 constexpr fix BOSS_FIT_SCALE = 0.75_fix;

@@ -21,7 +21,6 @@ struct channel_slot {
 };
 
 std::array<channel_slot, MAX_CHANNELS> Digi_channels;
-int Digi_next_channel;
 
 void advance_turn() {
     Digi_next_channel = (Digi_next_channel + 1) % Digi_max_channels;
@@ -50,7 +49,8 @@ channel_slot& claim_slot() {
 
 }  // namespace
 
-int digi_channel_start(int loaded_sound, fix volume, fix pan, bool looping) {
+int digi_channel_start(const sound_request& request) {
+    const auto [loaded_sound, volume, pan, looping] = request;
     if (!Digi_initialised || Digi_fx_device < 1 || loaded_sound < 0)
         return NO_VOICE;
     channel_slot& slot = claim_slot();
@@ -79,10 +79,4 @@ void digi_channel_release_voice(int voice) {
 // What is still sounding plays to its end.
 void digi_channels_stop_all() {
     std::ranges::for_each(Digi_channels, release);
-}
-
-void digi_channel_limit_set(int channels) {
-    Digi_max_channels = std::clamp(channels, 1, MAX_CHANNELS);
-    Digi_next_channel %= Digi_max_channels;
-    digi_channels_stop_all();
 }

@@ -1,4 +1,4 @@
-// The sounds that simply play, and the loops that stay with an object or a place.
+// The loops that stay with an object or a place, and the rest of the sound layer.
 #include "sound/digi.h"
 
 #include <algorithm>
@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "demo/record.h"
 #include "platform/audio.h"
 #include "sound/channels.h"
 #include "sound/listener.h"
@@ -30,7 +29,7 @@ int Next_sound_signature;
 int Sound_pauses;
 
 void digi_sound_object_start(sound_object& sound) {
-    sound.voice = digi_channel_start(sound.soundnum, sound.heard.volume, sound.heard.pan, true);
+    sound.voice = digi_channel_start({sound.soundnum, sound.heard.volume, sound.heard.pan, true});
     digi_channel_release_voice(sound.voice);
 }
 
@@ -93,20 +92,9 @@ int attach(int game_sound, bool looping, sound_object sound) {
 
 }  // namespace
 
-void digi_play_sound_2d(int sound, fix volume) {
-    newdemo_write_sound_play(sound);
-    digi_channel_start(digi_map_sound(sound), volume, PAN_CENTRE, false);
-}
-
 // This game lets the earlier one play on.
 void digi_play_sound_2d_single(int sound, fix volume) {
     digi_play_sound_2d(sound, volume);
-}
-
-void digi_play_sound_panned(int sound, fix pan, fix volume) {
-    newdemo_write_sound_panned(sound, pan, volume);
-    if (volume >= MIN_AUDIBLE_VOLUME)
-        digi_channel_start(digi_map_sound(sound), volume, pan, false);
 }
 
 int digi_attach_to_object_range(int sound, int objnum, bool looping, fix max_volume,

@@ -69,20 +69,14 @@ void Laser_weapon_frame(object& weapon) {
         weapon_limit_speed(weapon);
 }
 
-// A cast names the object in its way first and the moving one second: a ship can fly into its own
-// bomb, but the bomb never drifts into the ship.
-bool weapon_objects_related(int objnum_a, int objnum_b) {
-    if (objnum_a < 0 || objnum_b < 0)
-        return false;
-    const object& a = Objects[objnum_a];
-    const object& b = Objects[objnum_b];
-    if (weapon_is_child_of(a, objnum_b))
-        return a.id != WEAPON_PROXIMITY || weapon_is_no_older_than(a, OWN_BOMB_GRACE);
-    if (weapon_is_child_of(b, objnum_a))
-        return true;
-    const auto is_shot = [](const object& obj) {
-        return obj.type == OBJ_WEAPON && obj.id != WEAPON_PROXIMITY;
-    };
-    return is_shot(a) && is_shot(b) &&
+// A ship can fly into its own bomb, but the bomb never drifts into the ship.
+bool weapon_spares_parent(const object& weapon, bool parent_moves) {
+    return !parent_moves || weapon.id != WEAPON_PROXIMITY ||
+           weapon_is_no_older_than(weapon, OWN_BOMB_GRACE);
+}
+
+// Bombs can be shot; shots of one parent pass through each other.
+bool weapons_pass_each_other(const object& a, const object& b) {
+    return a.id != WEAPON_PROXIMITY && b.id != WEAPON_PROXIMITY &&
            a.ctype.laser_info.parent_signature == b.ctype.laser_info.parent_signature;
 }

@@ -77,15 +77,6 @@ void player_fields(ByteReader& in, player& record, player_record_form form) {
         in.fail();
 }
 
-void place_fields(ByteStream& io, saved_header& header) {
-    saved_preview_fields(io, header.preview);
-    io.i32(header.between_levels);
-    io.text(header.mission);
-    io.i32(header.level);
-    io.i32(header.next_level);
-    io.i32(header.clock);
-}
-
 void netgame_fields(auto& io, saved_netgame& net) {
     io.i32(net.game_id);
     netgame_info_fields(io, net.game);
@@ -99,7 +90,7 @@ void netgame_fields(auto& io, saved_netgame& net) {
 }
 
 void header_fields(auto& io, saved_header& header, bool with_netgame) {
-    place_fields(io, header);
+    saved_place_fields(io, header);
     if (with_netgame)
         netgame_fields(io, header.net);
     player_fields(io, header.pilot, PLAYER_RECORD_PACKED);
@@ -441,7 +432,7 @@ int state_read_game_id(std::string_view file_name) {
         return 0;
     ByteReader in(*bytes);
     saved_header header{};
-    place_fields(in, header);
+    saved_place_fields(in, header);
     const int game_id = stream_read_s32(in);
     return in.ok() ? game_id : 0;
 }

@@ -10,10 +10,7 @@
 #include "data/level_palette.h"
 #include "data/tables.h"
 #include "flow/config.h"
-#include "flow/detail.h"
 #include "flow/game.h"
-#include "flow/game_loop.h"
-#include "flow/mission.h"
 #include "flow/pilot.h"
 #include "flow/player.h"
 #include "hud/fonts.h"
@@ -97,6 +94,8 @@ Palette show_title() {
     return title_picture_show(Screen_hires ? "vorluneb.pcx" : "vorlune.pcx");
 }
 
+}  // namespace
+
 // The list of pilots is shown over the title picture, in that picture's colours.
 void greet_pilot(const Palette& title_palette) {
     local_player().name.clear();
@@ -108,8 +107,6 @@ void greet_pilot(const Palette& title_palette) {
     }
     gr_palette_fade_out(title_palette, FADE_STEPS);
 }
-
-}  // namespace
 
 void front_end_run() {
     screen_mode_select(SCREEN_MENU);
@@ -151,12 +148,7 @@ int game_main(int argc, char* argv[]) {
     if (args_find("-norun"))
         return 0;
 
-    startup_renderer();
-    game_one_time_init();
-    detail_level_set(Detail_level);
-    mission_list_build(false);
-    greet_pilot(title_palette);
-    mode_loop();
+    startup_play(title_palette);
 
     config_write();
     plat_save_config();

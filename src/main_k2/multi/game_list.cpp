@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "2d/canvas.h"
@@ -27,7 +26,6 @@
 namespace {
 
 constexpr int MAX_PORT_OFFSET = 99;
-constexpr fix REQUEST_PERIOD = 3.0_fix;
 constexpr int MOST_FOREIGN_LISTS = 50;
 
 constexpr int FIRST_GAME_LINE = 2;
@@ -102,12 +100,7 @@ bool turn_port(newmenu_item& line, int key) {
 
 void network_game_list_poll(std::span<newmenu_item> lines, int key, fix& searched_at) {
     const int games_before = Num_active_games;
-    if (turn_port(lines[0], key) || time_since(searched_at) > REQUEST_PERIOD) {
-        network_broadcast_find_games();
-        searched_at = timer_fix_seconds();
-    }
-    network_poll_packets();
-    if (!std::exchange(Game_list_changed, false))
+    if (!network_game_list_refresh(turn_port(lines[0], key), searched_at))
         return;
     if (Num_active_games != games_before)
         digi_play_sound_2d(SOUND_NET_MESSAGE, F1_0);
@@ -144,7 +137,7 @@ struct connection {
 };
 
 void network_connect_poll(connection& state) {
-    if (!state.asked_at || time_since(*state.asked_at) > REQUEST_PERIOD) {
+    if (!state.asked_at || time_since(*state.asked_at) > GAME_LIST_REQUEST_PERIOD) {
         network_send_request_packet(PID_GAME_INFO_REQUEST, state.security_id);
         state.asked_at = timer_fix_seconds();
     }

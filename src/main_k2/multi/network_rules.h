@@ -52,6 +52,8 @@ constexpr bool EVERY_LEVEL_START_SETS_DEATHS = true;
 
 // Otherwise the host chooses it.
 constexpr bool MODE_SETS_PLAYER_LIMIT = false;
+// Between the list's requests for games, and for a chosen game's details.
+constexpr fix GAME_LIST_REQUEST_PERIOD = 3.0_fix;
 // For the other games, before one is hosted.
 constexpr fix HOST_SEARCH_TIME = 3.0_fix;
 

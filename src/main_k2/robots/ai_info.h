@@ -3,9 +3,7 @@
 
 #include <cstdint>
 
-#include "data/polymodel.h"
-#include "robots/ai_states.h"
-#include "vecmat/vecmat.h"
+#include "main_shared/robots/ai_info.h"
 
 enum ai_behaviour : uint8_t {
     AIB_HOLD = 128,
@@ -42,46 +40,15 @@ constexpr int AI_GUN_IN_OTHER_SEGMENT = 1;
 constexpr int AI_LAYS_SMART_MINES = 2;
 constexpr int AI_CHASES_MISSILE = 4;
 
-struct ai_info {
+struct ai_info : ai_info_common {
     ai_behaviour behaviour;
-
-    // The eleven flag bytes, in their stored order.
-    int8_t GUN_NUM;  // fires next
-    ai_state CURRENT_STATE, GOAL_STATE;
-    int8_t PATH_DIR;
-    uint8_t MISC_FLAGS;
-    int8_t DOOR_SIDE;
-    int8_t IS_CLOAKED;
-    uint8_t SKIP_FRAMES;
-    int8_t REMOTE_OWNER;  // the player whose machine runs it, or -1
-    int8_t REMOTE_SLOT_NUM;
-    int8_t spare;
-
-    int16_t hide_segment;
-    int16_t path_start;  // into Path_point_pool, or -1
-    int16_t path_length;
-    int16_t path_index;  // stored as one byte
+    uint8_t MISC_FLAGS;  // the fifth flag byte
     bool dying_sound_on;
-    int16_t danger_weapon;  // a shot flying at it, or -1
-    int danger_weapon_sig;
     fix dying_start_time;  // 0 while it lives
 };
 
-struct ai_local_state {
-    ai_awareness player_awareness_type;
-    int retries;  // failed moves, counted by the physics step
-    int retry_total;
+struct ai_local_state : ai_local_common {
     ai_mode mode;
-    int prev_visibility;
-    int burst_count;
-    int goal_seg;
     fix action_timer;
-    fix fire_timer, fire_timer2;
-    fix awareness_timer;
-    fix last_seen_time;
-    fix last_sound_time;
-    fix next_taunt_time;
-    fix idle_time;
-    per_submodel<vm_angles> joint_goal_angles, joint_delta_angles;
-    per_submodel<ai_state> gun_goal_state, gun_state;
+    fix fire_timer2;
 };

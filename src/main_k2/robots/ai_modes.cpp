@@ -13,8 +13,6 @@ namespace {
 // In a netgame's fire message, in place of a gun.
 constexpr int NET_GUN_SMART_MINE = -2;
 
-constexpr int SHORT_WANDER = 5;
-
 void follow_path(robot_frame& frame, int visibility) {
     aipath_follow(frame.robot, visibility, frame.prev_visibility, frame.sight.vec_to_player);
 }
@@ -26,11 +24,7 @@ frame_flow stand_idle(robot_frame& frame) {
     if ((in_view || frame.prev_visibility == VIS_IN_VIEW) && ai_face_player_idly(frame) == stop)
         return stop;
     ai_raise_guns(frame);
-    if (in_view)
-        return ai_evade_idly(frame);
-    if (frame.robot.segnum != frame.ai.hide_segment && ai_is_left_alone(frame))
-        ai_send_guard_home(frame);
-    return go_on;
+    return ai_idle_after_look(frame, in_view);
 }
 
 bool leaves_path_for_player(const robot_frame& frame) {
@@ -69,22 +63,6 @@ frame_flow walk_path(robot_frame& frame) {
     return go_on;
 }
 
-frame_flow fight(robot_frame& frame) {
-    const ai_info& ai = frame.ai;
-    if (ai.CURRENT_STATE == AIS_REST || ai.GOAL_STATE == AIS_REST)
-        return go_on;
-    if (!frame.may_act(PRIORITY_CHASE))
-        return ai_fire_anyway(frame);
-
-    ai_dodge_or_circle(frame, ai_chase_distance(frame), false);
-    const bool seeking = ai.GOAL_STATE == AIS_SEARCH || ai.GOAL_STATE == AIS_LOCK;
-    if ((frame.phase & 1) && seeking && frame.sight.visibility != VIS_BLOCKED)
-        frame.turn_to_player();
-    ai_report_manoeuvre(frame);
-    ai_raise_guns(frame);
-    return go_on;
-}
-
 frame_flow chase(robot_frame& frame) {
     const int visibility = frame.look();
     if (frame.prev_visibility == VIS_IN_VIEW && visibility != VIS_IN_VIEW) {
@@ -97,7 +75,7 @@ frame_flow chase(robot_frame& frame) {
 
     ai_stir_from_rest(frame);
     if (!ai_has_lost_player(frame))
-        return fight(frame);
+        return ai_fight(frame);
     if (ai_abandon_chase(frame))
         return stop;
     return frame.may_act(PRIORITY_LOST_PLAYER) ? go_on : ai_fire_anyway(frame);

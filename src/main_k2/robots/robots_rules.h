@@ -27,6 +27,8 @@ constexpr bool SAFETY_POINTS_ARE_CHECKED = true;
 constexpr bool MORPHING_ROBOTS_KEEP_PATHS = true;
 // A melee guard that gets stuck may make that segment its home, as ranged guards do.
 constexpr bool MELEE_GUARDS_SETTLE = false;
+// When it cannot see the player, a fighting robot that seeks him turns about at random.
+constexpr bool SEEKING_ROBOT_LOOKS_ABOUT = false;
 
 // No robot is gated in while more than this many, plus two a difficulty level, are alive.
 constexpr int GATED_ROBOT_ALLOWANCE = 6;

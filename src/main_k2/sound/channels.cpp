@@ -21,7 +21,6 @@ struct channel_info {
 };
 
 std::array<channel_info, MAX_CHANNELS> Digi_channels;
-int Digi_next_channel;
 
 bool is_used(int channel) {
     return channel >= 0 && Digi_channels[channel].used;
@@ -128,10 +127,4 @@ int digi_find_channel_of_sound(int loaded_sound) {
             return channel;
     }
     return -1;
-}
-
-void digi_channel_limit_set(int channels) {
-    Digi_max_channels = std::clamp(channels, 1, MAX_CHANNELS);
-    Digi_next_channel %= Digi_max_channels;
-    digi_channels_stop_all();
 }

@@ -1,10 +1,8 @@
-// Starting, pausing and ending the sound layer, and the sounds that simply play.
+// Pausing and ending the sound layer, and a sound that plays alone.
 #include "sound/digi.h"
 
-#include "demo/record.h"
 #include "sound/background.h"
 #include "sound/channels.h"
-#include "sound/listener.h"
 #include "sound/music.h"
 #include "sound/sound_map.h"
 #include "sound/sound_objects.h"
@@ -13,20 +11,9 @@ void digi_level_reset() {
     digi_stop_effects();
 }
 
-void digi_play_sound_2d(int sound, fix volume) {
-    newdemo_write_sound_play(sound);
-    digi_channel_start({digi_map_sound(sound), volume, PAN_CENTRE});
-}
-
 void digi_play_sound_2d_single(int sound, fix volume) {
     digi_channel_stop(digi_find_channel_of_sound(digi_map_sound(sound)));
     digi_play_sound_2d(sound, volume);
-}
-
-void digi_play_sound_panned(int sound, fix pan, fix volume) {
-    newdemo_write_sound_panned(sound, pan, volume);
-    if (volume >= MIN_AUDIBLE_VOLUME)
-        digi_channel_start({digi_map_sound(sound), volume, pan});
 }
 
 void digi_pause_effects() {

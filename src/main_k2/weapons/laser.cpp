@@ -73,18 +73,20 @@ void home_in(object& weapon) {
     weapon.lifeleft -= fix_mul(std::abs(F1_0 - dot) * 32, FrameTime);  // turning burns fuel
 }
 
+bool is_any_mine(const object& weapon) {
+    return weapon_is_ship_mine(weapon.id) || weapon.id == WEAPON_PLACED_MINE ||
+           weapon.id == WEAPON_ROBOT_SMART_MINE;
+}
+
+}  // namespace
+
 // Weapons that can come back to their shooter spare him only at first.
-bool spares_parent(const object& weapon) {
+bool weapon_spares_parent(const object& weapon, bool /*parent_moves*/) {
     if (weapon.id == WEAPON_PHOENIX)
         return weapon_is_no_older_than(weapon, 0.25_fix);
     if (weapon.id == WEAPON_GUIDED)
         return weapon_is_no_older_than(weapon, 2.0_fix);
     return !weapon_is_ship_mine(weapon.id) || weapon_is_no_older_than(weapon, 4.0_fix);
-}
-
-bool is_any_mine(const object& weapon) {
-    return weapon_is_ship_mine(weapon.id) || weapon.id == WEAPON_PLACED_MINE ||
-           weapon.id == WEAPON_ROBOT_SMART_MINE;
 }
 
 // Shots pass through each other, but mines can be shot.
@@ -96,8 +98,6 @@ bool weapons_pass_each_other(const object& a, const object& b) {
     return weapon_is_no_older_than(a, SIBLING_MINE_GRACE) &&
            weapon_is_no_older_than(b, SIBLING_MINE_GRACE);
 }
-
-}  // namespace
 
 int weapon_bounce_flags(const weapon_info& info) {
     if (info.bounce == BOUNCES_TWICE || Bouncing_weapons_cheat)
@@ -165,16 +165,4 @@ void Laser_weapon_frame(object& weapon) {
     if (is_homing_now(weapon))
         home_in(weapon);
     weapon_limit_speed(weapon);
-}
-
-bool weapon_objects_related(int objnum_a, int objnum_b) {
-    if (objnum_a < 0 || objnum_b < 0)
-        return false;
-    const object& a = Objects[objnum_a];
-    const object& b = Objects[objnum_b];
-    if (weapon_is_child_of(a, objnum_b))
-        return spares_parent(a);
-    if (weapon_is_child_of(b, objnum_a))
-        return spares_parent(b);
-    return a.type == OBJ_WEAPON && b.type == OBJ_WEAPON && weapons_pass_each_other(a, b);
 }

@@ -36,6 +36,17 @@ void saved_preview_fields(ByteStream& io, saved_preview& preview);
 
 std::optional<saved_preview> saved_preview_read(std::string_view file_name);
 
+// Where the saved game stands: both games' files go on from the preview with these, each into a
+// header of its own.
+void saved_place_fields(ByteStream& io, auto& header) {
+    saved_preview_fields(io, header.preview);
+    io.i32(header.between_levels);
+    io.text(header.mission);
+    io.i32(header.level);
+    io.i32(header.next_level);
+    io.i32(header.clock);
+}
+
 std::string save_slot_file(int number, bool multiplayer);
 
 // Both start at the slot given, and answer nothing when the player backs out.

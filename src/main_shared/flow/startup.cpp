@@ -11,8 +11,10 @@
 #include "demo/demo.h"
 #include "flow/clock.h"
 #include "flow/config.h"
+#include "flow/detail.h"
 #include "flow/game.h"
 #include "flow/game_loop.h"
+#include "flow/mission.h"
 #include "misc/args.h"
 #include "misc/error.h"
 #include "misc/text.h"
@@ -177,4 +179,13 @@ void mode_loop() {
         Game_exit_jmp_buf.landed_from(autodemo_start);
     while (Function_mode != FMODE_EXIT)
         Game_exit_jmp_buf.landed_from(run_mode);
+}
+
+void startup_play(const Palette& title_palette) {
+    startup_renderer();
+    game_one_time_init();
+    detail_level_set(Detail_level);
+    mission_list_build(false);
+    greet_pilot(title_palette);
+    mode_loop();
 }

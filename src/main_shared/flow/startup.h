@@ -30,5 +30,11 @@ void startup_renderer();
 void autodemo_next();
 // Menus and games, until the player quits.
 void mode_loop();
-// Each game's own: the main menu with what comes before it.
+// The renderer, the world and the missions; then the pilot, and mode_loop.
+void startup_play(const Palette& title_palette);
+
+// Each game's own.
+// The main menu with what comes before it.
 void front_end_run();
+// Lets the player choose a pilot over the title picture, then fades it out.
+void greet_pilot(const Palette& title_palette);

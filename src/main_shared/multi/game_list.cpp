@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "data/game_text.h"
 #include "flow/game.h"
@@ -15,6 +16,8 @@
 #include "multi/lobby.h"
 #include "multi/multi.h"
 #include "multi/net_state.h"
+#include "multi/network.h"
+#include "multi/network_rules.h"
 #include "sound/songs.h"
 
 namespace {
@@ -79,6 +82,15 @@ void network_forget_games() {
 
 void network_broadcast_find_games() {
     network_send_request(Request_address, network_own_request(PID_FIND_GAMES));
+}
+
+bool network_game_list_refresh(bool port_changed, fix& asked_at) {
+    if (port_changed || time_since(asked_at) > GAME_LIST_REQUEST_PERIOD) {
+        network_broadcast_find_games();
+        asked_at = timer_fix_seconds();
+    }
+    network_poll_packets();
+    return std::exchange(Game_list_changed, false);
 }
 
 void network_list_game(const netgame_info& game) {

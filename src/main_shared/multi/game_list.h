@@ -18,6 +18,9 @@ std::string listed_level_text(const netgame_info& game);
 
 void network_forget_games();
 void network_broadcast_find_games();
+// Asks again when the port has changed or the last request is older than GAME_LIST_REQUEST_PERIOD,
+// then takes in the answers. True when the list has changed since it was last shown.
+bool network_game_list_refresh(bool port_changed, fix& asked_at);
 // Adds or updates it; a game without players is struck off.
 void network_list_game(const netgame_info& game);
 // The last checks before joining, with the game's mission loaded. Tells the player of a failure.

@@ -5,6 +5,8 @@
 #include "world/object.h"
 
 constexpr int HOME_ROUTE_DEPTH = 15;
+// Segments, for a robot that only needs to get away from where it is.
+constexpr int SHORT_WANDER = 5;
 
 // For a robot that is stuck on the way to its next point.
 void aipath_step_back(object& robot);

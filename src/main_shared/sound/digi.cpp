@@ -1,14 +1,16 @@
-// Starting and ending the sound layer.
+// Starting and ending the sound layer, and the sounds that simply play.
 #include "sound/digi.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 
+#include "demo/record.h"
 #include "misc/args.h"
 #include "misc/error.h"
 #include "platform/audio.h"
 #include "platform/music/music.h"
+#include "sound/channels.h"
 #include "sound/device.h"
 #include "sound/listener.h"
 #include "sound/music.h"
@@ -71,6 +73,17 @@ void digi_close_or_reopen() {
         digi_startup();
 }
 
+void digi_play_sound_2d(int sound, fix volume) {
+    newdemo_write_sound_play(sound);
+    digi_channel_start({digi_map_sound(sound), volume, PAN_CENTRE});
+}
+
+void digi_play_sound_panned(int sound, fix pan, fix volume) {
+    newdemo_write_sound_panned(sound, pan, volume);
+    if (volume >= MIN_AUDIBLE_VOLUME)
+        digi_channel_start({digi_map_sound(sound), volume, pan});
+}
+
 int digi_attach_to_object(int sound, int objnum, bool looping, fix max_volume) {
     return digi_attach_to_object_range(sound, objnum, looping, max_volume, DEFAULT_SOUND_RANGE);
 }
@@ -87,6 +100,12 @@ void digi_effects_volume_set(int volume) {
         std::clamp(fix_mul_div(volume, FULL_EFFECTS_VOLUME, FULL_SETTING), 0, FULL_EFFECTS_VOLUME);
     if constexpr (VOLUME_CHANGE_UPDATES_SOUND_OBJECTS)
         digi_update_attached();
+}
+
+void digi_channel_limit_set(int channels) {
+    Digi_max_channels = std::clamp(channels, 1, MAX_CHANNELS);
+    Digi_next_channel %= Digi_max_channels;
+    digi_channels_stop_all();
 }
 
 void digi_volumes_set(int effects, int music) {

@@ -9,6 +9,7 @@
 #include "render/object_draw.h"
 #include "sound/digi.h"
 #include "weapons/explosion.h"
+#include "weapons/flight.h"
 #include "weapons/launch.h"
 #include "weapons/weapons_rules.h"
 #include "world/fvi.h"
@@ -207,6 +208,19 @@ int Laser_create_from_object(const vm_vector& direction, const vm_vector& pos, i
         return -1;
     return Laser_create_new(direction, to_gun.hit_pnt, to_gun.hit_seg, shooter_objnum, weapon_type,
                             make_sound);
+}
+
+// A cast names the object in its way first and the moving one second.
+bool weapon_objects_related(int objnum_a, int objnum_b) {
+    if (objnum_a < 0 || objnum_b < 0)
+        return false;
+    const object& a = Objects[objnum_a];
+    const object& b = Objects[objnum_b];
+    if (weapon_is_child_of(a, objnum_b))
+        return weapon_spares_parent(a, true);
+    if (weapon_is_child_of(b, objnum_a))
+        return weapon_spares_parent(b, false);
+    return a.type == OBJ_WEAPON && b.type == OBJ_WEAPON && weapons_pass_each_other(a, b);
 }
 
 bool object_has_line_of_sight(const object& from, const object& to, int fvi_flags) {

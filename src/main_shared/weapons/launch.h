@@ -56,6 +56,11 @@ void weapon_set_parent(object& weapon, const object& parent);
 int weapon_bounce_flags(const weapon_info& info);
 void weapon_apply_ship_upgrades(object& weapon, const object& ship);
 int homing_find_target(const vm_vector& pos, const object& weapon);
+// Whether a weapon passes through the object that fired it: the parent flies into it, or it
+// moves into the parent.
+bool weapon_spares_parent(const object& weapon, bool parent_moves);
+// Two weapons with no parent between them.
+bool weapons_pass_each_other(const object& a, const object& b);
 
 // Defined by a game whose rules ask for them.
 fix weapon_varied_speed(const weapon_info& info, fix speed);
