@@ -125,8 +125,10 @@ INSTANTIATE_TEST_SUITE_P(, Presentation,
                                          Machine::OPENGL_TOO_OLD, Machine::NO_OPENGL),
                          name_of);
 
+class NoDisplay : public test::InTempDir {};
+
 // SDL would fall back to drawing into memory, and the game would run where nobody could see it.
-TEST(NoDisplay, TheGameSaysSoAndStops) {
+TEST_F(NoDisplay, TheGameSaysSoAndStops) {
     if (std::filesystem::exists("/dev/dri"))
         GTEST_SKIP() << "SDL may open the console's own screen";
     EXPECT_EXIT(
