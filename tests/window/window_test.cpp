@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -122,6 +124,24 @@ INSTANTIATE_TEST_SUITE_P(, Presentation,
                          testing::Values(Machine::OPENGL, Machine::OPENGL_SWITCHED_OFF,
                                          Machine::OPENGL_TOO_OLD, Machine::NO_OPENGL),
                          name_of);
+
+class NoDisplay : public test::InTempDir {};
+
+// SDL would fall back to drawing into memory, and the game would run where nobody could see it.
+TEST_F(NoDisplay, TheGameSaysSoAndStops) {
+    if (std::filesystem::exists("/dev/dri"))
+        GTEST_SKIP() << "SDL may open the console's own screen";
+    EXPECT_EXIT(
+        {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            unsetenv("SDL_VIDEODRIVER");
+            unsetenv("XDG_RUNTIME_DIR");
+            dup2(STDERR_FILENO, STDOUT_FILENO);  // the message goes to the standard output
+            plat_startup();
+        },
+        testing::ExitedWithCode(1), "There is no display for the game's window");
+}
 
 TEST_F(Window, KeysArriveWithTheirCodes) {
     open(Machine::OPENGL);

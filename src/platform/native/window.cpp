@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "misc/error.h"
 #include "platform/device.h"
@@ -96,6 +97,15 @@ void draw_software_frame(std::span<const uint8_t> pixels) {
     SDL_UpdateWindowSurface(Window);
 }
 
+// Where it finds no display, SDL falls back to a driver that draws into memory. A game there could
+// be neither seen nor left, so it runs on such a driver only when SDL_VIDEODRIVER names it.
+bool shows_nothing_unasked() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = current != nullptr ? current : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || *asked == '\0');
+}
+
 }  // namespace
 
 SDL_Window* sdl_window() {
@@ -108,6 +118,8 @@ void device_startup() {
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER |
                  SDL_INIT_EVENTS) != 0)
         fatal_error("Error initalizing SDL: %s\n", SDL_GetError());
+    if (shows_nothing_unasked())
+        fatal_error("There is no display for the game's window. Is DISPLAY set?\n");
     // A machine without sound can still play.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
 }
