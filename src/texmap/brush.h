@@ -19,10 +19,13 @@ struct TexturePoint {
     TexturePoint operator-(TexturePoint other) const { return {u - other.u, v - other.v}; }
     TexturePoint operator/(int divisor) const { return {u / divisor, v / divisor}; }
 
-    // The texture repeats in both directions.
+    // The texture repeats in both directions. v's whole part times 64 is v >> 10; unsigned shifts
+    // give the same bits, and an index that needs no widening.
     unsigned texel() const {
-        return (fix_to_int(v) & (TEXTURE_SIZE - 1)) * TEXTURE_SIZE +
-               (fix_to_int(u) & (TEXTURE_SIZE - 1));
+        static_assert(TEXTURE_SIZE == 64);
+        constexpr uint32_t COLUMNS = TEXTURE_SIZE - 1;
+        constexpr uint32_t ROWS = COLUMNS * TEXTURE_SIZE;
+        return (static_cast<uint32_t>(v) >> 10 & ROWS) | (static_cast<uint32_t>(u) >> 16 & COLUMNS);
     }
 };
 

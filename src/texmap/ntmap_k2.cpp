@@ -1,59 +1,67 @@
 // The second game's textured polygons: from corners to edges to spans.
 #include <limits>
 
-#include "texmap/brush.h"
+#include "texmap/span_loops_k2.h"
 #include "texmap/spans_k2.h"
 
 namespace {
 
-using SpanLoop = void (*)(const tmap_span&);
 using Driver = void (*)(const tmap_poly&);
 
+enum Interpolation : bool { LINEAR, PERSPECTIVE };
+
+// What the edges carry for each kind of span.
+template <Interpolation INTERPOLATION, Lighting LIGHTING>
+constexpr unsigned EDGE_VALUES = EDGE_UV | (INTERPOLATION == PERSPECTIVE ? EDGE_Z : EDGE_X) |
+                                 (LIGHTING == LIT ? EDGE_L : EDGE_X);
+
 // The limited light stays in the edges, which go on stepping from it.
-void light_span(tmap_span& span, tmap_vertex& left, tmap_vertex& right, int width) {
+[[gnu::always_inline]] inline void light_span(tmap_span& span, tmap_vertex& left,
+                                              tmap_vertex& right, fix reciprocal, int width) {
     left.l = std::clamp(left.l, 0, MAX_SPAN_LIGHT);
     right.l = std::clamp(right.l, 0, MAX_SPAN_LIGHT);
-    const fix step = tmap_safe_light_step(left.l, tmap_step(left, right, width).l, width);
+    const fix step = tmap_safe_light_step(left.l, fix_mul(right.l - left.l, reciprocal), width);
     span.light = left.l >> 8;
     span.light_step = (step >> 8) + (step < 0);
 }
 
 // A row that starts left of the canvas keeps its left-end values: the texture shifts a little.
-template <SpanLoop span_loop, Lighting LIGHTING>
+template <Interpolation INTERPOLATION, Lighting LIGHTING, Masking MASKING>
 void draw_rows(const tmap_poly& poly) {
-    tmap_walk_edges(poly, Tmap_clip_top, [](int y, tmap_vertex& left, tmap_vertex& right) {
-        const auto columns = tmap_clip_row(left, right);
+    const RowClip clip;
+    constexpr unsigned VALUES = EDGE_VALUES<INTERPOLATION, LIGHTING>;
+    tmap_walk_edges<VALUES>(poly, Tmap_clip_top, [&](int y, tmap_vertex& left, tmap_vertex& right) {
+        const auto columns = clip.columns(left, right);
         if (!columns)
             return;
         const int width = right.column() - left.column();
-        const int cut = right.column() - columns->last;
-        const tmap_vertex step = tmap_step(left, right, width);
-        tmap_span span{
-            .dest = tmap_pixel_at(columns->first, y),
-            .count = columns->last - columns->first,
-            .left = {left.u, left.v, left.z},
-            .step = {step.u, step.v, step.z},
-            .right = {right.u - cut * step.u, right.v - cut * step.v, right.z - cut * step.z}};
+        const fix reciprocal = tmap_reciprocal(width);
+        const auto step_of = [&](fix tmap_vertex::*value) {
+            return fix_mul(right.*value - left.*value, reciprocal);
+        };
+        tmap_span span{.dest = tmap_pixel_at(columns->first, y),
+                       .count = columns->last - columns->first,
+                       .left = {left.u, left.v, left.z},
+                       .step = {step_of(&tmap_vertex::u), step_of(&tmap_vertex::v)}};
         if constexpr (LIGHTING == LIT)
-            light_span(span, left, right, width);
-        span_loop(span);
+            light_span(span, left, right, reciprocal, width);
+        if constexpr (INTERPOLATION == PERSPECTIVE) {
+            const int cut = right.column() - columns->last;
+            span.step.z = step_of(&tmap_vertex::z);
+            span.right = {right.u - cut * span.step.u, right.v - cut * span.step.v,
+                          right.z - cut * span.step.z};
+            tmap_paint_perspective<LIGHTING, MASKING>(span);
+        } else {
+            tmap_paint_linear<LIGHTING, MASKING>(span);
+        }
     });
 }
 
-constexpr Driver tmap_poly_linear = draw_rows<tmap_span_linear, UNLIT>;
-constexpr Driver tmap_poly_linear_masked = draw_rows<tmap_span_linear_masked, UNLIT>;
-constexpr Driver tmap_poly_lit_linear = draw_rows<tmap_span_lit_linear, LIT>;
-constexpr Driver tmap_poly_lit_linear_masked = draw_rows<tmap_span_lit_linear_masked, LIT>;
-constexpr Driver tmap_poly_persp = draw_rows<tmap_span_persp, UNLIT>;
-constexpr Driver tmap_poly_persp_masked = draw_rows<tmap_span_persp_masked, UNLIT>;
-constexpr Driver tmap_poly_lit_persp = draw_rows<tmap_span_lit_persp, LIT>;
-constexpr Driver tmap_poly_lit_persp_masked = draw_rows<tmap_span_lit_persp_masked, LIT>;
-
 // By [lit][masked].
-constexpr Driver LINEAR_DRIVERS[2][2] = {{tmap_poly_linear, tmap_poly_linear_masked},
-                                         {tmap_poly_lit_linear, tmap_poly_lit_linear_masked}};
-constexpr Driver PERSPECTIVE_DRIVERS[2][2] = {{tmap_poly_persp, tmap_poly_persp_masked},
-                                              {tmap_poly_lit_persp, tmap_poly_lit_persp_masked}};
+template <Interpolation INTERPOLATION>
+constexpr Driver DRIVERS[2][2] = {
+    {draw_rows<INTERPOLATION, UNLIT, OPAQUE>, draw_rows<INTERPOLATION, UNLIT, MASKED>},
+    {draw_rows<INTERPOLATION, LIT, OPAQUE>, draw_rows<INTERPOLATION, LIT, MASKED>}};
 
 // What is linear on the screen is 1/z, u/z and v/z. Taking depth relative to the nearest corner
 // keeps their precision at any distance.
@@ -76,9 +84,9 @@ void divide_by_depth(tmap_poly& poly, PointList points) {
 void tmap_draw_textured(PointList points, TextureStyle style) {
     tmap_poly poly(points);
     if (style.method == TMAP_LINEAR) {
-        LINEAR_DRIVERS[style.lit][style.masked](poly);
+        DRIVERS<LINEAR>[style.lit][style.masked](poly);
     } else if (style.method == TMAP_PERSPECTIVE) {
         divide_by_depth(poly, points);
-        PERSPECTIVE_DRIVERS[style.lit][style.masked](poly);
+        DRIVERS<PERSPECTIVE>[style.lit][style.masked](poly);
     }
 }

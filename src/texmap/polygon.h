@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <span>
 
@@ -69,14 +70,30 @@ struct tmap_vertex {
     int row() const { return fix_to_int(y); }
 };
 
-// The change of each value from `a` to `b`, spread over `length` rows or pixels.
-inline tmap_vertex tmap_step(const tmap_vertex& a, const tmap_vertex& b, int length) {
+// The values of a vertex that a walk down the edges keeps up to date; x always is.
+enum EdgeValues : unsigned {
+    EDGE_X = 0,
+    EDGE_UV = 1,
+    EDGE_Z = 2,
+    EDGE_L = 4,
+    EDGE_ALL = EDGE_UV | EDGE_Z | EDGE_L,
+};
+
+// The change of each value from `a` to `b`, spread over `length` rows or pixels. The values that
+// are not asked for are left at 0.
+template <unsigned VALUES = EDGE_ALL>
+tmap_vertex tmap_step(const tmap_vertex& a, const tmap_vertex& b, int length) {
     const fix r = tmap_reciprocal(length);
-    return {.x = fix_mul(b.x - a.x, r),
-            .u = fix_mul(b.u - a.u, r),
-            .v = fix_mul(b.v - a.v, r),
-            .z = fix_mul(b.z - a.z, r),
-            .l = fix_mul(b.l - a.l, r)};
+    tmap_vertex step{.x = fix_mul(b.x - a.x, r)};
+    if constexpr ((VALUES & EDGE_UV) != 0) {
+        step.u = fix_mul(b.u - a.u, r);
+        step.v = fix_mul(b.v - a.v, r);
+    }
+    if constexpr ((VALUES & EDGE_Z) != 0)
+        step.z = fix_mul(b.z - a.z, r);
+    if constexpr ((VALUES & EDGE_L) != 0)
+        step.l = fix_mul(b.l - a.l, r);
+    return step;
 }
 
 // Bends a light step back when rounding would carry it out of the fade table within `width` pixels.
@@ -115,8 +132,9 @@ struct PolygonTop {
 
 PolygonTop tmap_find_top_vertex(const tmap_poly& poly);
 
-// One side of a polygon, followed downward row by row. `following` is the way round.
-template <int following(const tmap_poly&, int)>
+// One side of a polygon, followed downward row by row. `following` is the way round. Of the values
+// that are not in VALUES, `at` keeps those of the edge's upper end.
+template <int following(const tmap_poly&, int), unsigned VALUES>
 class PolygonEdge {
 public:
     PolygonEdge(const tmap_poly& poly, int from, int to) : poly_(poly) { start(from, to); }
@@ -131,13 +149,21 @@ public:
         start(from, following(poly_, from));
     }
 
-    void advance() {
-        at.x += step_.x;
-        at.u += step_.u;
-        at.v += step_.v;
-        at.z += step_.z;
-        at.l += step_.l;
+    // By `rows` steps at once: with wrapping arithmetic that is the same as one at a time.
+    void advance(int rows = 1) {
+        at.x += rows * step_.x;
+        if constexpr ((VALUES & EDGE_UV) != 0) {
+            at.u += rows * step_.u;
+            at.v += rows * step_.v;
+        }
+        if constexpr ((VALUES & EDGE_Z) != 0)
+            at.z += rows * step_.z;
+        if constexpr ((VALUES & EDGE_L) != 0)
+            at.l += rows * step_.l;
     }
+
+    // The next row below `y` on which turn_corner has anything to do.
+    int next_corner_row(int y) const { return end_row_ > y ? end_row_ : INT_MAX; }
 
     tmap_vertex at;
 
@@ -146,7 +172,7 @@ private:
         at = poly_.vertices[from];
         end_ = to;
         end_row_ = poly_.vertices[to].row();
-        step_ = tmap_step(at, poly_.vertices[to], end_row_ - at.row());
+        step_ = tmap_step<VALUES>(at, poly_.vertices[to], end_row_ - at.row());
     }
 
     const tmap_poly& poly_;
@@ -156,7 +182,9 @@ private:
 };
 
 // Calls draw_row(y, left, right) for each row of the polygon from `first_row` down to the bottom of
-// the clip window. The edges go on from whatever it leaves in `left` and `right`.
+// the clip window. The edges go on from whatever it leaves in `left` and `right`; they carry the
+// values in VALUES, and x.
+template <unsigned VALUES = EDGE_ALL>
 void tmap_walk_edges(const tmap_poly& poly, int first_row, auto draw_row) {
     if (poly.count == 0)
         return;
@@ -166,9 +194,20 @@ void tmap_walk_edges(const tmap_poly& poly, int first_row, auto draw_row) {
     if (last_row < first_row)
         return;
 
-    PolygonEdge<tmap_prev_vertex> left(poly, ends.top, ends.left_bottom);
-    PolygonEdge<tmap_next_vertex> right(poly, ends.right_top, ends.right_bottom);
-    for (int y = poly.vertices[ends.top].row(); y <= last_row; y++) {
+    PolygonEdge<tmap_prev_vertex, VALUES> left(poly, ends.top, ends.left_bottom);
+    PolygonEdge<tmap_next_vertex, VALUES> right(poly, ends.right_top, ends.right_bottom);
+    int y = poly.vertices[ends.top].row();
+    // The rows above the first one drawn only move the edges, from one corner to the next. They lie
+    // above the last row too, so every corner among them is turned.
+    while (y < first_row) {
+        left.turn_corner(y);
+        right.turn_corner(y);
+        const int next = std::min({first_row, left.next_corner_row(y), right.next_corner_row(y)});
+        left.advance(next - y);
+        right.advance(next - y);
+        y = next;
+    }
+    for (; y <= last_row; y++) {
         if (y < last_row) {
             left.turn_corner(y);
             right.turn_corner(y);

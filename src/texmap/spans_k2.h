@@ -49,11 +49,17 @@ struct SpanColumns {
     int first, last;
 };
 
-// Nothing when the edges have crossed or the row misses the clip window.
-inline std::optional<SpanColumns> tmap_clip_row(const tmap_vertex& left, const tmap_vertex& right) {
-    const SpanColumns columns{std::max(left.column(), 0),
-                              std::min(right.column(), tmap_last_column())};
-    if (left.x > right.x || columns.first > columns.last || right.column() < Tmap_clip_left)
-        return std::nullopt;
-    return columns;
-}
+// The clip window's columns, read once for a polygon: nothing that a span writes can move them.
+struct RowClip {
+    int clip_left = Tmap_clip_left;
+    int last_column = tmap_last_column();
+
+    // Nothing when the edges have crossed or the row misses the clip window.
+    std::optional<SpanColumns> columns(const tmap_vertex& left, const tmap_vertex& right) const {
+        const SpanColumns columns{std::max(left.column(), 0),
+                                  std::min(right.column(), last_column)};
+        if (left.x > right.x || columns.first > columns.last || right.column() < clip_left)
+            return std::nullopt;
+        return columns;
+    }
+};

@@ -7,8 +7,9 @@
 namespace {
 
 void fill_rows(const tmap_poly& poly, auto fill) {
-    tmap_walk_edges(poly, Tmap_clip_top, [&](int y, tmap_vertex& left, tmap_vertex& right) {
-        if (const auto columns = tmap_clip_row(left, right))
+    const RowClip clip;
+    tmap_walk_edges<EDGE_X>(poly, Tmap_clip_top, [&](int y, tmap_vertex& left, tmap_vertex& right) {
+        if (const auto columns = clip.columns(left, right))
             fill({tmap_pixel_at(columns->first, y), tmap_pixel_at(columns->last + 1, y)});
     });
 }
