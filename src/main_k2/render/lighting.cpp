@@ -24,13 +24,32 @@ constexpr fix HEADLIGHT_REACH = 200.0_fix;
 constexpr int HEADLIGHT_RADIUS_GAIN = 8;
 constexpr fix HEADLIGHT_CONE = 0.5_fix;  // a cosine
 
+// The box around some vertices. No vertex in it is nearer to a point than its gap along any axis,
+// let alone along all three.
+struct bounding_box {
+    vm_vector mins, maxs;
+
+    void add(const bounding_box& other) {
+        mins = {std::min(mins.x, other.mins.x), std::min(mins.y, other.mins.y),
+                std::min(mins.z, other.mins.z)};
+        maxs = {std::max(maxs.x, other.maxs.x), std::max(maxs.y, other.maxs.y),
+                std::max(maxs.z, other.maxs.z)};
+    }
+
+    // Whether the largest gap, along any axis, is at least `radius`.
+    bool is_out_of_reach(const vm_vector& p, fix radius) const {
+        return mins.x - p.x >= radius || p.x - maxs.x >= radius || mins.y - p.y >= radius ||
+               p.y - maxs.y >= radius || mins.z - p.z >= radius || p.z - maxs.z >= radius;
+    }
+};
+
 // A few of the vertices that are being lit, and the box around them. Vertices with neighbouring
 // numbers mostly lie close together, so a light can pass over whole batches that are out of its
 // reach.
 struct vertex_batch {
     static constexpr int CAPACITY = 8;
 
-    vm_vector mins, maxs;
+    bounding_box box;
     int count;
     std::array<int16_t, CAPACITY> numbers;
 
@@ -39,22 +58,23 @@ struct vertex_batch {
     void add(int vertex) {
         const vm_vector& p = Mine_vertices[vertex];
         if (count == 0)
-            mins = maxs = p;
-        mins = {std::min(mins.x, p.x), std::min(mins.y, p.y), std::min(mins.z, p.z)};
-        maxs = {std::max(maxs.x, p.x), std::max(maxs.y, p.y), std::max(maxs.z, p.z)};
+            box = {p, p};
+        box.add({p, p});
         numbers[count++] = static_cast<int16_t>(vertex);
-    }
-
-    // No vertex of it is nearer along any axis, let alone along all three.
-    fix gap_to(const vm_vector& p) const {
-        const vm_vector below = mins - p;
-        const vm_vector above = p - maxs;
-        return std::max(std::max(std::max(below.x, above.x), std::max(below.y, above.y)),
-                        std::max(below.z, above.z));
     }
 };
 
-using vertex_list = std::span<const vertex_batch>;
+// Batches that follow each other, and the box around all of them.
+struct batch_group {
+    static constexpr int CAPACITY = 8;
+
+    bounding_box box;
+    std::span<const vertex_batch> batches;
+};
+
+struct vertex_list {
+    std::span<const batch_group> groups;
+};
 
 std::array<const object*, 8> Headlight_objects;
 int Headlight_count;
@@ -88,18 +108,33 @@ vertex_list clear_visible_vertices() {
         batches[count - 1].add(vertex);
         Dynamic_light[vertex] = 0;
     }
-    return std::span(batches).first(count);
+
+    static std::array<batch_group, batches.size() / batch_group::CAPACITY + 1> groups;
+    size_t group_count = 0;
+    for (size_t first = 0; first < count; first += batch_group::CAPACITY) {
+        batch_group& group = groups[group_count++];
+        group.batches = std::span(batches).subspan(
+            first, std::min<size_t>(batch_group::CAPACITY, count - first));
+        group.box = group.batches.front().box;
+        for (const vertex_batch& batch : group.batches)
+            group.box.add(batch.box);
+    }
+    return {std::span(groups).first(group_count)};
 }
 
 // Visits the vertices nearer than the radius, with their distances.
 void for_each_within(fix radius, const vm_vector& pos, vertex_list vertices, auto&& visit) {
-    for (const vertex_batch& batch : vertices) {
-        if (batch.gap_to(pos) >= radius)
+    for (const batch_group& group : vertices.groups) {
+        if (group.box.is_out_of_reach(pos, radius))
             continue;
-        for (const int vertex : batch.vertices()) {
-            const fix distance = vm_vec_dist_quick(pos, Mine_vertices[vertex]);
-            if (distance < radius)
-                visit(vertex, std::max(distance, NEAREST_DISTANCE));
+        for (const vertex_batch& batch : group.batches) {
+            if (batch.box.is_out_of_reach(pos, radius))
+                continue;
+            for (const int vertex : batch.vertices()) {
+                const fix distance = vm_vec_dist_quick(pos, Mine_vertices[vertex]);
+                if (distance < radius)
+                    visit(vertex, std::max(distance, NEAREST_DISTANCE));
+            }
         }
     }
 }

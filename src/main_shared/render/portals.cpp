@@ -79,20 +79,41 @@ std::optional<bool> render_shared_edge_faces(int segnum, int sidenum, int other_
     return vm_vec_dot(to_eye, face.normals[0]) >= 0 && vm_vec_dot(to_eye, face.normals[1]) >= 0;
 }
 
-bool child_lies_behind(int segnum, int sidenum, int other_side) {
-    return Side_opposite[sidenum] != other_side &&
-           render_shared_edge_faces(segnum, sidenum, other_side) == false &&
-           render_shared_edge_faces(segnum, other_side, sidenum) == true;
+// What render_shared_edge_faces says of each pair of the parent's sides, asked once for a sort: the
+// sort asks again and again, and the eye does not move meanwhile.
+class SharedEdgeFacings {
+public:
+    explicit SharedEdgeFacings(int segnum) : segnum_(segnum) {}
+
+    std::optional<bool> operator()(int sidenum, int other_side) {
+        std::optional<bool>& facing = facings_[sidenum][other_side];
+        if (!known_[sidenum][other_side]) {
+            facing = render_shared_edge_faces(segnum_, sidenum, other_side);
+            known_[sidenum][other_side] = true;
+        }
+        return facing;
+    }
+
+private:
+    int segnum_;
+    std::array<std::array<bool, SIDES_PER_SEGMENT>, SIDES_PER_SEGMENT> known_{};
+    std::array<std::array<std::optional<bool>, SIDES_PER_SEGMENT>, SIDES_PER_SEGMENT> facings_;
+};
+
+bool child_lies_behind(SharedEdgeFacings& faces, int sidenum, int other_side) {
+    return Side_opposite[sidenum] != other_side && faces(sidenum, other_side) == false &&
+           faces(other_side, sidenum) == true;
 }
 
 // Nearer children first. This is no strict order, so the passes are limited.
 void render_sort_children(int segnum, std::span<int> sides) {
+    SharedEdgeFacings faces(segnum);
     bool swapped = true;
     for (size_t pass = 0; swapped && pass < sides.size(); pass++) {
         swapped = false;
         for (size_t i = 0; i < sides.size(); i++) {
             for (size_t j = i + 1; j < sides.size(); j++) {
-                if (child_lies_behind(segnum, sides[i], sides[j])) {
+                if (child_lies_behind(faces, sides[i], sides[j])) {
                     std::swap(sides[i], sides[j]);
                     swapped = true;
                 }
