@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -101,7 +102,75 @@ private:
     size_t search_start_ = 0;
 };
 
+// Whole RLE bitmaps decoded, for the scaler: a sprite is drawn again and again, and its rows would
+// otherwise be decoded each time. Known by address, data and size, and forgotten by age.
+class SpriteCache {
+public:
+    static constexpr int MAX_PIXELS = 64 * 64;
+
+    const uint8_t* decoded(const gr_bitmap& bm) {
+        if (bm.bm_w <= 0 || bm.bm_h <= 0 || bm.bm_w * bm.bm_h > MAX_PIXELS)
+            return nullptr;
+        if (++use_counter_ == 0)
+            forget_all();
+
+        Entry* oldest = &entries_[search_start_];
+        search_start_ = (search_start_ + 1) % entries_.size();
+        for (Entry& entry : entries_) {
+            if (entry.holds(bm)) {
+                entry.last_use = use_counter_;
+                return entry.pixels.data();
+            }
+            if (entry.last_use < oldest->last_use)
+                oldest = &entry;
+        }
+
+        decode(bm, oldest->pixels.data());
+        oldest->source = &bm;
+        oldest->data = bm.bm_data;
+        oldest->width = bm.bm_w;
+        oldest->height = bm.bm_h;
+        oldest->last_use = use_counter_;
+        return oldest->pixels.data();
+    }
+
+    void forget_all() {
+        for (Entry& entry : entries_) {
+            entry.source = nullptr;
+            entry.last_use = 0;
+        }
+    }
+
+private:
+    struct Entry {
+        const gr_bitmap* source = nullptr;
+        const uint8_t* data = nullptr;
+        int width = 0;
+        int height = 0;
+        uint32_t last_use = 0;
+        std::vector<uint8_t> pixels = std::vector<uint8_t>(MAX_PIXELS);
+
+        bool holds(const gr_bitmap& bm) const {
+            return source == &bm && data == bm.bm_data && width == bm.bm_w && height == bm.bm_h;
+        }
+    };
+
+    // What the encoded rows leave out is transparent.
+    static void decode(const gr_bitmap& bm, uint8_t* pixels) {
+        RleRows rows(bm);
+        for (int y = 0; y < bm.bm_h; y++) {
+            const std::span<uint8_t> row(pixels + y * bm.bm_w, bm.bm_w);
+            std::ranges::fill(row.subspan(rle_decode_row(rows.next(), row)), TRANSPARENT_COLOR);
+        }
+    }
+
+    std::array<Entry, 16> entries_;
+    uint32_t use_counter_ = 0;
+    size_t search_start_ = 0;
+};
+
 std::unique_ptr<RleCache> rle_cache;
+std::unique_ptr<SpriteCache> sprite_cache;
 
 }  // namespace
 
@@ -146,8 +215,24 @@ bool rle_compress_bitmap(gr_bitmap& bm) {
     return true;
 }
 
+// The same as expanding the whole width, without the cutting at a left edge. Sprites are decoded a
+// row at a time whenever they are drawn, so this is worth its own loop.
 size_t rle_decode_row(RleRow row, std::span<uint8_t> dst) {
-    return expand(dst.data(), row, 0, static_cast<int>(dst.size()) - 1);
+    uint8_t* out = dst.data();
+    uint8_t* const end = out + dst.size();
+    for (size_t i = 0; i < row.size() && out < end; i++) {
+        if (row[i] < RLE_CODE) {
+            *out++ = row[i];
+            continue;
+        }
+        const int count = row[i] - RLE_CODE;
+        if (count == 0 || ++i == row.size())
+            break;
+        const auto length = std::min<ptrdiff_t>(count, end - out);
+        std::memset(out, row[i], length);
+        out += length;
+    }
+    return out - dst.data();
 }
 
 void rle_expand_row_region(uint8_t* dst, RleRow row, int x1, int x2) {
@@ -167,11 +252,20 @@ const gr_bitmap& rle_expand_cached(const gr_bitmap& bm) {
     return rle_cache->expanded(bm);
 }
 
+const uint8_t* rle_decoded_cached(const gr_bitmap& bm) {
+    if (!sprite_cache)
+        sprite_cache = std::make_unique<SpriteCache>();
+    return sprite_cache->decoded(bm);
+}
+
 void rle_cache_reset() {
     if (rle_cache)
         rle_cache->forget_all();
+    if (sprite_cache)
+        sprite_cache->forget_all();
 }
 
 void rle_cache_close() {
     rle_cache.reset();
+    sprite_cache.reset();
 }

@@ -49,6 +49,11 @@ void rle_expand_row_region_masked(uint8_t* dst, RleRow row, int x1, int x2);
 // 32 other textures have been asked for, or until rle_cache_reset.
 const gr_bitmap& rle_expand_cached(const gr_bitmap& bm);
 
+// All the pixels of a small loaded RLE bitmap, row after row, TRANSPARENT_COLOR where its rows end
+// early. Null for one of more than 64 x 64 pixels. The copy lasts until 16 other bitmaps have been
+// asked for, or until rle_cache_reset.
+const uint8_t* rle_decoded_cached(const gr_bitmap& bm);
+
 // For when bitmaps have been reloaded.
 void rle_cache_reset();
 void rle_cache_close();

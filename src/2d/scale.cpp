@@ -50,11 +50,14 @@ std::optional<Axis> clip_axis(fix start, fix end, int source_size, int canvas_si
 // The source's rows as plain pixels. An RLE row is decoded only when another one is asked for.
 class SourceRows {
 public:
-    explicit SourceRows(const gr_bitmap& bm) : bm_(bm) {}
+    explicit SourceRows(const gr_bitmap& bm)
+        : bm_(bm), decoded_(bm.is_rle() ? rle_decoded_cached(bm) : nullptr) {}
 
     const uint8_t* row(int y) {
         if (!bm_.is_rle())
             return bm_.pixel_at(0, y);
+        if (decoded_ && y < bm_.bm_h)
+            return decoded_ + y * bm_.bm_w;
         if (y != decoded_row_)
             scale_decode_row(y);
         return buffer_.data();
@@ -80,6 +83,7 @@ private:
     }
 
     const gr_bitmap& bm_;
+    const uint8_t* decoded_;  // the whole bitmap, when it is small enough to be kept
     std::optional<RleRows> rows_;
     int decoded_row_ = -1;
     std::array<uint8_t, MAX_RLE_WIDTH> buffer_;
