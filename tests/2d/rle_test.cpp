@@ -80,4 +80,26 @@ TEST(Rle, TheCacheReplacesWhatWasUsedLongestAgo) {
     rle_cache_close();
 }
 
+TEST(Rle, AWholeSpriteIsKeptForItsAddressAndItsData) {
+    Bytes first = {9, 0, 0, 0, 3, 2, 'a', 0xE2, 'b'};
+    Bytes second = {9, 0, 0, 0, 3, 2, 'c', 0xE2, 'd'};
+    gr_bitmap bm = gr_create_bitmap_over(4, 2, first.data());
+    bm.bm_flags = BM_FLAG_RLE;
+    const auto pixels = [&] { return Bytes(rle_decoded_cached(bm), rle_decoded_cached(bm) + 8); };
+    constexpr uint8_t HOLE = TRANSPARENT_COLOR;
+    EXPECT_EQ(pixels(), (Bytes{'a', 'b', 'b', HOLE, HOLE, HOLE, HOLE, HOLE}));
+
+    bm.bm_data = second.data();
+    EXPECT_EQ(pixels()[0], 'c');
+    second[6] = 'e';
+    EXPECT_EQ(pixels()[0], 'c');
+    rle_cache_reset();
+    EXPECT_EQ(pixels()[0], 'e');
+
+    bm.bm_w = TEXTURE_SIZE + 1;
+    bm.bm_h = TEXTURE_SIZE;
+    EXPECT_EQ(rle_decoded_cached(bm), nullptr);
+    rle_cache_close();
+}
+
 }  // namespace
