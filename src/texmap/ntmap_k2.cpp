@@ -1,4 +1,5 @@
 // The second game's textured polygons: from corners to edges to spans.
+#include <algorithm>
 #include <limits>
 
 #include "texmap/span_loops_k2.h"
@@ -25,11 +26,23 @@ constexpr unsigned EDGE_VALUES = EDGE_UV | (INTERPOLATION == PERSPECTIVE ? EDGE_
     span.light_step = (step >> 8) + (step < 0);
 }
 
+// The light of a polygon whose corners are all as bright, as every row would work it out: the edges
+// do not step it, and the step along each row is 0.
+int even_span_light(const tmap_poly& poly) {
+    return std::clamp(poly.vertices[0].l, 0, MAX_SPAN_LIGHT) >> 8;
+}
+
+bool is_lit_evenly(const tmap_poly& poly) {
+    return std::all_of(poly.vertices.begin(), poly.vertices.begin() + poly.count,
+                       [&](const tmap_vertex& vertex) { return vertex.l == poly.vertices[0].l; });
+}
+
 // A row that starts left of the canvas keeps its left-end values: the texture shifts a little.
-template <Interpolation INTERPOLATION, Lighting LIGHTING, Masking MASKING>
+template <Interpolation INTERPOLATION, Lighting LIGHTING, Masking MASKING, bool EVENLY = false>
 void draw_rows(const tmap_poly& poly) {
     const RowClip clip;
-    constexpr unsigned VALUES = EDGE_VALUES<INTERPOLATION, LIGHTING>;
+    constexpr unsigned VALUES = EDGE_VALUES<INTERPOLATION, (EVENLY ? UNLIT : LIGHTING)>;
+    const int even_light = EVENLY ? even_span_light(poly) : 0;
     tmap_walk_edges<VALUES>(poly, Tmap_clip_top, [&](int y, tmap_vertex& left, tmap_vertex& right) {
         const auto columns = clip.columns(left, right);
         if (!columns)
@@ -43,7 +56,9 @@ void draw_rows(const tmap_poly& poly) {
                        .count = columns->last - columns->first,
                        .left = {left.u, left.v, left.z},
                        .step = {step_of(&tmap_vertex::u), step_of(&tmap_vertex::v)}};
-        if constexpr (LIGHTING == LIT)
+        if constexpr (EVENLY)
+            span.light = even_light;
+        else if constexpr (LIGHTING == LIT)
             light_span(span, left, right, reciprocal, width);
         if constexpr (INTERPOLATION == PERSPECTIVE) {
             const int cut = right.column() - columns->last;
@@ -62,6 +77,10 @@ template <Interpolation INTERPOLATION>
 constexpr Driver DRIVERS[2][2] = {
     {draw_rows<INTERPOLATION, UNLIT, OPAQUE>, draw_rows<INTERPOLATION, UNLIT, MASKED>},
     {draw_rows<INTERPOLATION, LIT, OPAQUE>, draw_rows<INTERPOLATION, LIT, MASKED>}};
+
+// Polygon models light each face evenly.
+constexpr Driver EVENLY_LIT_LINEAR_DRIVERS[2] = {draw_rows<LINEAR, LIT, OPAQUE, true>,
+                                                 draw_rows<LINEAR, LIT, MASKED, true>};
 
 // What is linear on the screen is 1/z, u/z and v/z. Taking depth relative to the nearest corner
 // keeps their precision at any distance.
@@ -84,7 +103,10 @@ void divide_by_depth(tmap_poly& poly, PointList points) {
 void tmap_draw_textured(PointList points, TextureStyle style) {
     tmap_poly poly(points);
     if (style.method == TMAP_LINEAR) {
-        DRIVERS<LINEAR>[style.lit][style.masked](poly);
+        if (style.lit && is_lit_evenly(poly))
+            EVENLY_LIT_LINEAR_DRIVERS[style.masked](poly);
+        else
+            DRIVERS<LINEAR>[style.lit][style.masked](poly);
     } else if (style.method == TMAP_PERSPECTIVE) {
         divide_by_depth(poly, points);
         DRIVERS<PERSPECTIVE>[style.lit][style.masked](poly);

@@ -70,6 +70,16 @@ TEST_F(Scene, EdgesGoOnFromTheLimitedLight) {
     EXPECT_EQ(pixel(0, 1), 27 * 4);
 }
 
+TEST_F(Scene, AnEvenlyLitFaceIsLimitedToTheFadeTable) {
+    Tmap_interpolation = TMAP_LINEAR;
+    for (const auto& [light, fade_row] : {std::pair{40.0, 31}, {-3.0, 0}, {7.5, 7}}) {
+        clear();
+        draw({{0, 0, 0, 0, 1, light}, {4, 0, 0, 0, 1, light}, {4, 4, 0, 0, 1, light}});
+        EXPECT_EQ(row(0, 0, 3), Pixels(4, fade_row * 4)) << light;
+        EXPECT_EQ(pixel(3, 3), fade_row * 4) << light;
+    }
+}
+
 TEST_F(Scene, LinearAndFlatHeedTheTopOfTheWindow) {
     Tmap_clip_top = 2;
     for (const int depth : {3, 5}) {
