@@ -36,10 +36,11 @@ struct bounding_box {
                 std::max(maxs.z, other.maxs.z)};
     }
 
-    // Whether the largest gap, along any axis, is at least `radius`.
+    // Whether the largest gap, along any axis, is at least `radius`. All six are asked at once,
+    // which spares the guesses of six branches.
     bool is_out_of_reach(const vm_vector& p, fix radius) const {
-        return mins.x - p.x >= radius || p.x - maxs.x >= radius || mins.y - p.y >= radius ||
-               p.y - maxs.y >= radius || mins.z - p.z >= radius || p.z - maxs.z >= radius;
+        return (mins.x - p.x >= radius) | (p.x - maxs.x >= radius) | (mins.y - p.y >= radius) |
+               (p.y - maxs.y >= radius) | (mins.z - p.z >= radius) | (p.z - maxs.z >= radius);
     }
 };
 
