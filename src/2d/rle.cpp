@@ -50,9 +50,12 @@ int expand(uint8_t* dst, RleRow row, int x1, int x2) {
     });
 }
 
-class RleCache {
+// Plain copies of RLE bitmaps, each known by its source and forgotten by age. An entry has
+// `source`, `last_use`, `holds` and `fill`.
+template <typename Entry, size_t Size>
+class AgedCache {
 public:
-    const gr_bitmap& expanded(const gr_bitmap& bm) {
+    Entry& copy_of(const gr_bitmap& bm) {
         if (++use_counter_ == 0)
             forget_all();
 
@@ -60,18 +63,18 @@ public:
         Entry* oldest = &entries_[search_start_];
         search_start_ = (search_start_ + 1) % entries_.size();
         for (Entry& entry : entries_) {
-            if (entry.source == &bm) {
+            if (entry.holds(bm)) {
                 entry.last_use = use_counter_;
-                return entry.expanded_bitmap;
+                return entry;
             }
             if (entry.last_use < oldest->last_use)
                 oldest = &entry;
         }
 
-        expand_texture(bm, oldest->expanded_bitmap);
+        oldest->fill(bm);
         oldest->source = &bm;
         oldest->last_use = use_counter_;
-        return oldest->expanded_bitmap;
+        return *oldest;
     }
 
     void forget_all() {
@@ -82,92 +85,63 @@ public:
     }
 
 private:
-    struct Entry {
-        const gr_bitmap* source = nullptr;
-        OwnedBitmap expanded_bitmap = gr_create_bitmap(TEXTURE_SIZE, TEXTURE_SIZE);
-        uint32_t last_use = 0;
-    };
+    std::array<Entry, Size> entries_;
+    uint32_t use_counter_ = 0;
+    size_t search_start_ = 0;
+};
 
-    static void expand_texture(const gr_bitmap& bm, gr_bitmap& plain) {
-        plain.bm_flags = bm.bm_flags & ~BM_FLAG_RLE;
+// A texture, which is known by its address.
+struct TextureCopy {
+    const gr_bitmap* source = nullptr;
+    uint32_t last_use = 0;
+    OwnedBitmap expanded_bitmap = gr_create_bitmap(TEXTURE_SIZE, TEXTURE_SIZE);
+
+    bool holds(const gr_bitmap& bm) const { return source == &bm; }
+
+    void fill(const gr_bitmap& bm) {
+        expanded_bitmap.bm_flags = bm.bm_flags & ~BM_FLAG_RLE;
         RleRows rows(bm);
         for (int y = 0; y < TEXTURE_SIZE; y++) {
-            const std::span<uint8_t> row = plain.row(y);
+            const std::span<uint8_t> row = expanded_bitmap.row(y);
             std::ranges::fill(row.subspan(rle_decode_row(rows.next(), row)), 0);
         }
     }
-
-    std::array<Entry, 32> entries_;
-    uint32_t use_counter_ = 0;
-    size_t search_start_ = 0;
 };
 
-// Whole RLE bitmaps decoded, for the scaler: a sprite is drawn again and again, and its rows would
-// otherwise be decoded each time. Known by address, data and size, and forgotten by age.
-class SpriteCache {
-public:
+// A whole sprite for the scaler, which would otherwise decode its rows each time it is drawn. Known
+// by its address, data and size; what its rows leave out is transparent.
+struct SpriteCopy {
     static constexpr int MAX_PIXELS = 64 * 64;
 
-    const uint8_t* decoded(const gr_bitmap& bm) {
-        if (bm.bm_w <= 0 || bm.bm_h <= 0 || bm.bm_w * bm.bm_h > MAX_PIXELS)
-            return nullptr;
-        if (++use_counter_ == 0)
-            forget_all();
+    const gr_bitmap* source = nullptr;
+    uint32_t last_use = 0;
+    const uint8_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels = std::vector<uint8_t>(MAX_PIXELS);
 
-        Entry* oldest = &entries_[search_start_];
-        search_start_ = (search_start_ + 1) % entries_.size();
-        for (Entry& entry : entries_) {
-            if (entry.holds(bm)) {
-                entry.last_use = use_counter_;
-                return entry.pixels.data();
-            }
-            if (entry.last_use < oldest->last_use)
-                oldest = &entry;
-        }
-
-        decode(bm, oldest->pixels.data());
-        oldest->source = &bm;
-        oldest->data = bm.bm_data;
-        oldest->width = bm.bm_w;
-        oldest->height = bm.bm_h;
-        oldest->last_use = use_counter_;
-        return oldest->pixels.data();
+    static bool fits(const gr_bitmap& bm) {
+        return bm.bm_w > 0 && bm.bm_h > 0 && bm.bm_w * bm.bm_h <= MAX_PIXELS;
     }
 
-    void forget_all() {
-        for (Entry& entry : entries_) {
-            entry.source = nullptr;
-            entry.last_use = 0;
-        }
+    bool holds(const gr_bitmap& bm) const {
+        return source == &bm && data == bm.bm_data && width == bm.bm_w && height == bm.bm_h;
     }
 
-private:
-    struct Entry {
-        const gr_bitmap* source = nullptr;
-        const uint8_t* data = nullptr;
-        int width = 0;
-        int height = 0;
-        uint32_t last_use = 0;
-        std::vector<uint8_t> pixels = std::vector<uint8_t>(MAX_PIXELS);
-
-        bool holds(const gr_bitmap& bm) const {
-            return source == &bm && data == bm.bm_data && width == bm.bm_w && height == bm.bm_h;
-        }
-    };
-
-    // What the encoded rows leave out is transparent.
-    static void decode(const gr_bitmap& bm, uint8_t* pixels) {
+    void fill(const gr_bitmap& bm) {
+        data = bm.bm_data;
+        width = bm.bm_w;
+        height = bm.bm_h;
         RleRows rows(bm);
         for (int y = 0; y < bm.bm_h; y++) {
-            const std::span<uint8_t> row(pixels + y * bm.bm_w, bm.bm_w);
+            const std::span<uint8_t> row(&pixels[y * bm.bm_w], bm.bm_w);
             std::ranges::fill(row.subspan(rle_decode_row(rows.next(), row)), TRANSPARENT_COLOR);
         }
     }
-
-    std::array<Entry, 16> entries_;
-    uint32_t use_counter_ = 0;
-    size_t search_start_ = 0;
 };
+
+using RleCache = AgedCache<TextureCopy, 32>;
+using SpriteCache = AgedCache<SpriteCopy, 16>;
 
 std::unique_ptr<RleCache> rle_cache;
 std::unique_ptr<SpriteCache> sprite_cache;
@@ -249,13 +223,15 @@ void rle_expand_row_region_masked(uint8_t* dst, RleRow row, int x1, int x2) {
 const gr_bitmap& rle_expand_cached(const gr_bitmap& bm) {
     if (!rle_cache)
         rle_cache = std::make_unique<RleCache>();
-    return rle_cache->expanded(bm);
+    return rle_cache->copy_of(bm).expanded_bitmap;
 }
 
 const uint8_t* rle_decoded_cached(const gr_bitmap& bm) {
+    if (!SpriteCopy::fits(bm))
+        return nullptr;
     if (!sprite_cache)
         sprite_cache = std::make_unique<SpriteCache>();
-    return sprite_cache->decoded(bm);
+    return sprite_cache->copy_of(bm).pixels.data();
 }
 
 void rle_cache_reset() {
