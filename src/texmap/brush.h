@@ -83,11 +83,21 @@ struct Brush {
         skip();
     }
 
+    // Only the low 22 bits of u and v reach a texel, and an addition carries upward only: kept 10
+    // bits higher, they give the same texels, and the column needs no mask.
     [[gnu::always_inline]] void paint_line(TexturePoint at, TexturePoint step, int pixels) {
+        constexpr int SHIFT = 10;
+        constexpr uint32_t ROWS = (TEXTURE_SIZE - 1) * TEXTURE_SIZE;
+        static_assert(TEXTURE_SIZE == 64);
+        uint32_t u = static_cast<uint32_t>(at.u) << SHIFT;
+        uint32_t v = static_cast<uint32_t>(at.v) << SHIFT;
+        const uint32_t du = static_cast<uint32_t>(step.u) << SHIFT;
+        const uint32_t dv = static_cast<uint32_t>(step.v) << SHIFT;
 #pragma GCC unroll 4
         for (int i = 0; i < pixels; i++) {
-            paint(at.texel());
-            at = {at.u + step.u, at.v + step.v};
+            paint((v >> (16 + SHIFT - 6) & ROWS) | u >> (16 + SHIFT));
+            u += du;
+            v += dv;
         }
     }
 
