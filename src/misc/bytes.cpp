@@ -141,7 +141,3 @@ void stream_write_s16(ByteWriter& out, int value) {
 void stream_write_s32(ByteWriter& out, int32_t value) {
     out.i32(value);
 }
-
-void stream_write_vector(ByteWriter& out, vm_vector value) {
-    out.vector(value);
-}

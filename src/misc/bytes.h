@@ -124,7 +124,6 @@ vm_vector stream_read_vector(ByteReader& in);
 void stream_write_u8(ByteWriter& out, int value);
 void stream_write_s16(ByteWriter& out, int value);
 void stream_write_s32(ByteWriter& out, int32_t value);
-void stream_write_vector(ByteWriter& out, vm_vector value);
 
 constexpr uint32_t read_le_u32(const uint8_t* p) {
     return p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24;

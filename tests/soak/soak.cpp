@@ -2,8 +2,13 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "demo/demo.h"
 #include "flow/clock.h"
@@ -11,6 +16,7 @@
 #include "flow/levels.h"
 #include "flow/player.h"
 #include "game/game_test.h"
+#include "game/menu_script.h"
 #include "support/audio.h"
 #include "support/music.h"
 #include "support/random_pilot.h"
@@ -52,18 +58,32 @@ protected:
         return least;
     }
 
-    int demos_played = 0;
-    int levels_left = 0;
+    // What the keys reached, counted between turns.
+    struct Visits {
+        int main_menu = 0, menus_in_game = 0, levels_left = 0;
+        int saves = 0, restores = 0, recordings = 0, playbacks = 0;
+    } visits;
+
+    int demo_files() const {
+        int count = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator("."))
+            count += entry.path().extension() == ".dem";
+        return count;
+    }
 
 private:
+    // A menu can open after the frame that took its key, and a screen of its own draws no frames.
     void take_turn() {
         const int frames_before = Frame_counter;
         test::wait_seconds(0.3);
-        if (Function_mode != FMODE_GAME)
+        count_visits();
+        if (Function_mode != FMODE_GAME) {
+            ++visits.main_menu;
             use_main_menu();
-        else if (Frame_counter == frames_before)
+        } else if (!test::menu_text().empty() || Frame_counter == frames_before) {
+            ++visits.menus_in_game;
             use_menu_in_game();
-        else if (demo_is_playing())
+        } else if (demo_is_playing())
             test::hit_key(
                 pilot_.one_of({KEY_UP, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT,
                                KEY_SHIFTED | KEY_LEFT, KEY_SHIFTED | KEY_RIGHT,
@@ -72,12 +92,51 @@ private:
             use_ship();
     }
 
+    void count_visits() {
+        const bool recording = demo_is_recording();
+        const bool playing = demo_is_playing();
+        visits.recordings += recording && !was_recording_;
+        visits.playbacks += playing && !was_playing_;
+        was_recording_ = recording;
+        was_playing_ = playing;
+        count_saves();
+        if (Function_mode == FMODE_GAME && !playing && !game_is(GM_MULTI))
+            count_restores();
+    }
+
+    // A saved game is a file of its own; saving into a slot again changes its time.
+    void count_saves() {
+        for (const auto& entry : std::filesystem::directory_iterator(".")) {
+            const std::string extension = entry.path().extension().string();
+            if (extension.size() != 4 || !extension.starts_with(".sg") ||
+                !std::isdigit(static_cast<unsigned char>(extension[3])))
+                continue;
+            auto& known = save_times_[entry.path().string()];
+            const auto time = entry.last_write_time();
+            visits.saves += known != time;
+            known = time;
+        }
+    }
+
+    // Out of a netgame nothing uses the local player's kill count, and a saved game keeps it: the
+    // stamp put there each turn comes back older after a restore.
+    void count_restores() {
+        const int16_t found = local_player().net_kills;
+        visits.restores += found != 0 && found != stamp_;
+        stamp_ = static_cast<int16_t>(stamp_ % 30000 + 1);
+        local_player().net_kills = stamp_;
+    }
+
+    bool was_recording_ = false;
+    bool was_playing_ = false;
+    std::map<std::string, std::filesystem::file_time_type> save_times_;
+    int16_t stamp_ = 0;
+
     // Left alone, the main menu plays a demo. Moving in it could end on "Quit".
     void use_main_menu() {
         if (pilot_.below(8) == 0) {
             const uint64_t start = test::clock_us();
             test::wait_until([&] { return demo_is_playing() || test::clock_us() - start > 50e6; });
-            demos_played += demo_is_playing();
         } else {
             test::hit_key(pilot_.one_of({KEY_ENTER, KEY_ENTER, KEY_ENTER, KEY_SPACE}));
         }
@@ -94,11 +153,12 @@ private:
             pilot_.fly();
         else if (roll < 360)
             test::tap_key(KEY_1 + pilot_.below(10));
-        else if (roll < 390)
-            test::tap_key(pilot_.one_of(
-                {KEY_TAB, KEY_R, KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_F5, KEY_MINUS,
-                 KEY_EQUAL, KEY_PAUSE, KEY_H, KEY_ALTED | KEY_F2, KEY_ALTED | KEY_F3,
-                 KEY_SHIFTED | KEY_F1, KEY_SHIFTED | KEY_F2, KEY_SHIFTED | KEY_F5}));
+        else if (roll < 385)
+            test::tap_key(pilot_.one_of({KEY_TAB, KEY_R, KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_MINUS,
+                                         KEY_EQUAL, KEY_PAUSE, KEY_H, KEY_SHIFTED | KEY_F1,
+                                         KEY_SHIFTED | KEY_F2, KEY_SHIFTED | KEY_F5}));
+        else if (roll < 390)  // saved games and demos, often enough to be reached every hour
+            test::tap_key(pilot_.one_of({KEY_F5, KEY_ALTED | KEY_F2, KEY_ALTED | KEY_F3}));
         else if (roll < 398)
             test::place_ship(pilot_.below(Highest_segment_index + 1));  // random keys never get far
         else if (roll == 398)
@@ -109,7 +169,7 @@ private:
 
     void end_level() {
         reactor_destroyed(object_first_of_type(OBJ_CNTRLCEN));
-        ++levels_left;
+        ++visits.levels_left;
     }
 
     test::RandomPilot pilot_{2026};
@@ -120,11 +180,22 @@ TEST_F(Soak, AnHourOfRandomKeys) {
         std::vector<size_t> heap;
         for (int period = 1; period <= PERIODS; ++period) {
             heap.push_back(play_period());
-            std::printf("%d minutes: level %d, %d reactors, %d demos played, heap %zu KB\n",
-                        period * 10, Current_level_num, levels_left, demos_played,
-                        heap.back() / 1024);
+            std::printf(
+                "Game %d, %d minutes: level %d, %d reactors; %d turns in the main menu, "
+                "%d in menus during play; %d saves, %d restores; %d demos recorded (%d "
+                "files), %d played; heap %zu KB\n",
+                GAME_NUMBER, period * 10, Current_level_num, visits.levels_left, visits.main_menu,
+                visits.menus_in_game, visits.saves, visits.restores, visits.recordings,
+                demo_files(), visits.playbacks, heap.back() / 1024);
+            std::fflush(stdout);
         }
-        EXPECT_GT(demos_played, 0);
+        const std::pair<const char*, int> reached[] = {
+            {"the main menu", visits.main_menu},   {"a menu during play", visits.menus_in_game},
+            {"a level's end", visits.levels_left}, {"a save", visits.saves},
+            {"a restore", visits.restores},        {"a recording", visits.recordings},
+            {"a playback", visits.playbacks}};
+        for (const auto& [what, count] : reached)
+            EXPECT_GT(count, 0) << "the keys never reached " << what;
         EXPECT_LT(heap.back(),
                   *std::max_element(heap.begin(), heap.begin() + PERIODS / 2) + ALLOWED_GROWTH);
     });

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +44,8 @@ double share_changed(const test::Screenshot& before, const test::Screenshot& aft
     return static_cast<double>(changed) / static_cast<double>(before.pixels.size());
 }
 
+enum class Machine { FULL, LEAN };
+
 class NewPlayer : public test::InTempDir {
 protected:
     ~NewPlayer() override {
@@ -51,10 +55,15 @@ protected:
         }
     }
 
-    void start(int game) {
+    // A lean machine draws without OpenGL and has no SoundFont.
+    void start(int game, Machine machine = Machine::FULL) {
         const std::string number = std::to_string(game);
         ASSERT_EQ(std::system((PROGRAM_FOLDER "/sample_data " + number + " .").c_str()), 0);
-        std::filesystem::create_symlink("/usr/share/sounds/sf2/TimGM6mb.sf2", "TestSoundfont.sf2");
+        if (machine == Machine::FULL)
+            std::filesystem::create_symlink("/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                            "TestSoundfont.sf2");
+        else
+            test::write_file("quilltermvorlune.cfg", "NoOpenGL=1\n");
         test::write_file("alsoft.conf", "drivers = wave\n[wave]\nfile = heard.wav\n");
         setenv("ALSOFT_CONF", (directory.path() + "/alsoft.conf").c_str(), 1);
 
@@ -100,6 +109,26 @@ protected:
         std::this_thread::sleep_for(2s);
     }
 
+    static std::string pilot_of(int game) { return game == 1 ? "ace" : "test"; }
+
+    // From the first picture to the first level, with a new pilot.
+    void enter_campaign(int game) {
+        if (game == 1)
+            std::this_thread::sleep_for(10s);  // the logos stand as still as the question after
+        else
+            press("Escape");  // the intro
+        std::string name_keys;
+        for (const char letter : pilot_of(game))
+            name_keys += std::string(1, letter) + " ";
+        answer(name_keys + "Return");
+        answer("Return");  // the keyboard
+        ASSERT_TRUE(eventually([&] { return exists(pilot_of(game) + ".plr"); }));
+        answer("Return");  // a new game
+        answer("Return");  // the campaign
+        answer("Return");  // the difficulty
+        answer("Escape");  // the briefing
+    }
+
     void fly_save_and_restore(const std::string& pilot) {
         wait_for_flight();
         const test::Screenshot at_start = display_.screenshot();
@@ -117,6 +146,23 @@ protected:
         press("Print");
         ASSERT_TRUE(eventually([] { return exists("screen00.pcx"); }));
         wait_for_flight();
+    }
+
+    // Thrusts, turns and fires through the level for a while.
+    void fly_around() {
+        wait_for_flight();
+        for (const char* turn : {"Left", "Up", "Right", "Down"})
+            display_.xdotool(std::string("keydown a keydown Control_L keydown ") + turn +
+                             " sleep 3 keyup " + turn + " keyup Control_L keyup a");
+    }
+
+    // The most of the program's memory that was ever in RAM, in KB.
+    int peak_resident_kb() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmHWM:"))
+                return std::stoi(line.substr(line.find_first_not_of(" \t", 6)));
+        return -1;
     }
 
     void quit() {
@@ -145,14 +191,7 @@ private:
 
 TEST_F(NewPlayer, PlaysTheFirstGame) {
     ASSERT_NO_FATAL_FAILURE(start(1));
-    std::this_thread::sleep_for(10s);  // the logos stand as still as the question that follows
-    answer("a c e Return");
-    answer("Return");  // the keyboard
-    ASSERT_TRUE(eventually([] { return exists("ace.plr"); }));
-    answer("Return");  // a new game
-    answer("Return");  // the campaign
-    answer("Return");  // the difficulty
-    answer("Escape");  // the briefing
+    ASSERT_NO_FATAL_FAILURE(enter_campaign(1));
     ASSERT_NO_FATAL_FAILURE(fly_save_and_restore("ace"));
     EXPECT_TRUE(something_was_heard());
     quit();
@@ -163,14 +202,7 @@ TEST_F(NewPlayer, PlaysTheFirstGame) {
 
 TEST_F(NewPlayer, PlaysTheSecondGame) {
     ASSERT_NO_FATAL_FAILURE(start(2));
-    press("Escape");  // the intro
-    answer("t e s t Return");
-    answer("Return");  // the keyboard
-    ASSERT_TRUE(eventually([] { return exists("test.plr"); }));
-    answer("Return");  // a new game
-    answer("Return");  // the campaign
-    answer("Return");  // the difficulty
-    answer("Escape");  // the briefing
+    ASSERT_NO_FATAL_FAILURE(enter_campaign(2));
     ASSERT_NO_FATAL_FAILURE(fly_save_and_restore("test"));
     EXPECT_TRUE(exists("test.sg9"));
     EXPECT_TRUE(something_was_heard());
@@ -178,5 +210,23 @@ TEST_F(NewPlayer, PlaysTheSecondGame) {
     ASSERT_TRUE(eventually([&] { return exit_status().has_value(); }));
     EXPECT_EQ(exit_status(), 0);
 }
+
+// Without OpenGL or a SoundFont, a program flying a level stays small.
+class LeanMachine : public NewPlayer, public testing::WithParamInterface<int> {};
+
+TEST_P(LeanMachine, KeepsLessThan64MBInRAM) {
+    constexpr int LIMIT_KB = 64 * 1024;
+    ASSERT_NO_FATAL_FAILURE(start(GetParam(), Machine::LEAN));
+    ASSERT_NO_FATAL_FAILURE(enter_campaign(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(fly_around());
+    const int peak_kb = peak_resident_kb();
+    RecordProperty("peak_resident_kb", peak_kb);
+    std::printf("vorlune%d: at most %d KB in RAM\n", GetParam(), peak_kb);
+    EXPECT_GT(peak_kb, 0);
+    EXPECT_LT(peak_kb, LIMIT_KB);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGame, LeanMachine, testing::Values(1, 2),
+                         [](const auto& game) { return "Game" + std::to_string(game.param); });
 
 }  // namespace

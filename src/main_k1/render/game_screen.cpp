@@ -1,7 +1,6 @@
 #include "render/game_screen.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "2d/blit.h"
@@ -80,8 +79,6 @@ bool place_window_behind_cockpit() {
     }();
     if (right < left || bottom < top)
         return false;
-    if (Cockpit_mode == CM_REAR_VIEW)
-        std::printf("%d %d %d %d\n", left, top, right, bottom);
 
     const CanvasScope off_screen(Game_render_canvas);
     gr_draw_bitmap(0, 0, picture);
