@@ -65,8 +65,10 @@ private:
     void number(Field& field) {
         const uint32_t bits = transfer_bits(reading_ ? 0 : static_cast<uint32_t>(field),  //
                                             sizeof(Stored));
+        // A signed stored number widens with its sign.
         if (reading_)
-            field = static_cast<Field>(static_cast<Stored>(bits));
+            field = static_cast<Field>(
+                static_cast<Stored>(bits));  // NOLINT(bugprone-signed-char-misuse)
     }
 
     uint32_t transfer_bits(uint32_t bits, size_t width);

@@ -21,5 +21,5 @@ void set_warning_handler(WarningHandler handler);  // null drops all warnings
 void reset_warning_handler();
 void print_warning_line(const char* text);  // the default handler
 
-// The modal box of `fatal_error`. The platform defines it.
+// The modal box of `fatal_error`, over the game window when there is one. The platform defines it.
 void plat_error_box(std::string_view text);

@@ -128,10 +128,12 @@ bool link_program() {
     return linked;
 }
 
+// GL takes the offset into the bound buffer as a pointer.
 void enable_attribute(GLuint attribute, size_t offset) {
     gl->EnableVertexAttribArray(attribute);
-    gl->VertexAttribPointer(attribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                            reinterpret_cast<const void*>(offset));
+    gl->VertexAttribPointer(
+        attribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void create_triangle() {

@@ -98,6 +98,7 @@ std::optional<device_controller> device_read_controller() {
 
 std::vector<device_joystick> device_read_joysticks() {
     std::vector<device_joystick> states;
+    states.reserve(Num_joysticks);
     for (int index = 0; index < Num_joysticks; ++index)
         states.push_back(read_joystick(Joysticks[index]));
     return states;
