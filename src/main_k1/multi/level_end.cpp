@@ -57,6 +57,7 @@ void network_level_end_exchange_poll(std::span<newmenu_item> lines, int& key, in
 
 int run_exchange_menu() {
     std::vector<newmenu_item> lines;
+    lines.reserve(N_players + 1);
     for (int i = 0; i < N_players; i++)
         lines.push_back(menu_label(player_line(i)));
     lines.push_back(menu_label(countdown_line(false)));

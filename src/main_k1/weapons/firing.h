@@ -8,6 +8,3 @@ void player_fire_secondary();
 // Weapon numbers in the fire message; a primary's is its index.
 constexpr int NET_WEAPON_FIRST_SECONDARY = 6;
 constexpr int NET_WEAPON_FLARE = 15;
-
-// Fires a peer's missile, bomb or flare again here. Any other number is ignored.
-void player_fire_remote_secondary(int player_num, int net_weapon, int flags);

@@ -4,6 +4,7 @@
 
 #include "flow/clock.h"
 #include "flow/player.h"
+#include "multi/handlers.h"
 #include "weapons/drops.h"
 #include "weapons/firing.h"
 #include "weapons/launch.h"
@@ -85,6 +86,7 @@ void player_fire_secondary() {
     weapon_autoselect(CLASS_SECONDARY);
 }
 
+// Fires a peer's missile, bomb or flare again here. Any other number is ignored.
 void player_fire_remote_secondary(int player_num, int net_weapon, int flags) {
     object& ship = Objects[Players[player_num].objnum];
     const int index = net_weapon - NET_WEAPON_FIRST_SECONDARY;

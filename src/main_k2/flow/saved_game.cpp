@@ -82,7 +82,7 @@ void back_up_running_game() {
 // Nothing when the player thinks better of it.
 std::optional<save_slot> prepare_restore(bool in_game, restore_kind kind, const char* file_name) {
     const ClockPause pause;
-    const auto slot =
+    auto slot =
         file_name ? save_slot{BACKUP_SLOT, file_name, {}} : state_choose_restore_slot(false);
     if (!slot || kind != RESTORE_ORDINARY)
         return slot;
@@ -143,7 +143,7 @@ bool state_restore_game(bool in_game, restore_kind kind, const char* file_name) 
 }
 
 std::optional<save_slot> state_choose_save_slot(bool multiplayer) {
-    const auto slot = save_menu_run(BACKUP_SLOT - 1, Last_slot_saved, multiplayer);
+    auto slot = save_menu_run(BACKUP_SLOT - 1, Last_slot_saved, multiplayer);
     if (slot)
         Last_slot_saved = slot->number;
     return slot;
@@ -154,7 +154,7 @@ std::optional<save_slot> state_choose_restore_slot(bool multiplayer) {
     const ScopedValue screen_flags(Game_screen_flags, Screen_mode_row == SCREEN_ROW_640x400
                                                           ? Game_screen_flags & ~SCREEN_HOLDS_MENUS
                                                           : Game_screen_flags);
-    const auto slot = restore_menu_run(Last_slot_restored, multiplayer);
+    auto slot = restore_menu_run(Last_slot_restored, multiplayer);
     if (slot && slot->number != BACKUP_SLOT)
         Last_slot_restored = slot->number;
     return slot;

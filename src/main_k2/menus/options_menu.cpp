@@ -134,6 +134,7 @@ void menu_toggles() {
 
     for (int choice = 0; choice >= 0;) {
         std::vector<newmenu_item> items;
+        items.reserve(toggles.size() + 1);
         for (const toggle& line : toggles)
             items.push_back(menu_check(line.label, line.setting));
         items.push_back(
