@@ -31,6 +31,7 @@ int last_system_error() {
 
 std::optional<int> ask_control_type() {
     std::vector<newmenu_item> items;
+    items.reserve(OFFERED_CONTROL_TYPES.size());
     for (const int type : OFFERED_CONTROL_TYPES) {
         items.push_back(menu_choice(type == CONTROL_KEYBOARD ? game_text(TXT_KEYBOARD_ONLY)
                                                              : Control_type_names[type]));

@@ -9,6 +9,7 @@
 
 std::vector<newmenu_item> kconfig_control_type_items() {
     std::vector<newmenu_item> items;
+    items.reserve(OFFERED_CONTROL_TYPES.size());
     for (const int type : OFFERED_CONTROL_TYPES)
         items.push_back(menu_radio(Control_type_names[type], type == Config_control_type));
     return items;

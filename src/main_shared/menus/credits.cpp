@@ -47,7 +47,7 @@ std::vector<uint8_t> make_fade_table(std::span<const fade_point> profile, int ro
     return levels;
 }
 
-OwnedFont load_font(std::string name) {
+OwnedFont load_font(const std::string& name) {
     return gr_load_font(name + (layout_is_hires() ? "h.fnt" : ".fnt"));
 }
 

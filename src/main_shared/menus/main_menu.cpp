@@ -48,6 +48,7 @@ bool Notices_due;
 
 std::vector<newmenu_item> menu_main_items() {
     std::vector<newmenu_item> items;
+    items.reserve(MAIN_MENU.size());
     for (const main_menu_line& line : MAIN_MENU)
         items.push_back(menu_choice(game_text(line.text)));
     return items;

@@ -52,6 +52,7 @@ bool choose_difficulty() {
     if constexpr (DIFFICULTY_RESETS_BEFORE_ASKING)
         Difficulty_level = Player_default_difficulty;
     std::vector<newmenu_item> items;
+    items.reserve(NUM_DIFFICULTY_LEVELS);
     for (int level = 0; level < NUM_DIFFICULTY_LEVELS; ++level)
         items.push_back(menu_choice(game_text(TXT_DIFFICULTY_NAMES + level)));
     const int choice = newmenu_run_at(nullptr, game_text(TXT_DIFFICULTY_TITLE), items, {},
@@ -70,6 +71,7 @@ bool choose_difficulty() {
 
 int mission_pick_from_list(const char* title) {
     std::vector<std::string> names;
+    names.reserve(Mission_list.size());
     for (const mission_entry& mission : Mission_list)
         names.emplace_back(mission.long_name);
     const auto last_played = std::ranges::find_if(

@@ -60,6 +60,7 @@ void menu_detail_custom_idle(std::span<newmenu_item> items, int&, int) {
 
 void menu_detail_custom() {
     std::vector<newmenu_item> items;
+    items.reserve(Custom_detail_levels.size() + 1);
     int text = TXT_DETAIL_ASPECTS;
     for (const int level : Custom_detail_levels)
         items.push_back(menu_slider(game_text(text++), level, 0, DETAIL_CUSTOM - 1));
@@ -134,6 +135,7 @@ void menu_midi_options() {
 
 void menu_detail_levels() {
     std::vector<newmenu_item> items;
+    items.reserve(DETAIL_CUSTOM + 2);
     for (int level = 0; level < DETAIL_CUSTOM; ++level)
         items.push_back(menu_choice(game_text(TXT_DETAIL_NAMES + level)));
     items.push_back(menu_label(""));

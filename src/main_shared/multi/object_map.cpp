@@ -33,7 +33,7 @@ void multi_record_remote_objnum(int objnum, remote_object remote) {
 remote_object multi_remote_objnum_of(int objnum) {
     if (!index_in_range(objnum, Highest_object_index + 1))
         return {-1, -1};
-    const int owner = object_owner[objnum];
+    const int8_t owner = object_owner[objnum];
     if (!index_in_range(owner, N_players))
         return {objnum, -1};
     return {object_remote_num[objnum], owner};

@@ -33,9 +33,9 @@ constexpr auto common_pairs(auto related) {
         for (int b = 0; b < Rows; b++) {
             index_pair pair = NO_PAIR;
             int found = 0;
-            for (int8_t column = 0; column < Columns; column++) {
+            for (int column = 0; column < Columns; column++) {
                 if (related(a, column) && related(b, column))
-                    pair[found++ % 2] = column;
+                    pair[found++ % 2] = static_cast<int8_t>(column);
             }
             table[a][b] = found == 2 ? pair : NO_PAIR;
         }
