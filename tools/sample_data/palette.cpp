@@ -24,7 +24,7 @@ constexpr Ramp RAMPS[] = {{STEEL, 2}, {STONE, 1}, {RUST, 2},   {SAND, 1},   {MOS
 static_assert(GREYS + std::size(RAMPS) * RAMP_LENGTH == INDEX_SEE_THROUGH);
 
 int six_bits(float component) {
-    return static_cast<int>(std::clamp(component, 0.0f, 1.0f) * 63 + 0.5f);
+    return static_cast<int>(std::lround(std::clamp(component, 0.0f, 1.0f) * 63));
 }
 
 // Steps are finer at the dark end, where most of a mine is.

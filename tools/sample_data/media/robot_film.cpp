@@ -71,7 +71,7 @@ Spot viewed(Spot p, float heading) {
 
 Point projected(Spot p) {
     const float scale = 190 / (40 - p.z);
-    return {WIDTH / 2 + p.x * scale, HEIGHT / 2 - p.y * scale * 0.9f};
+    return {WIDTH / 2.0f + p.x * scale, HEIGHT / 2.0f - p.y * scale * 0.9f};
 }
 
 void add_facets(std::vector<Facet>& facets, const Lump& lump, Colour colour, float heading) {

@@ -56,6 +56,7 @@ constexpr Vault VAULTS_K1[] = {Vault::secret_door, Vault::blast_panel, Vault::au
 template <typename T, size_t N>
 std::vector<T> run_of(const T (&table)[N], int first, int count) {
     std::vector<T> run;
+    run.reserve(std::max(count, 0));
     for (int n = 0; n < count; ++n)
         run.push_back(table[(first + n) % N]);
     return run;

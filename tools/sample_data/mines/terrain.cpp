@@ -80,7 +80,7 @@ Bitmap ground_texture(const Landscape& land, int seed) {
 
 // A banded ball, lit from the left.
 Bitmap planet_picture(const Landscape& land, int seed) {
-    constexpr float RADIUS = TEXTURE_SIZE / 2;
+    constexpr float RADIUS = TEXTURE_SIZE / 2.0f;
     Image image(TEXTURE_SIZE, TEXTURE_SIZE);
     image.paint(image.bounds(), [&](int column, int row) {
         const float x = (column + 0.5f - RADIUS) / (RADIUS - 1);

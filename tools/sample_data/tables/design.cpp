@@ -1,6 +1,7 @@
 #include "sample_data/tables/design.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -95,7 +96,7 @@ Bounds bounds_of(const Solids& solids) {
 }
 
 int fifteen_bits(Colour colour) {
-    const auto five_bits = [](float value) { return static_cast<int>(value * 31 + 0.5f); };
+    const auto five_bits = [](float value) { return static_cast<int>(std::lround(value * 31)); };
     return five_bits(colour.r) << 10 | five_bits(colour.g) << 5 | five_bits(colour.b);
 }
 
@@ -109,6 +110,7 @@ public:
     ModelRecord compile(const std::vector<Limb>& limbs) {
         ModelRecord model;
         std::vector<Piece> pieces;
+        pieces.reserve(limbs.size());
         for (const Limb& limb : limbs)
             pieces.push_back({static_cast<int>(pieces.size()), limb.solids});
         std::vector<size_t> calls(limbs.size());

@@ -1,4 +1,6 @@
 // Doors and blastable walls. `open` runs from 0, shut, to 1.
+#include <cmath>
+
 #include "sample_data/sounds.h"
 #include "sample_data/tables/records.h"
 #include "sample_data/tables/shading.h"
@@ -21,7 +23,7 @@ Image framed(const Image& leaves, Colour colour) {
 
 // Two leaves with teeth that slide to the sides.
 Image parted(const Image& face, float open, int tooth = 3) {
-    const int shift = static_cast<int>(open * (HALF + tooth) + 0.5f);
+    const int shift = static_cast<int>(std::lround(open * (HALF + tooth)));
     Image image = blank_texture();
     image.paint(WHOLE, [&](int x, int y) {
         const int seam = HALF + (y >= 20 && y < 44 ? tooth : -tooth);

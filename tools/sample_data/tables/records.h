@@ -2,6 +2,7 @@
 // Distances and times are plain numbers here and become fixed point when they are written.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -203,6 +204,7 @@ public:
     // `paint` gets the phase of each frame: 0 for the first, and short of 1 for the last.
     std::vector<int> add_frames(const std::string& name, int count, int storage, auto&& paint) {
         std::vector<int> frames;
+        frames.reserve(std::max(count, 0));
         for (int i = 0; i < count; i++)
             frames.push_back(add_bitmap(name, paint(static_cast<float>(i) / count), storage, i));
         return frames;

@@ -11,7 +11,7 @@ namespace sample {
 constexpr float TURN = 2 * std::numbers::pi_v<float>;
 constexpr int TEXTURE_SIZE = 64;
 constexpr Rect WHOLE{0, 0, TEXTURE_SIZE, TEXTURE_SIZE};
-constexpr Point MIDDLE{TEXTURE_SIZE / 2, TEXTURE_SIZE / 2};
+constexpr Point MIDDLE{TEXTURE_SIZE / 2.0f, TEXTURE_SIZE / 2.0f};
 
 // `shader(u, v)` is asked for the middle of every pixel, with both from 0 to 1.
 Image shaded(int width, int height, auto&& shader) {

@@ -27,7 +27,7 @@ Image fireball(Colour tint, float age, int size, int seed) {
 Image sparks(Colour tint, float age) {
     constexpr int SIZE = 40;
     constexpr int RAYS = 14;
-    constexpr Point CENTRE{SIZE / 2, SIZE / 2};
+    constexpr Point CENTRE{SIZE / 2.0f, SIZE / 2.0f};
     const float core = 0.55f * wave(0.1f + 0.42f * age);
     Image image = shaded(SIZE, SIZE, [&](float u, float v) {
         const float r = radius_at(u, v);

@@ -147,7 +147,8 @@ Image circuits() {
 Image floor_plate() {
     Image image = blank_texture(WHITE * 0.42f);
     for (int i = 0; i < 64; i++) {
-        const Point p{4.0f + i % 8 * 8, 4.0f + i / 8 * 8};
+        const int row = i / 8;
+        const Point p{4.0f + i % 8 * 8, 4.0f + row * 8};
         const float lean = (i + i / 8) % 2 ? 2 : -2;
         image.line({p.x - 2, p.y - lean + 1}, {p.x + 2, p.y + lean + 1}, WHITE * 0.26f, 1.5f);
         image.line({p.x - 2, p.y - lean}, {p.x + 2, p.y + lean}, WHITE * 0.58f, 1.5f);
