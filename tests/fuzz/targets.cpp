@@ -37,6 +37,7 @@
 #include "render/model_draw.h"
 #include "sample_data/data_set.h"
 #include "sound/digi.h"
+#include "sound/song_list.h"
 #include "world/player_death.h"
 
 namespace fuzz {
@@ -124,6 +125,14 @@ void play_song(Input input) {
 void play_and_map_level() {
     play_first_level();
     automap_build_edges(true);
+}
+
+// The list names the songs of the title, the briefings, the endings and the levels.
+void read_song_list() {
+    song_list_read();
+    play_first_level();
+    song_start(Songs[0], false);
+    digi_music_stop();
 }
 
 void load_texts() {
@@ -326,6 +335,8 @@ std::vector<Target> common_targets() {
         file_target("level", FIRST_LEVEL_FILE, play_and_map_level),
         file_target("texts", "vorlune.tex", load_texts),
         file_target("credits", "credits.tex", [] { credits_run(nullptr); }),
+        file_target("palette", "credits.256", [] { credits_run(nullptr); }),
+        file_target("song_list", "vorlune.sng", read_song_list),
         {"settings", settings_seeds, read_settings},
         file_target("pilot", "test.plr", fly_as_pilot),
         {"scores", score_seeds, show_scores},

@@ -5,6 +5,7 @@
 #include "flow/game_loop.h"
 #include "flow/levels.h"
 #include "flow/mission.h"
+#include "flow/save_slots.h"
 #include "flow/saved_game.h"
 #include "fuzz/fuzz.h"
 #include "game/game_test.h"
@@ -43,6 +44,8 @@ std::vector<Bytes> save_seeds() {
 
 void restore_and_play(Input input) {
     test::write_file("fuzz.sg0", input);
+    test::write_file(save_slot_file(1, false), input);
+    restore_menu_run(1, false);
     player_death_stop();
     if (state_restore_all_sub("fuzz.sg0", false))
         play_frames(8);

@@ -1,4 +1,6 @@
 // The second game's own readers.
+#include "2d/rle.h"
+#include "data/custom_bitmaps.h"
 #include "data/ham_file.h"
 #include "data/level_palette.h"
 #include "data/piggy.h"
@@ -6,6 +8,7 @@
 #include "flow/game_loop.h"
 #include "flow/levels.h"
 #include "flow/mission.h"
+#include "flow/save_slots.h"
 #include "flow/saved_game.h"
 #include "fuzz/fuzz.h"
 #include "game/game_test.h"
@@ -13,6 +16,7 @@
 #include "menus/movie.h"
 #include "menus/robot_movie.h"
 #include "misc/text.h"
+#include "multi/flags_and_orbs.h"
 #include "multi/netgame.h"
 #include "world/player_death.h"
 
@@ -48,6 +52,46 @@ std::vector<Bytes> robot_file_seeds() {
 void replace_robots(Input input) {
     test::write_file(file_with_extension(Level_names[0], ".hxm"), input);
     play_first_level();
+}
+
+// Two textures of the first level, one of them run-length coded.
+std::vector<Bytes> custom_bitmap_seeds() {
+    constexpr int SIDE = 8;
+    ByteWriter out;
+    out.append("KPOG");
+    stream_write_s32(out, 1);
+    stream_write_s32(out, 2);
+    for (const int texture : {0, 1})
+        stream_write_s16(out, Textures[texture]);
+    const int rle_flags = BM_FLAG_RLE | BM_FLAG_TRANSPARENT;
+    const int rle_size = 4 + SIDE + 3 * SIDE;
+    for (const auto& [flags, offset] : {std::pair{0, 0}, std::pair{rle_flags, SIDE * SIDE}}) {
+        out.pad(9);
+        for (const int byte : {SIDE, SIDE, 0, flags, 7})
+            stream_write_u8(out, byte);
+        stream_write_s32(out, offset);
+    }
+    out.append(std::string(SIDE * SIDE, 7));
+    stream_write_s32(out, rle_size);
+    for (int row = 0; row < SIDE; ++row)
+        stream_write_u8(out, 3);
+    for (int row = 0; row < SIDE; ++row) {
+        for (const int byte : {RLE_CODE | SIDE, 5, int{RLE_CODE}})
+            stream_write_u8(out, byte);
+    }
+    return {{out.written().begin(), out.written().end()}};
+}
+
+void replace_bitmaps(Input input) {
+    test::write_file(file_with_extension(Level_names[0], ".pog"), input);
+    play_first_level();
+    custom_bitmaps_release();
+}
+
+// Its sounds are read with the first input only, as the game reads them once.
+void load_hoard_data() {
+    multi_load_hoard_data();
+    play_frames(3);
 }
 
 void load_add_on() {
@@ -91,6 +135,8 @@ std::vector<Bytes> save_seeds() {
 
 void restore_and_play(Input input) {
     test::write_file("fuzz.sg0", input);
+    test::write_file(save_slot_file(1, false), input);
+    restore_menu_run(1, false);
     player_death_stop();
     if (state_restore_all_sub("fuzz.sg0", false, RESTORE_ORDINARY)) {
         game_begin_flying();
@@ -117,6 +163,8 @@ std::vector<Target> own_targets() {
         file_target("bitmaps", "groupa.pig", load_data_and_play),
         file_target("sounds", "vorlune2.s22", load_data_and_play),
         {"robots", robot_file_seeds, replace_robots},
+        {"custom_bitmaps", custom_bitmap_seeds, replace_bitmaps},
+        file_target("hoard", "hoard.ham", load_hoard_data),
         file_target("mission", "missions/arena.mn2", load_add_on),
         {"movie", movie_seeds, play_movie},
         {"briefing", briefing_seeds, show_briefing},

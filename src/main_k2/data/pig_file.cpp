@@ -132,12 +132,14 @@ void piggy_load_sounds() {
 void piggy_new_pigfile(std::string_view name) {
     if (Piggy_pig_loaded && text_equal_nocase(name, Current_pig_name))
         return;
-    Current_pig_name = name;
-    Piggy_fp = open_checked(name, "BPIG", PIG_VERSION);
-    if (!Piggy_fp && Piggy_pig_loaded)
+    // The PIG in use stays open until the new one has been found.
+    CFileHandle file = open_checked(name, "BPIG", PIG_VERSION);
+    if (!file && Piggy_pig_loaded)
         fatal_error("Piggy_fp not defined in piggy_new_pigfile.");
-    if (!Piggy_fp)
-        fatal_error("Cannot load required file <%s>", Current_pig_name.c_str());
+    if (!file)
+        fatal_error("Cannot load required file <%s>", std::string(name).c_str());
+    Current_pig_name = name;
+    Piggy_fp = std::move(file);
     piggy_cache_allocate();
     read_pig_entries();
     Piggy_pig_loaded = true;

@@ -135,6 +135,16 @@ TEST_F(Piggy, ADamagedPigEndsWithItsName) {
                 HasSubstr("<more.pig>"));
 }
 
+// The error ends the game; what it leaves is still sound to page from.
+TEST_F(Piggy, AMissingPigLeavesTheOneInUse) {
+    start_with(pig_file({plain(2, 2, 5)}));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT(test::fatal_message([] { piggy_new_pigfile("none.pig"); }),
+                    HasSubstr("not defined"));
+    }
+    EXPECT_EQ(gr_get_pixel(resident_bitmap(1), 1, 1), 5);
+}
+
 TEST_F(Piggy, ADamagedSoundFileEndsWithItsName) {
     const auto message = [](int count, int length, int offset) {
         Writer file;
