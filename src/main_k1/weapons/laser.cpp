@@ -63,6 +63,9 @@ void Laser_weapon_frame(object& weapon) {
         weapon_expire(weapon);
         return;
     }
+    if (weapon_delete_if_stalled(weapon))
+        return;
+    weapon_keep_full_speed(weapon);
     if (weapon_is_homing(weapon))
         home_in(weapon);
     if (Weapon_info[weapon.id].thrust != 0)
