@@ -16,6 +16,7 @@
 #include "weapons/flight.h"
 #include "weapons/homing.h"
 #include "weapons/launch.h"
+#include "weapons/targets.h"
 #include "weapons/weapons_rules.h"
 
 namespace {
@@ -58,6 +59,7 @@ bool is_homing_now(const object& weapon) {
 void home_in(object& weapon) {
     if (weapon_is_smart_child(weapon.id))
         weapon.mtype.phys_info.flags &= ~PF_BOUNCE;
+    homing_forget_lost_target(weapon);
     const auto [target, dot] = homing_track_target(weapon.ctype.laser_info.track_goal, weapon);
     if (target < 0)
         return;

@@ -5,6 +5,7 @@
 #include "data/ids.h"
 #include "flow/clock.h"
 #include "game/world_test.h"
+#include "weapons/drops.h"
 #include "weapons/homing.h"
 #include "weapons/laser.h"
 
@@ -59,6 +60,28 @@ TEST_F(WeaponFlight, AHomingWeaponKeepsTheTargetItFound) {
             frames_steered += changes_course(weapon);
         EXPECT_EQ(frames_steered, 24);
         object_delete(object_number(weapon));
+    }
+}
+
+// Its number freed, or taken at once by a powerup, the lost target is let go and another is found.
+TEST_F(WeaponFlight, AHomingWeaponWhoseTargetIsGoneFindsAnother) {
+    for (const bool number_reused : {false, true}) {
+        SCOPED_TRACE(number_reused);
+        enter(corridor_with({sample::BOT_DRONE, sample::BOT_DRONE}));
+        Homing_min_dot = 0.5_fix;
+        const int gone = object_number(test::robot_in(1));
+        const int other = object_number(test::robot_in(2));
+        object& missile = test::launch(WEAPON_HOMING, segment_center(0));
+        missile.ctype.laser_info.creation_time = Game_clock - F1_0;
+        missile.ctype.laser_info.track_goal = static_cast<int16_t>(gone);
+        object_delete(gone);
+        if (number_reused) {
+            ASSERT_EQ(object_create_contained(OBJ_POWERUP, POW_ENERGY, 1, {}, segment_center(1), 1),
+                      gone);
+        }
+        for (int frame = 0; frame < 8; ++frame)
+            changes_course(missile);
+        EXPECT_EQ(missile.ctype.laser_info.track_goal, other);
     }
 }
 
