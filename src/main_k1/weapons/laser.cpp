@@ -10,6 +10,7 @@
 #include "weapons/flight.h"
 #include "weapons/homing.h"
 #include "weapons/launch.h"
+#include "weapons/targets.h"
 #include "weapons/weapons_rules.h"
 
 namespace {
@@ -35,6 +36,7 @@ void home_in(object& weapon) {
     phys_info& motion = weapon.mtype.phys_info;
     if (weapon_is_smart_child(weapon.id))
         motion.flags &= ~PF_BOUNCE;
+    homing_forget_lost_target(weapon);
     const int target = homing_track_target(weapon.ctype.laser_info.track_goal, weapon);
     if (target < 0)
         return;
@@ -63,6 +65,9 @@ void Laser_weapon_frame(object& weapon) {
         weapon_expire(weapon);
         return;
     }
+    if (weapon_delete_if_stalled(weapon))
+        return;
+    weapon_keep_full_speed(weapon);
     if (weapon_is_homing(weapon))
         home_in(weapon);
     if (Weapon_info[weapon.id].thrust != 0)

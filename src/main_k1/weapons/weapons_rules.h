@@ -58,6 +58,8 @@ constexpr int HOMING_NOSE_TURN_RATE = 8;
 
 // Explosions.
 
+// A weapon's own blast goes off where the weapon is, not where it touched what it hit.
+constexpr bool WEAPON_BLASTS_AT_WEAPON = true;
 constexpr bool BLASTS_SPARE_SOURCE_AND_DEAD = false;
 constexpr bool BLASTS_MOVE_MINES = false;
 constexpr bool HAS_FLASH_WEAPONS = false;

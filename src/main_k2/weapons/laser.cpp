@@ -16,6 +16,7 @@
 #include "weapons/flight.h"
 #include "weapons/homing.h"
 #include "weapons/launch.h"
+#include "weapons/targets.h"
 #include "weapons/weapons_rules.h"
 
 namespace {
@@ -25,7 +26,6 @@ constexpr int BOUNCES_TWICE = 2;
 constexpr int NO_SPEED_VARIANCE = 128;
 constexpr fix QUAD_LASER_MULTIPLIER = 0.75_fix;
 constexpr fix MAX_FUSION_CHARGE = 4.0_fix;
-constexpr fix MIN_FLYING_SPEED = 2.0_fix;
 constexpr fix NET_OMEGA_BLOB_LIFE = F1_0 / 6;  // bridges the time between two packets
 constexpr fix SIBLING_MINE_GRACE = 0.5_fix;
 
@@ -52,12 +52,6 @@ bool is_worth_watching(int weapon_type) {
     return std::ranges::count(MISSILES, weapon_type) != 0;
 }
 
-// Each weapon is looked at in every fourth frame.
-bool has_stalled(const object& weapon, fix top_speed) {
-    return ((weapon.signature ^ Frame_counter) & 3) == 0 && weapon.id != WEAPON_FLARE &&
-           top_speed > 0 && vm_vec_mag(weapon.mtype.phys_info.velocity) < MIN_FLYING_SPEED;
-}
-
 bool is_homing_now(const object& weapon) {
     return weapon_is_homing(weapon) && !is_being_guided(weapon);
 }
@@ -65,6 +59,7 @@ bool is_homing_now(const object& weapon) {
 void home_in(object& weapon) {
     if (weapon_is_smart_child(weapon.id))
         weapon.mtype.phys_info.flags &= ~PF_BOUNCE;
+    homing_forget_lost_target(weapon);
     const auto [target, dot] = homing_track_target(weapon.ctype.laser_info.track_goal, weapon);
     if (target < 0)
         return;
@@ -142,10 +137,6 @@ void guided_missile_forget(int player_num) {
 }
 
 void Laser_weapon_frame(object& weapon) {
-    const weapon_info& info = Weapon_info[weapon.id];
-    const fix top_speed = info.speed[Difficulty_level];
-    vm_vector& velocity = weapon.mtype.phys_info.velocity;
-
     // An omega blob is drawn once, and then only hits.
     if (weapon.lifeleft == FIXED_LIFE) {
         weapon.render_type = RT_NONE;
@@ -155,13 +146,9 @@ void Laser_weapon_frame(object& weapon) {
         weapon_expire(weapon);
         return;
     }
-    if (has_stalled(weapon, top_speed)) {
-        object_delete(object_number(weapon));
+    if (weapon_delete_if_stalled(weapon))
         return;
-    }
-
-    if (weapon.id == WEAPON_FUSION)
-        velocity = vm_vec_copy_scale(vm_vec_copy_normalize(velocity), top_speed);
+    weapon_keep_full_speed(weapon);
     if (is_homing_now(weapon))
         home_in(weapon);
     weapon_limit_speed(weapon);

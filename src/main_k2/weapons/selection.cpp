@@ -47,7 +47,7 @@ weapon_bank bank_of(weapon_class kind) {
 
 void play_selection_sound(const weapon_bank& bank, bool changed) {
     if (changed) {
-        digi_play_sound_2d_single(bank.change_sound, F1_0);
+        digi_play_sound_2d(bank.change_sound, F1_0);
         if (game_is(GM_MULTI))
             multi_send_player_sound(SOUND_PRIMARY_SELECTED, F1_0);
     } else if (const int sound = Weapon_cycling ? SOUND_REFUSED : bank.unchanged_sound;

@@ -19,7 +19,7 @@ constexpr fix ABOUT_TO_EXPLODE = 1;
 bool sets_off(const object& obj, const object& mine) {
     if ((obj.type != OBJ_PLAYER && obj.type != OBJ_ROBOT) ||
         object_number(obj) == mine.ctype.laser_info.parent_num ||
-        vm_vec_dist_quick(obj.pos, mine.pos) - obj.size >= TRIGGER_DISTANCE)
+        vm_vec_dist(obj.pos, mine.pos) - obj.size >= TRIGGER_DISTANCE)
         return false;
     if (obj.segnum == mine.segnum)
         return true;

@@ -67,6 +67,8 @@ constexpr int HOMING_NOSE_TURN_RATE = 16;
 
 // Explosions.
 
+// A weapon's own blast goes off where the weapon is, not where it touched what it hit.
+constexpr bool WEAPON_BLASTS_AT_WEAPON = false;
 constexpr bool BLASTS_SPARE_SOURCE_AND_DEAD = true;
 constexpr bool BLASTS_MOVE_MINES = true;
 constexpr bool HAS_FLASH_WEAPONS = true;

@@ -140,7 +140,8 @@ object* weapon_area_explosion(object& weapon, const vm_vector& pos) {
     const fix strength = info.strength[Difficulty_level];
     weapon_note_detonation(weapon);
     digi_attach_to_object(SOUND_BIG_EXPLOSION, object_number(weapon), false, F1_0);
-    return area_explosion_and_weapon(&weapon, weapon.segnum, pos, info.impact_size,
+    return area_explosion_and_weapon(&weapon, weapon.segnum,
+                                     WEAPON_BLASTS_AT_WEAPON ? weapon.pos : pos, info.impact_size,
                                      info.robot_hit_vclip, {strength, info.damage_radius, strength},
                                      weapon.ctype.laser_info.parent_num);
 }

@@ -15,6 +15,7 @@ object* explosion_create_blast(object* source, int segnum, const vm_vector& pos,
                                int vclip_num, const blast_strength& blast, int parent_objnum);
 object* area_explosion_and_weapon(object* source, int segnum, const vm_vector& pos, fix size,
                                   int vclip_num, const blast_strength& blast, int parent_objnum);
+// Where it struck, unless the game's rules put the blast at the weapon itself.
 object* weapon_area_explosion(object& weapon, const vm_vector& pos);
 object* object_explode_blast(object& obj);
 

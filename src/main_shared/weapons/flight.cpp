@@ -12,6 +12,7 @@
 namespace {
 
 constexpr fix STRAIGHT_FLIGHT_TIME = 0.125_fix;
+constexpr fix MIN_FLYING_SPEED = 2.0_fix;
 
 fix top_speed_of(const object& weapon) {
     return Weapon_info[weapon.id].speed[Difficulty_level];
@@ -50,12 +51,30 @@ void weapon_expire(object& weapon) {
         weapon_area_explosion(weapon, weapon.pos);
 }
 
+// Each weapon is looked at in every fourth frame.
+bool weapon_delete_if_stalled(object& weapon) {
+    const bool stalled = ((weapon.signature ^ Frame_counter) & 3) == 0 &&
+                         weapon.id != WEAPON_FLARE && top_speed_of(weapon) > 0 &&
+                         vm_vec_mag(weapon.mtype.phys_info.velocity) < MIN_FLYING_SPEED;
+    if (stalled)
+        object_delete(object_number(weapon));
+    return stalled;
+}
+
+void weapon_keep_full_speed(object& weapon) {
+    vm_vector& velocity = weapon.mtype.phys_info.velocity;
+    if (weapon.id == WEAPON_FUSION)
+        velocity = vm_vec_copy_scale(vm_vec_copy_normalize(velocity), top_speed_of(weapon));
+}
+
 bool weapon_is_homing(const object& weapon) {
     return Weapon_info[weapon.id].homing_flag &&
            !weapon_is_no_older_than(weapon, STRAIGHT_FLIGHT_TIME);
 }
 
 void weapon_steer_at(object& weapon, const object& target) {
+    // Kept, or a target found by a search would be steered at only in the frames that search.
+    weapon.ctype.laser_info.track_goal = static_cast<int16_t>(object_number(target));
     const auto [to_target, distance] = vm_vec_direction_quick(target.pos, weapon.pos);
     if (object_number(target) == local_player().objnum)
         warn_local_player(distance);

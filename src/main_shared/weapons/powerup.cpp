@@ -38,7 +38,8 @@ void spin(object& powerup) {
 
 void powerup_animate(object& powerup) {
     spin(powerup);
-    if (powerup.lifeleft > 0)
+    // At exactly 0 it stays for another frame, and would vanish twice.
+    if (powerup.lifeleft >= 0)
         return;
     explosion_create(powerup.segnum, powerup.pos, VANISH_FLASH_SIZE, VCLIP_POWERUP_VANISHES);
     digi_attach_to_object(Vclips[VCLIP_POWERUP_VANISHES].sound_num, object_number(powerup), false,

@@ -43,6 +43,13 @@ bool is_child_target(const object& obj, const laser_info& owner) {
     return obj.type == OBJ_ROBOT && owner.parent_type != OBJ_ROBOT;
 }
 
+bool is_chased_kind(int objnum, const laser_info& shot) {
+    if (!object_exists(objnum))
+        return false;
+    const object& obj = Objects[objnum];
+    return obj.type == OBJ_PLAYER || obj.type == OBJ_ROBOT || is_decoy(obj, shot);
+}
+
 object_type robots_if(bool wanted) {
     return wanted ? OBJ_ROBOT : OBJ_NONE;
 }
@@ -105,6 +112,12 @@ bool weapon_sees(const object& weapon, const object& target) {
 
 bool homing_overlooks(const object& obj, const laser_info& shot) {
     return object_is_cloaked(obj) || (obj.type == OBJ_ROBOT && homing_ignores_robot(obj, shot));
+}
+
+void homing_forget_lost_target(object& weapon) {
+    int16_t& tracked = weapon.ctype.laser_info.track_goal;
+    if (tracked >= 0 && !is_chased_kind(tracked, weapon.ctype.laser_info))
+        tracked = -1;
 }
 
 // A peer's cloak does not shake off what has locked on to him.

@@ -22,6 +22,10 @@ int homing_find_target_full(const vm_vector& pos, const object& weapon, object_t
 int homing_find_target_by_mode(const vm_vector& pos, const object& weapon,
                                bool robots_fight_robots);
 
+// A target that is gone, or whose number now belongs to something no homing weapon goes for, is
+// let go, so that the weapon searches afresh instead of flying on straight or chasing that.
+void homing_forget_lost_target(object& weapon);
+
 // A weapon that had a target looks only for another of that kind.
 int homing_search_again(int tracked, const object& weapon, bool robots_fight_robots);
 bool homing_can_keep_tracking(int tracked, const object& weapon);

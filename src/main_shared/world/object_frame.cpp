@@ -128,6 +128,9 @@ bool object_run_control(object& obj) {
 }
 
 void object_expire(object& obj) {
+    // A weapon's own frame may have let it go off already; it must not go off a second time.
+    if (obj.flags & OF_DEAD)
+        return;
     obj.flags |= OF_DEAD;
     if (obj.type == OBJ_WEAPON && Weapon_info[obj.id].damage_radius != 0)
         weapon_area_explosion(obj, obj.pos);

@@ -14,7 +14,7 @@ void ship_take_station_energy(const object& ship);
 // False for a robot while the robots are suspended.
 bool object_run_control(object& obj);
 
-// Marks the object dead; a weapon with a blast goes off.
+// Marks the object dead; a weapon with a blast goes off. Nothing for one that is dead already.
 void object_expire(object& obj);
 
 void object_run_movement(object& obj);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -78,6 +79,23 @@ TEST_F(Explosions, ARobotDiesInTwoStagesAndLeavesItsContentsAndDebris) {
     for (const object_type gone : {OBJ_ROBOT, OBJ_DEBRIS, OBJ_FIREBALL})
         EXPECT_EQ(test::count_objects(gone), 0) << gone;
     EXPECT_EQ(local_player().shields, 100.0_fix);
+}
+
+TEST_F(Explosions, AMissileThatHitsARobotBlastsWhereTheMissileIs) {
+    enter(corridor_with({sample::BOT_DRONE}));
+    test::robot_in(1).shields = 10000.0_fix;
+    const object& missile = test::launch(WEAPON_CONCUSSION, segment_center(0));
+    for (int frame = 0; frame < FRAMES_A_SECOND && !(missile.flags & OF_DEAD); ++frame)
+        test::step_world(1);
+    ASSERT_TRUE(missile.flags & OF_DEAD);
+
+    const weapon_info& info = Weapon_info[WEAPON_CONCUSSION];
+    const auto blast = std::ranges::find_if(object_slots(), [&](const object& obj) {
+        return obj.type == OBJ_FIREBALL && obj.id == info.robot_hit_vclip &&
+               obj.size == info.impact_size;
+    });
+    ASSERT_NE(blast, object_slots().end());
+    EXPECT_EQ(blast->pos, missile.pos);
 }
 
 TEST_F(Explosions, NetgameDropsStopAtTwentyAndGiveNoLives) {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/game_text.h"
+#include "data/piggy.h"
+#include "platform/audio.h"
 #include "range.h"
+#include "sound/digi.h"
+#include "support/audio.h"
 
 namespace {
 
@@ -71,6 +77,25 @@ TEST_F(SelectionTest, RunningDrySelectsTheNextWeaponBeforeTheCutoff) {
             weapon_cycle_secondary();
             EXPECT_EQ(Secondary_weapon, index);
         }
+    });
+}
+
+// A quick change of mind is heard twice: the second change does not cut off the first.
+TEST_F(SelectionTest, EachChangeOfWeaponIsHeardInFull) {
+    on_range([] {
+        own_everything();
+        const auto samples = Game_sounds.at(digi_map_sound(SOUND_PRIMARY_SELECTED)).samples;
+        const auto sounding = [&] {
+            int count = 0;
+            for (int channel = 0; channel < NUM_AUDIO_CHANNELS; ++channel) {
+                const auto sound = test::sound_on_channel(channel);
+                count += sound && std::ranges::equal(sound->samples, samples);
+            }
+            return count;
+        };
+        weapon_select(SPREADFIRE_INDEX, CLASS_PRIMARY, false, true);
+        weapon_select(PLASMA_INDEX, CLASS_PRIMARY, false, true);
+        EXPECT_EQ(sounding(), 2);
     });
 }
 
