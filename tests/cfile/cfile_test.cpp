@@ -80,6 +80,24 @@ TEST_F(Archives, ADamagedMainArchiveIsNamedWithWhatIsWrong) {
     EXPECT_FALSE(cfile_init("absent.hog"));
 }
 
+TEST_F(Archives, AMainArchiveEndingInAnEmptyMemberOrAFewStrayBytesIsSound) {
+    for (const auto& [tail, empty] :
+         {std::pair{member("empty", ""), ""}, {std::string("stray bytes!"), "(missing)"}}) {
+        ASSERT_TRUE(mount(member("good", "good") + tail));
+        EXPECT_EQ(contents("good"), "good");
+        EXPECT_EQ(contents("empty"), empty);
+    }
+}
+
+TEST_F(Archives, AnArchiveCutAfterItWasIndexedFailsOnTheTypedRead) {
+    ASSERT_TRUE(mount(member("short", "abcd")));
+    test::write_file("main.hog", "KHF" + member("short", "abcd").substr(0, 20));
+    const CFileHandle file = cfile_open("short");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(test::fatal_message([&] { cfile_read_int(*file); }),
+              "\nError: cfile_read_int: read 3 bytes, expected 4.");
+}
+
 TEST_F(Archives, TooManyMembersOrAWrongModeEndTheProgram) {
     set_warning_handler([](const char* text) { std::fputs(text, stderr); });
     std::string members;
