@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "2d/screen.h"
@@ -125,9 +124,13 @@ void gr_load_palette_file(std::string_view name) {
     if (!file)
         fatal_error("Can't open palette file <%s>", std::string(name).c_str());
 
-    // What a short file lacks stays as it was.
-    if (cfile_read(gr_game_palette, *file))
-        std::ignore = cfile_read(gr_fade_table, *file);
+    // Half a palette would leave the screen black with no word of why. The length is checked
+    // first, so that nothing changes before the error.
+    constexpr auto FILE_SIZE =
+        static_cast<int32_t>(sizeof(gr_game_palette) + sizeof(gr_fade_table));
+    if (cfile_length(*file) < FILE_SIZE || !cfile_read(gr_game_palette, *file) ||
+        !cfile_read(gr_fade_table, *file))
+        fatal_file_damaged(name, "it ends too early");
     for (int level = 0; level < GR_FADE_LEVELS; level++)
         gr_fade_table[level * PALETTE_COLORS + TRANSPARENT_COLOR] = TRANSPARENT_COLOR;
     Color_cache.empty();

@@ -27,7 +27,8 @@ struct CFILE {
 
 using CFileHandle = std::unique_ptr<CFILE>;
 
-// Indexes the main archive. False when it is missing or damaged.
+// Indexes the main archive. False when it is missing; a damaged one ends the program with what is
+// wrong with it.
 bool cfile_init(std::string_view path);
 
 // Makes an archive the one searched first; false when it has no members. No path switches it off.

@@ -49,58 +49,103 @@ bool read_magic(std::FILE* file) {
            std::string_view(magic.data(), magic.size()) == HOG_MAGIC;
 }
 
-// `header` was just read from `file`, which is left at the member that follows.
-std::optional<hog_entry> pass_member(std::span<const uint8_t> header, std::FILE* file) {
+// Of a file that is at its start; -1 when it has none.
+long file_length(std::FILE* file) {
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        return -1;
+    const long length = std::ftell(file);
+    return std::fseek(file, 0, SEEK_SET) == 0 ? length : -1;
+}
+
+struct HogIndex {
+    std::vector<hog_entry> members;  // those before the damage
+    bool opened = false;
+    long length = 0;
+    std::string damage;  // what is wrong; empty when the archive is sound to its end
+};
+
+// `header` was just read from `file`, which is left at the member that follows. A member whose
+// data is not all there is damage: it would fail only when read, under another file's name.
+std::optional<hog_entry> pass_member(std::span<const uint8_t> header, std::FILE* file,
+                                     HogIndex& index) {
+    const size_t number = index.members.size() + 1;
     hog_entry member;
     ByteReader in(header);
     in.text(member.name, NAME_BYTES);
     in.i32(member.length);
-    if (!in.ok())
+    if (!in.ok()) {
+        index.damage = text_format("it ends inside the header of member %zu", number);
         return std::nullopt;
+    }
     if (member.length < 0) {
         warning("Hogfile length < 0");
+        index.damage = text_format("member %zu <%s> has a length of %d", number,
+                                   member.name.c_str(), member.length);
         return std::nullopt;
     }
 
     const long offset = std::ftell(file);
     if (offset < 0 || offset > std::numeric_limits<int32_t>::max() ||
-        std::fseek(file, member.length, SEEK_CUR) != 0)
+        std::fseek(file, member.length, SEEK_CUR) != 0) {
+        index.damage = "it cannot be read";
         return std::nullopt;
+    }
+    if (member.length > index.length - offset) {
+        index.damage = text_format("member %zu <%s> runs past the end of the archive", number,
+                                   member.name.c_str());
+        return std::nullopt;
+    }
     member.offset = static_cast<int32_t>(offset);
     return member;
 }
 
-}  // namespace
-
-bool cfile_init_hogfile(std::string_view path, std::vector<hog_entry>& table) {
-    table.clear();
+HogIndex index_hogfile(std::string_view path) {
+    HogIndex index;
     OpenFile file = os_open_file(path, "rb");
     if (!file) {
         warning("cfile_init_hogfile: Can't open hogfile: %s\n", std::string(path).c_str());
-        return false;
+        return index;
     }
-    if (!read_magic(file.get()))
-        return false;
+    index.opened = true;
+    index.length = file_length(file.get());
+    if (!read_magic(file.get())) {
+        index.damage = text_format("it does not begin with %.*s",
+                                   static_cast<int>(HOG_MAGIC.size()), HOG_MAGIC.data());
+        return index;
+    }
 
     for (;;) {
         std::array<uint8_t, NAME_BYTES + LENGTH_BYTES> header{};
         const size_t count = std::fread(header.data(), 1, header.size(), file.get());
         if (count < NAME_BYTES)
-            return true;
-        if (table.size() == MAX_HOG_MEMBERS) {
+            return index;
+        if (index.members.size() == MAX_HOG_MEMBERS) {
             warning("ERROR: HOGFILE IS LIMITED TO %d FILES\n", MAX_HOG_MEMBERS);
             file.reset();
             std::exit(1);
         }
-        const auto member = pass_member(std::span(header).first(count), file.get());
+        const auto member = pass_member(std::span(header).first(count), file.get(), index);
         if (!member)
-            return false;
-        table.push_back(*member);
+            return index;
+        index.members.push_back(*member);
     }
 }
 
+}  // namespace
+
+bool cfile_init_hogfile(std::string_view path, std::vector<hog_entry>& table) {
+    HogIndex index = index_hogfile(path);
+    table = std::move(index.members);
+    return index.opened && index.damage.empty();
+}
+
 bool cfile_init(std::string_view path) {
-    Hogfile_initialized = Main_archive.index(path);
+    HogIndex index = index_hogfile(path);
+    if (!index.damage.empty())
+        fatal_file_damaged(path, index.damage);
+    Main_archive.path = path;
+    Main_archive.members = std::move(index.members);
+    Hogfile_initialized = index.opened;
     return Hogfile_initialized;
 }
 

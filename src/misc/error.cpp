@@ -78,6 +78,11 @@ void fatal_error(const char* format, ...) {
     std::exit(1);
 }
 
+void fatal_file_damaged(std::string_view name, std::string_view what) {
+    fatal_error("File <%.*s> is damaged: %.*s.", static_cast<int>(name.size()), name.data(),
+                static_cast<int>(what.size()), what.data());
+}
+
 void warning(const char* format, ...) {
     if (Warning_handler == nullptr)
         return;

@@ -13,6 +13,9 @@ void print_exit_message();
 // Shows the message in the platform's error box and exits with status 1.
 [[noreturn, gnu::format(printf, 1, 2)]] void fatal_error(const char* format, ...);
 
+// For a file that is there but cannot be used: "File <name> is damaged: what."
+[[noreturn]] void fatal_file_damaged(std::string_view name, std::string_view what);
+
 [[gnu::format(printf, 1, 2)]] void warning(const char* format, ...);
 
 using WarningHandler = void (*)(const char* text);

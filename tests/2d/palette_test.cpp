@@ -34,12 +34,21 @@ TEST_F(PaletteTest, TheFileGivesPaletteAndFadeTable) {
     EXPECT_EQ(gr_faded_color(33, TRANSPARENT_COLOR), TRANSPARENT_COLOR);
     EXPECT_EQ(gr_closest_color(1, 0, 7), 0);
 
-    test::write_file("short.256", Bytes(1000, 6));
-    gr_load_palette_file("short.256");
-    EXPECT_EQ(gr_game_palette[0], 6);
-    EXPECT_EQ(gr_faded_color(0, 0), 5);
     EXPECT_THAT(test::fatal_message([] { gr_load_palette_file("no.256"); }),
                 testing::HasSubstr("Can't open palette file <no.256>"));
+}
+
+TEST_F(PaletteTest, AShortFileIsRefusedAndChangesNothing) {
+    test::write_file("a.256", Bytes(9472, 5));
+    gr_load_palette_file("a.256");
+    for (const size_t size : {0, 7, 768, 9471}) {
+        test::write_file("short.256", Bytes(size, 6));
+        EXPECT_EQ(test::fatal_message([] { gr_load_palette_file("short.256"); }),
+                  "\nError: File <short.256> is damaged: it ends too early.")
+            << size;
+        EXPECT_EQ(gr_game_palette[0], 5);
+        EXPECT_EQ(gr_faded_color(0, 0), 5);
+    }
 }
 
 TEST_F(PaletteTest, GammaAndFlashesAreAddedUnlessFadedOut) {

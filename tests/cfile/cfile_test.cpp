@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "archive_bytes.h"
 #include "cfile/hog.h"
@@ -46,23 +47,53 @@ TEST_F(Archives, LooseFilesHideTheAlternateArchiveWhichHidesTheMainOne) {
     EXPECT_FALSE(cfile_set_alternate_hog("absent.hog"));
 }
 
-TEST_F(Archives, DamageKeepsTheMembersBeforeIt) {
+TEST_F(Archives, AnotherArchiveKeepsTheMembersBeforeItsDamage) {
     const std::string good = member("thirteen.char", "good");
-    for (const auto& [tail, sound] : {std::pair{member("back", "", -17), false},
-                                      {member("cut", "").substr(0, 15), false},
-                                      {"stray", true}}) {
-        EXPECT_EQ(mount(good + tail), sound);
+    for (const std::string& tail : {member("back", "", -17), member("cut", "").substr(0, 15),
+                                    member("long", "abc", 4), std::string("stray")}) {
+        test::write_file("other.hog", "KHF" + good + tail);
+        EXPECT_TRUE(cfile_set_alternate_hog("other.hog"));
         EXPECT_EQ(contents("thirteen.cha"), "good");
-        EXPECT_FALSE(cfile_exists("back"));
+        EXPECT_FALSE(cfile_exists("back") || cfile_exists("long"));
     }
     test::write_file("other.hog", "XYZ" + good);
-    EXPECT_FALSE(cfile_init("other.hog"));
+    EXPECT_FALSE(cfile_set_alternate_hog("other.hog"));
 }
 
-TEST_F(Archives, AMemberShorterThanItClaimsIsAnError) {
-    mount(member("short", "abc", 2'000'000'000));
-    EXPECT_EQ(contents("short"), "(missing)");
+TEST_F(Archives, ADamagedMainArchiveIsNamedWithWhatIsWrong) {
+    const std::string good = member("good", "good");
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "it does not begin with KHF"},
+        {"XYZ" + good, "it does not begin with KHF"},
+        {"KHF" + good + member("cut", "").substr(0, 15), "it ends inside the header of member 2"},
+        {"KHF" + good + member("back", "", -17), "member 2 <back> has a length of -17"},
+        {"KHF" + good + member("long", "abc", 4),
+         "member 2 <long> runs past the end of the archive"},
+        {"KHF" + member("huge", "abc", 2'000'000'000),
+         "member 1 <huge> runs past the end of the archive"},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        test::write_file("main.hog", bytes);
+        EXPECT_EQ(test::fatal_message([] { cfile_init("main.hog"); }),
+                  "\nError: File <main.hog> is damaged: " + fault + ".");
+    }
+    EXPECT_FALSE(cfile_init("absent.hog"));
+}
+
+TEST_F(Archives, AMainArchiveEndingInAnEmptyMemberOrAFewStrayBytesIsSound) {
+    for (const auto& [tail, empty] :
+         {std::pair{member("empty", ""), ""}, {std::string("stray bytes!"), "(missing)"}}) {
+        ASSERT_TRUE(mount(member("good", "good") + tail));
+        EXPECT_EQ(contents("good"), "good");
+        EXPECT_EQ(contents("empty"), empty);
+    }
+}
+
+TEST_F(Archives, AnArchiveCutAfterItWasIndexedFailsOnTheTypedRead) {
+    ASSERT_TRUE(mount(member("short", "abcd")));
+    test::write_file("main.hog", "KHF" + member("short", "abcd").substr(0, 20));
     const CFileHandle file = cfile_open("short");
+    ASSERT_TRUE(file);
     EXPECT_EQ(test::fatal_message([&] { cfile_read_int(*file); }),
               "\nError: cfile_read_int: read 3 bytes, expected 4.");
 }

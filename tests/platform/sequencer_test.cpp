@@ -50,7 +50,7 @@ TEST(HmpSong, ReadsEveryKindOfEvent) {
                                              0x82, 0xE3, 1,    2},
                                   .channel = 0x1F3}},
                                 60));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Unknown event 15 in hmp file");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Unknown event 15 in hmp file\n");
     EXPECT_EQ(song.tick_rate, 60U);
     EXPECT_EQ(song.tracks.at(0).channel, 3);
 

@@ -12,7 +12,7 @@ void data_file_damaged(std::string_view name, const char* what, ...) {
     va_start(arguments, what);
     const std::string detail = text_vformat(what, arguments);
     va_end(arguments);
-    fatal_error("File <%s> is damaged: %s.", std::string(name).c_str(), detail.c_str());
+    fatal_file_damaged(name, detail);
 }
 
 DataFile::DataFile(std::string_view name)

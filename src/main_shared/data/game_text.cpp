@@ -1,5 +1,6 @@
 #include "data/game_text.h"
 
+#include <optional>
 #include <string_view>
 
 #include "cfile/cfile.h"
@@ -19,7 +20,8 @@ struct TextFile {
 };
 
 TextFile read_text_file() {
-    const std::string name = args_value("-text").value_or(PLAIN_FILE);
+    const std::optional<std::string> given = args_value("-text");
+    const std::string name = given.value_or(PLAIN_FILE);
     if (const auto bytes = cfile_read_all(name)) {
         std::string contents(bytes->begin(), bytes->end());
         std::erase(contents, '\r');
@@ -27,7 +29,7 @@ TextFile read_text_file() {
     }
     if (const auto bytes = cfile_read_all(SCRAMBLED_FILE))
         return {SCRAMBLED_FILE, std::string(bytes->begin(), bytes->end()), true};
-    fatal_error("Cannot open file VORLUNE.TEX or VORLUNE.TXB");
+    fatal_error("Cannot open file %s or VORLUNE.TXB", given ? given->c_str() : "VORLUNE.TEX");
 }
 
 char escaped_character(char letter, int line_number, const std::string& file_name) {

@@ -7,6 +7,7 @@
 #include "data/game_text.h"
 #include "flow/game.h"
 #include "flow/game_loop.h"
+#include "flow/mission.h"
 #include "flow/player.h"
 #include "menus/layout.h"
 #include "menus/menus_rules.h"
@@ -59,6 +60,16 @@ void table_fields(ByteStream& io, high_score_table& table) {
     io.pad(2);
     for (high_score_entry& entry : table.entries)
         entry_fields(io, entry);
+}
+
+bool level_is_real(int level) {
+    return level >= -MAX_SECRET_LEVELS_PER_MISSION && level <= MAX_LEVELS_PER_MISSION;
+}
+
+// Such a line would be drawn over its neighbours' columns.
+bool entry_is_real(const high_score_entry& entry) {
+    return entry.score >= 0 && entry.seconds >= 0 && level_is_real(entry.start_level) &&
+           level_is_real(entry.end_level);
 }
 
 void set_default_table() {
@@ -228,6 +239,10 @@ void high_scores_read() {
     table_fields(in, High_scores);
     if (!in.ok() || in.remaining() > 0)
         High_scores = {};
+    for (high_score_entry& entry : High_scores.entries) {
+        if (!entry_is_real(entry))
+            entry = {};
+    }
 }
 
 void high_scores_add_player(bool hide_unplaced) {

@@ -47,7 +47,7 @@ MidiEvent read_event(ByteReader& in, size_t track_start) {
         in.u8(event.data1);
         in.take(read_variable_number(in, LastByte::TOP_BIT_CLEAR));
     } else if (in.ok()) {
-        std::fprintf(stderr, "Unknown event %d in hmp file", event.status >> 4);
+        std::fprintf(stderr, "Unknown event %d in hmp file\n", event.status >> 4);
     }
     return event;
 }

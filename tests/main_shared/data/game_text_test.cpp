@@ -54,6 +54,10 @@ TEST_F(GameText, TheTextOptionNamesAnotherFile) {
 
 TEST_F(GameText, BadFilesAreFatal) {
     EXPECT_THAT(load_failure(1), HasSubstr("Cannot open file VORLUNE.TEX or VORLUNE.TXB"));
+    const char* const arguments[] = {"vorlune", "-text", "nothere.tex"};
+    args_init(3, arguments);
+    EXPECT_THAT(load_failure(1), HasSubstr("Cannot open file nothere.tex or VORLUNE.TXB"));
+    args_init(1, arguments);
     test::write_file("vorlune.tex", "one\ntwo");
     EXPECT_THAT(load_failure(2), HasSubstr("expecting 2, found 1"));
     test::write_file("vorlune.tex", "one\nt\\xo\n");

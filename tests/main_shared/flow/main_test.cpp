@@ -24,6 +24,21 @@ TEST_F(Startup, AutodemoNeedsADemo) {
     EXPECT_THAT(fatal_error_of_run(), HasSubstr("No demo files were found for autodemo mode!"));
 }
 
+TEST_F(Startup, AShortPaletteIsRefusedByName) {
+    const std::string palette = test::by_game("PALETTE.256", "default.256");
+    test::write_file(palette, std::string(7, '\0'));
+    EXPECT_THAT(fatal_error_of_run(),
+                HasSubstr("File <" + palette + "> is damaged: it ends too early."));
+}
+
+TEST_F(Startup, ADamagedArchiveIsNamed) {
+    const std::string archive = test::by_game("vorlune.hog", "vorlune2.hog");
+    std::vector<uint8_t> bytes = test::read_file(archive);
+    bytes.resize(bytes.size() / 2);
+    test::replace_file(archive, bytes);
+    EXPECT_THAT(fatal_error_of_run(), HasSubstr("File <" + archive + "> is damaged: member "));
+}
+
 TEST_F(Startup, QuittingFromAGameWritesTheSettings) {
     test::remove_movies_and_briefings();
     const std::optional<int> status = run_program([] {

@@ -1,6 +1,9 @@
 #include "menus/high_scores.h"
 
+#include <climits>
+
 #include "flow/game.h"
+#include "flow/mission.h"
 #include "game/front_end_test.h"
 #include "menus/menus_rules.h"
 
@@ -69,8 +72,7 @@ TEST_F(HighScores, ADamagedFileGivesAnEmptyTableWhichCanBeReset) {
     test::write_file("VORLUNE.HI", wild);
     script([] { high_scores_show(NO_HIGHLIGHT); },
            [] {
-               EXPECT_EQ(High_scores.entries[9].name.size(), 8U);
-               EXPECT_EQ(High_scores.entries[9].difficulty, 0);
+               EXPECT_TRUE(High_scores.entries[9].name.empty());  // its score is negative
                hit({KEY_CTRLED | KEY_R, KEY_ENTER});
                EXPECT_TRUE(os_file_exists("VORLUNE.HI"));
                hit({KEY_CTRLED | KEY_R, KEY_DOWN, KEY_ENTER});
@@ -79,6 +81,43 @@ TEST_F(HighScores, ADamagedFileGivesAnEmptyTableWhichCanBeReset) {
            });
     EXPECT_FALSE(os_file_exists("VORLUNE.HI"));
     EXPECT_EQ(High_scores.entries[0].name, "Brightel");
+}
+
+TEST_F(HighScores, LinesThatCannotBeRealAreDroppedAsTheyAreRead) {
+    struct Line {
+        int score, start_level, end_level, seconds;
+        bool real;
+    };
+    const Line lines[] = {
+        {9000, -MAX_SECRET_LEVELS_PER_MISSION, MAX_LEVELS_PER_MISSION, 0, true},
+        {INT_MIN, 1, 2, 60, false},
+        {-1, 1, 2, 60, false},
+        {8000, -128, 2, 60, false},
+        {8000, 1, MAX_LEVELS_PER_MISSION + 1, 60, false},
+        {8000, 1, -MAX_SECRET_LEVELS_PER_MISSION - 1, 60, false},
+        {8000, 1, 2, -1, false},
+        {8000, 1, 2, INT_MIN, false},
+        {0, 0, 0, 0, true},
+        {0, 1, -1, 3600 * 99, true},
+    };
+    std::string file = padded("KHS\1saying", 56);
+    for (const Line& line : lines) {
+        const auto le32 = [](int value) {
+            return bytes({value & 0xFF, value >> 8 & 0xFF, value >> 16 & 0xFF, value >> 24 & 0xFF});
+        };
+        file += padded("unended_n", 12) + le32(line.score) +
+                bytes({line.start_level, line.end_level, 7, 0, 50, 0, 0, 0}) + le32(line.seconds);
+    }
+    test::write_file("VORLUNE.HI", file);
+    high_scores_read();
+    EXPECT_EQ(High_scores.saying, "saying");
+    for (int i = 0; i < NUM_HIGH_SCORES; ++i) {
+        const high_score_entry& entry = High_scores.entries[i];
+        EXPECT_EQ(entry.name, lines[i].real ? "unended_" : "") << i;
+        EXPECT_EQ(entry.difficulty, 0) << i;
+        EXPECT_EQ(entry.score, lines[i].real ? lines[i].score : 0) << i;
+        EXPECT_EQ(entry.seconds, lines[i].real ? lines[i].seconds : 0) << i;
+    }
 }
 
 TEST_F(HighScores, OnlyTheFirstGameTakesContestsAndStopsBlinkingByItself) {
