@@ -92,9 +92,12 @@ void multi_quit_game() {
     if (!game_is(GM_MULTI))
         return;
     // Leaving takes the player's number and the netgame's mode, which the demo's end must still
-    // describe; this is the way out for a kicked player and one who quits at the scores.
-    if (demo_is_recording() || Demo_state == DEMO_STATE_SUSPENDED)
+    // describe; this is the way out for a kicked player and one who quits at the scores. The game
+    // does not go on under the question of the demo's name, as on the way out through the landing.
+    if (demo_is_recording() || Demo_state == DEMO_STATE_SUSPENDED) {
+        const ScopedValue no_frames_run(Function_mode, FMODE_MENU);
         newdemo_finish_recording();
+    }
     if (game_is(GM_NETWORK))
         leave_inventory_behind();
     Message(MULTI_QUIT).sender().send();

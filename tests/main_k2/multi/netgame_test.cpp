@@ -193,18 +193,18 @@ TEST_F(Playing, OnlyTheMasterKicks) {
 
 TEST_F(Playing, TheDemoOfAKickedPlayerEndsAsANetgame) {
     play_together(2, {}, [](int me) {
-        if (me == 1) {
+        if (me == 1)
             hit_key(KEY_F5);
-            // The name is asked for in the game, and a hit would close the question.
-            local_player().flags |= PLAYER_FLAGS_INVULNERABLE;
-            local_player().invulnerability_start = Game_clock;
-        }
         wait_seconds(1);
         meet();
         if (me == 0)
             return say("kick: bob");
         dismiss_box("ada has kicked you out!");
         wait_for_menu(game_text(TXT_SAVE_DEMO_AS));
+        const fix asked_at = Game_clock;
+        wait_seconds(1);
+        EXPECT_EQ(Game_clock, asked_at)
+            << "the netgame he was kicked from goes on under the question";
         type_text("kicked");
         hit_key(KEY_ENTER);
         wait_for_menu("NETGAMES");
