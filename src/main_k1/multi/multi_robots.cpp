@@ -11,15 +11,18 @@ bool multi_destroy_robot(int objnum, int /*killer_objnum*/) {
     object* robot = object_of_type(objnum, OBJ_ROBOT);
     if (!robot || (robot->flags & OF_BLOWING_UP))
         return false;
+    const bool is_boss = Robot_info[robot->id].boss_flag != 0;
+    // A dying boss is not blowing up yet, and every later word of its death would drop its
+    // contents again.
+    if (is_boss && Boss_dying)
+        return false;
     network_object_changed(objnum);
     multi_drop_robot_contents(*robot);
 
-    if (!Robot_info[robot->id].boss_flag)
-        object_explode(*robot, STANDARD_EXPLOSION_DELAY);
-    else if (!Boss_dying)
+    if (is_boss)
         boss_start_dying(*robot);
     else
-        return false;
+        object_explode(*robot, STANDARD_EXPLOSION_DELAY);
     return true;
 }
 

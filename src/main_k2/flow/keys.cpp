@@ -247,12 +247,12 @@ void drop_secondary_weapon() {
         return;
     }
 
-    hud_post_message("%s dropped!", game_text(TXT_SECONDARY_NAMES + Secondary_weapon));
-    digi_play_sound_2d(SOUND_ITEM_DROPPED, F1_0);
     const int seed = rand_next();
     const int objnum = powerup_eject(*ConsoleObject, powerup, seed);
     if (objnum == -1)
         return;
+    hud_post_message("%s dropped!", game_text(TXT_SECONDARY_NAMES + Secondary_weapon));
+    digi_play_sound_2d(SOUND_ITEM_DROPPED, F1_0);
     if (game_is(GM_MULTI))
         multi_send_weapon_drop(objnum, seed);
 

@@ -97,10 +97,11 @@ void drop_flag() {
         hud_post_message("No flag to drop!");
         return;
     }
+    if (!throw_out(flag_carried_by(Player_num)))
+        return;
     hud_post_message("Flag dropped!");
     digi_play_sound_2d(SOUND_ITEM_DROPPED, F1_0);
-    if (throw_out(flag_carried_by(Player_num)))
-        local_player().flags &= ~PLAYER_FLAGS_FLAG;
+    local_player().flags &= ~PLAYER_FLAGS_FLAG;
 }
 
 void decorate_goal(int segnum, int tmi_flag, fix light) {

@@ -16,20 +16,24 @@ void drop_contents(object& robot) {
         multi_send_robot_drops(object_number(robot));
 }
 
+// Every machine that saw its shields fall sends word of its death, and the later words find it
+// dying already: they must not drop its contents, score it or start its roll again.
+bool is_dying(const object& robot) {
+    return robot.ctype.ai_info.dying_start_time != 0 ||
+           (Robot_info[robot.id].boss_flag && Boss_dying);
+}
+
 }  // namespace
 
 bool multi_destroy_robot(int objnum, int /*killer_objnum*/, bool is_thief) {
     object* robot = object_of_type(objnum, OBJ_ROBOT);
-    if (!robot || (robot->flags & OF_BLOWING_UP))
+    if (!robot || (robot->flags & OF_BLOWING_UP) || is_dying(*robot))
         return false;
     network_object_changed(objnum);
     drop_contents(*robot);
 
-    const robot_info& type = Robot_info[robot->id];
-    if (is_thief || type.thief)
+    if (is_thief || Robot_info[robot->id].thief)
         thief_drop_stolen_items(*robot);
-    if (type.boss_flag && Boss_dying)
-        return false;
     robot_meet_its_end(*robot);
     return true;
 }

@@ -316,13 +316,12 @@ void weapon_drop_current() {
         hud_post_message("You cannot drop your base weapon!");
         return;
     }
-    hud_post_message("%s dropped!", weapon_name(Primary_weapon, CLASS_PRIMARY));
-    digi_play_sound_2d(SOUND_ITEM_DROPPED, F1_0);
-
     const int seed = rand_next();
     const int objnum = powerup_eject(*ConsoleObject, Primary_weapon_powerups[Primary_weapon], seed);
     if (objnum < 0)
         return;
+    hud_post_message("%s dropped!", weapon_name(Primary_weapon, CLASS_PRIMARY));
+    digi_play_sound_2d(SOUND_ITEM_DROPPED, F1_0);
     Objects[objnum].ctype.powerup_info.count = unload_selected_weapon();
     if (game_is(GM_MULTI))
         multi_send_weapon_drop(objnum, seed);

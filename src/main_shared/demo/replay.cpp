@@ -240,7 +240,9 @@ bool replay_level_start() {
         return true;
 
     const ClockPause pause;
-    if (demo_runs_forward()) {
+    // The header has just set the cloak, and only its changes are recorded: the level start that
+    // comes with the header must keep it.
+    if (demo_runs_forward() && !Playback.first_level) {
         for (player& p : Players) {
             p.flags &= ~PLAYER_FLAGS_CLOAKED;
             p.cloak_start = 0;

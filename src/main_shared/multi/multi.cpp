@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/game_text.h"
+#include "demo/demo.h"
 #include "flow/cheats.h"
 #include "flow/game.h"
 #include "flow/game_loop.h"
@@ -90,6 +91,13 @@ void multi_frame_tick() {
 void multi_quit_game() {
     if (!game_is(GM_MULTI))
         return;
+    // Leaving takes the player's number and the netgame's mode, which the demo's end must still
+    // describe; this is the way out for a kicked player and one who quits at the scores. The game
+    // does not go on under the question of the demo's name, as on the way out through the landing.
+    if (demo_is_recording() || Demo_state == DEMO_STATE_SUSPENDED) {
+        const ScopedValue no_frames_run(Function_mode, FMODE_MENU);
+        newdemo_finish_recording();
+    }
     if (game_is(GM_NETWORK))
         leave_inventory_behind();
     Message(MULTI_QUIT).sender().send();

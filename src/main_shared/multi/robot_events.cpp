@@ -61,7 +61,10 @@ void decide_contents(object& robot) {
         robot.contains_count = 0;
 }
 
-void drop_alike_everywhere(object& robot) {
+// A copy, at rest: the message does not carry the robot's motion, and the drops must scatter alike
+// on the machines that hear of them.
+void drop_alike_everywhere(object robot) {
+    robot.mtype.phys_info.velocity = {};
     Net_create_loc = 0;
     rand_seed(ROBOT_DROP_SEED);
     if (robot.contains_count > 0)

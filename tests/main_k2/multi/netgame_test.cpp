@@ -2,12 +2,16 @@
 #include <gmock/gmock.h>
 
 #include "data/game_text.h"
+#include "demo/demo.h"
+#include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/levels.h"
 #include "menus/main_menu.h"
 #include "multi/multi.h"
 #include "multi/packets.h"
 #include "net/netgame_checks.h"
+#include "platform/os/files.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -184,6 +188,38 @@ TEST_F(Playing, OnlyTheMasterKicks) {
         dismiss_box("ada has kicked you out!");
         wait_for_menu("NETGAMES");
         EXPECT_EQ(local_player().name, "bob");
+    });
+}
+
+TEST_F(Playing, TheDemoOfAKickedPlayerEndsAsANetgame) {
+    play_together(2, {}, [](int me) {
+        if (me == 1)
+            hit_key(KEY_F5);
+        wait_seconds(1);
+        meet();
+        if (me == 0)
+            return say("kick: bob");
+        dismiss_box("ada has kicked you out!");
+        wait_for_menu(game_text(TXT_SAVE_DEMO_AS));
+        const fix asked_at = Game_clock;
+        wait_seconds(1);
+        EXPECT_EQ(Game_clock, asked_at)
+            << "the netgame he was kicked from goes on under the question";
+        type_text("kicked");
+        hit_key(KEY_ENTER);
+        wait_for_menu("NETGAMES");
+
+        // The trailer's size counts what the players take: a callsign and seven bytes each.
+        const std::vector<uint8_t> demo = read_file(os_resolve_path("demos/kicked.dem"));
+        ASSERT_GT(demo.size(), 4u);
+        EXPECT_EQ(demo[demo.size() - 4] | demo[demo.size() - 3] << 8, 60 + 2 * (3 + 7));
+        answer_until(KEY_ESC, [] { return menu_shows(game_text(TXT_VIEW_DEMO)); });
+        menu_choose(game_text(TXT_VIEW_DEMO));
+        answer_until(KEY_ENTER, demo_is_playing);
+        hit_key(KEY_CTRLED | KEY_RIGHT);
+        wait_game_frames(2);
+        EXPECT_EQ(N_players, 2);
+        EXPECT_EQ(Players[0].name, "ada");
     });
 }
 

@@ -4,7 +4,9 @@
 
 #include "data/game_text.h"
 #include "misc/scoped_value.h"
+#include "multi/flags_and_orbs.h"
 #include "range.h"
+#include "support/audio.h"
 
 namespace {
 
@@ -178,6 +180,31 @@ TEST_F(PowerupTest, ADroppedWeaponTakesItsLoadAndIsOutOfReachAtFirst) {
         weapon_drop_current();
         EXPECT_EQ(objects_of(OBJ_POWERUP, POW_OMEGA).at(0)->ctype.powerup_info.count, 0.25_fix);
         EXPECT_EQ(powerup_eject(*ConsoleObject, 200, 1), -1);
+    });
+}
+
+TEST_F(PowerupTest, WhatFindsNoRoomInTheMineIsKeptAndNotSaidToBeDropped) {
+    on_range([] {
+        own_everything();
+        Primary_weapon = PLASMA_INDEX;
+        local_player().flags |= PLAYER_FLAGS_FLAG;
+        while (object_create(OBJ_CLUTTER, 0, segment_at(7), segment_center(segment_at(7)), nullptr,
+                             0, CT_NONE, MT_NONE, RT_NONE) != -1) {
+        }
+        hud_reset_messages();
+        test::forget_sounds();
+
+        weapon_drop_current();
+        test::hit_key(KEY_SHIFTED | KEY_F6);
+        {
+            const ScopedValue capture(Game_mode, GM_NETWORK | GM_TEAM | GM_CAPTURE);
+            multi_drop_flag_or_orb();
+        }
+        EXPECT_EQ(Hud_messages.count, 0) << last_message();
+        EXPECT_TRUE(test::sounds_played().empty());
+        EXPECT_TRUE(local_player().primaries_owned & 1 << PLASMA_INDEX);
+        EXPECT_EQ(local_player().secondary_ammo[CONCUSSION_INDEX], 4);
+        EXPECT_TRUE(local_player().has(PLAYER_FLAGS_FLAG));
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/game_text.h"
 #include "demo/demo_rules.h"
+#include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/levels.h"
 #include "flow/player.h"
@@ -42,16 +43,21 @@ protected:
             hold_key(KEY_LCTRL, 3);
             to = ConsoleObject->pos.z;
             energy = local_player().energy;
-            hit_key(KEY_F5);
-            wait_for_menu(game_text(TXT_SAVE_DEMO_AS));
-            type_text("run");
-            hit_key(KEY_ENTER);
-            wait_game_frames(3);
-            start_in_program([] { game_leave(); });
-            wait_for_menu(game_text(TXT_VIEW_DEMO));
+            keep_recording();
             ASSERT_GT(to - from, 60.0_fix);
             script();
         });
+    }
+
+    // Ends it, keeps it as "run" and goes back to the main menu.
+    static void keep_recording() {
+        hit_key(KEY_F5);
+        wait_for_menu(game_text(TXT_SAVE_DEMO_AS));
+        type_text("run");
+        hit_key(KEY_ENTER);
+        wait_game_frames(3);
+        start_in_program([] { game_leave(); });
+        wait_for_menu(game_text(TXT_VIEW_DEMO));
     }
 
     static void choose_demo() {
@@ -124,6 +130,23 @@ TEST_F(Demo, SteppingBackShutsADoorAgain) {
             wait_game_frames(1);
         }
         EXPECT_EQ(door_picture(), shut);
+    });
+}
+
+TEST_F(Demo, OneBegunUnderACloakPlaysUnderIt) {
+    play(sample::corridor(4), [] {
+        local_player().flags |= PLAYER_FLAGS_CLOAKED;
+        local_player().cloak_start = Game_clock;
+        hit_key(KEY_F5);
+        wait_seconds(1);
+        keep_recording();
+        choose_demo();
+        wait_until(demo_is_playing);
+        wait_game_frames(2);
+        EXPECT_TRUE(local_player().has(PLAYER_FLAGS_CLOAKED));
+        hit_key(KEY_CTRLED | KEY_LEFT);
+        wait_game_frames(2);
+        EXPECT_TRUE(local_player().has(PLAYER_FLAGS_CLOAKED)) << "back at the start";
     });
 }
 
