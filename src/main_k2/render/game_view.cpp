@@ -23,9 +23,6 @@ namespace {
 
 constexpr int FADE_IN_STEPS = 32;
 
-// The status bar stands in for the full cockpit while the main view is a missile's.
-bool Guided_view_switched;
-
 // True when the cockpit must be set up anew before anything is drawn.
 bool switch_cockpit_for_view(bool from_missile) {
     if (from_missile ? Cockpit_mode != CM_FULL_COCKPIT : !Guided_view_switched)
