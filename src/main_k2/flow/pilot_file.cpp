@@ -130,9 +130,8 @@ void further_fields(ByteStream& io, pilot_record& pilot, int version) {
 
 // The mode that play comes back to, not the one that stands in for it for a while.
 cockpit_mode saved_cockpit_mode() {
-    if (Cockpit_mode_save != CM_NONE)
-        return Cockpit_mode_save;
-    return Guided_view_switched ? CM_FULL_COCKPIT : Cockpit_mode;
+    const cockpit_mode mode = Cockpit_mode_save != CM_NONE ? Cockpit_mode_save : Cockpit_mode;
+    return Guided_view_switched && mode == CM_STATUS_BAR ? CM_FULL_COCKPIT : mode;
 }
 
 pilot_record current_settings() {

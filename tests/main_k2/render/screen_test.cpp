@@ -23,6 +23,7 @@
 #include "weapons/laser.h"
 #include "weapons/selection.h"
 #include "world/geometry.h"
+#include "world/player_death.h"
 
 using namespace sample;
 using namespace test;
@@ -241,3 +242,25 @@ TEST_F(GameScreen, AFrameTakesNothingFromTheHeap) {
 }
 
 }  // namespace
+
+TEST_F(GameScreen, ADeathWhileAMissileHoldsTheViewKeepsTheCameraAndTheCockpit) {
+    play(corridor(3), [] {
+        use_screen(HIGH_RES, CM_FULL_COCKPIT);
+        object& guided = launch_missile(WEAPON_GUIDED);
+        Guided_missile_objects[Player_num] = &guided;
+        Guided_missile_signatures[Player_num] = guided.signature;
+        Guided_in_main_view = true;
+        wait_game_frames(3);
+        ASSERT_EQ(Cockpit_mode, CM_STATUS_BAR);
+
+        // The hit that kills takes the pilot's mind off the missile in the same frame.
+        player_death_start(*ConsoleObject);
+        guided_missile_forget(Player_num);
+        ASSERT_EQ(player_file_write(), 0);
+        wait_game_frames(3);
+        EXPECT_EQ(Cockpit_mode, CM_LETTERBOX);
+        EXPECT_EQ(Cockpit_mode_save, CM_FULL_COCKPIT);
+        ASSERT_EQ(player_file_read(), 0);
+        EXPECT_EQ(Cockpit_mode, CM_FULL_COCKPIT);
+    });
+}
