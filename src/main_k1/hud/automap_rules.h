@@ -8,6 +8,7 @@ constexpr menu_color AUTOMAP_DOOR_COLOR = {42, 62, 22};
 constexpr vm_angles AUTOMAP_START_ANGLES = {0, 0, 0};
 constexpr int AUTOMAP_ZOOM_SPEED = 1500;
 constexpr int AUTOMAP_HELP_X = 70;
+constexpr int AUTOMAP_SHIP_COLOR_SCALE = 1;  // of the player colours' components
 
 // Which end of the edges decides the depth from which they fade.
 constexpr int AUTOMAP_FADE_VERTEX = 1;

@@ -90,6 +90,7 @@ void draw_ship_status(const player& pilot) {
     if (pilot.has(PLAYER_FLAGS_INVULNERABLE) && invulnerability_sign_is_lit())
         gr_draw_string(2, line_y(5, 10), game_text(TXT_INVULNERABLE));
     gauge_update(Gauges_shown.flags, pilot.flags, newdemo_write_flags_change);
+    gauges_record_lock_warning();
 }
 
 // A friend's, or anybody's in a demo.
@@ -181,10 +182,11 @@ void gauges_draw_fullscreen_hud() {
         return Cockpit_mode != CM_STATUS_BAR &&
                (Hud_messages.count == 0 || Hud_messages.newest().size() < LONG_MESSAGE);
     };
-    if (corners_are_free())
+    // The points added stand under the score, and a long message hides both.
+    if (corners_are_free()) {
         hud_draw_score(2);
-    if (Cockpit_mode != CM_STATUS_BAR)
         draw_score_added();
+    }
     if (view_has_border() && homing_sign_is_lit()) {
         hud_pen(HUD_GREEN);
         gr_draw_string(GR_CENTERED, view_height() - LINE_HEIGHT, game_text(TXT_HOMING_LOCK));

@@ -182,8 +182,7 @@ void gauges_draw() {
     const player& pilot = local_player();
     const bool in_cockpit = Cockpit_mode == CM_FULL_COCKPIT;
     gr_set_current_canvas(Game_screen_canvas);
-    if (pilot.homing_distance >= 0)
-        newdemo_write_lock_warning(pilot.homing_distance);
+    gauges_record_lock_warning();
 
     draw_energy_and_shields(in_cockpit);
     if (gauge_update(Gauges_shown.flags, pilot.flags, newdemo_write_flags_change))

@@ -50,9 +50,9 @@ void select_game_screen() {
 void select_menu_screen() {
     if (gr_current_screen.mode == SM_320x200)
         return;
+    // A new mode starts dark; the menu shows at once rather than fading in.
     set_video_mode(SM_320x200);
-    if (!gr_palette_is_faded_out())
-        gr_palette_load(gr_game_palette);
+    gr_palette_load(gr_game_palette);
 }
 
 void maximise_window() {

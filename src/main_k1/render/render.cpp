@@ -27,8 +27,10 @@ void render_viewer_frame() {
     Frame_counter++;
 }
 
+// Also during the exit flight, whose frames leave the pulse where it stood: the walls keep that
+// light rather than jump to full.
 bool lights_are_pulsing() {
-    return Control_center_destroyed && !Endlevel_sequence;
+    return Control_center_destroyed;
 }
 
 fix light_pulse_rate() {

@@ -128,6 +128,12 @@ void further_fields(ByteStream& io, pilot_record& pilot, int version) {
         io.u32(pilot.check_value);
 }
 
+// The mode that play comes back to, not the one that stands in for it for a while.
+cockpit_mode saved_cockpit_mode() {
+    const cockpit_mode mode = Cockpit_mode_save != CM_NONE ? Cockpit_mode_save : Cockpit_mode;
+    return Guided_view_switched && mode == CM_STATUS_BAR ? CM_FULL_COCKPIT : mode;
+}
+
 pilot_record current_settings() {
     return {
         .window_w = Game_window_w,
@@ -135,7 +141,7 @@ pilot_record current_settings() {
         .difficulty = Player_default_difficulty,
         .auto_leveling = Auto_leveling_on,
         .reticle = Reticle_on,
-        .cockpit = Cockpit_mode_save != CM_NONE ? Cockpit_mode_save : Cockpit_mode,
+        .cockpit = saved_cockpit_mode(),
         .screen_row = Pilot_screen_mode_row,
         .missile_view = Missile_view_on,
         .headlight_on = Headlight_on_when_picked_up,

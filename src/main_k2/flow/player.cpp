@@ -41,7 +41,8 @@ fix Converter_sound_time = 0;
 void forget_flight() {
     Controls.afterburner_held = Afterburner_state_last = false;
     digi_unlink_object_sounds(local_player().objnum);
-    Missile_view_object = Guided_missile_objects[Player_num] = nullptr;
+    missile_view_follow(nullptr);
+    Guided_missile_objects[Player_num] = nullptr;
 }
 
 void send_sound_control(sound_control function, int sound) {

@@ -8,6 +8,7 @@ constexpr menu_color AUTOMAP_DOOR_COLOR = {10, 54, 10};
 constexpr vm_angles AUTOMAP_START_ANGLES = {9000, 0, 0};
 constexpr int AUTOMAP_ZOOM_SPEED = 500;
 constexpr int AUTOMAP_HELP_X = 30;
+constexpr int AUTOMAP_SHIP_COLOR_SCALE = 2;  // of the player colours' components
 
 // Which end of the edges decides the depth from which they fade.
 constexpr int AUTOMAP_FADE_VERTEX = 0;

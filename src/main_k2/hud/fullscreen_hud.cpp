@@ -138,6 +138,7 @@ void record_ship_changes() {
     gauge_update(shown.ammo[CLASS_SECONDARY], pilot.secondary_ammo[selected_secondary()],
                  newdemo_write_secondary_ammo_change);
     gauge_update(shown.flags, pilot.flags, newdemo_write_flags_change);
+    gauges_record_lock_warning();
 }
 
 void gauges_draw_reticle() {

@@ -161,8 +161,7 @@ void gauges_draw() {
         gauges_alloc_canvases();
     gr_set_current_canvas(Game_screen_canvas);
     gr_set_current_font(&game_font(GAME_FONT));
-    if (local_player().homing_distance >= 0)
-        newdemo_write_lock_warning(local_player().homing_distance);
+    gauges_record_lock_warning();
 
     if (Cockpit_mode == CM_FULL_COCKPIT)
         draw_cockpit_gauges();

@@ -73,8 +73,7 @@ bool show_followed_missile() {
         Missile_view_signature = missile.signature;
     if (!Missile_view_on || missile.type == OBJ_NONE ||
         missile.signature != Missile_view_signature) {
-        Missile_view_object = nullptr;
-        Missile_view_signature = -1;
+        missile_view_follow(nullptr);
         gauges_release_window(RIGHT_WINDOW, WBU_STATIC);
         return false;
     }

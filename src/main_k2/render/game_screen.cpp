@@ -86,9 +86,11 @@ void select_menu_screen() {
     Fonts_hires = Screen_hires = Menu_hires;
     const int mode = Menu_hires ? SM_640x480 : SM_320x200;
     if (gr_current_screen.mode != mode) {
+        // Asked before the switch, which always leaves the palette dark.
+        const bool was_shown = !gr_palette_is_faded_out();
         if (gr_set_mode(mode) != 0)
             fatal_error("Cannot set screen mode for menu");
-        if (!gr_palette_is_faded_out())
+        if (was_shown)
             gr_palette_load(gr_game_palette);
     }
     cover_screen();

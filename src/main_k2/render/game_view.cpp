@@ -23,14 +23,18 @@ namespace {
 
 constexpr int FADE_IN_STEPS = 32;
 
-// The status bar stands in for the full cockpit while the main view is a missile's.
-bool Guided_view_switched;
-
 // True when the cockpit must be set up anew before anything is drawn.
 bool switch_cockpit_for_view(bool from_missile) {
     if (from_missile ? Cockpit_mode != CM_FULL_COCKPIT : !Guided_view_switched)
         return false;
     Guided_view_switched = from_missile;
+    // The death camera or the exit took the view meanwhile and keeps it; it must come back to the
+    // cockpit, not to the status bar that stood in for it.
+    if (!from_missile && Cockpit_mode == CM_LETTERBOX) {
+        if (Cockpit_mode_save == CM_STATUS_BAR)
+            Cockpit_mode_save = CM_FULL_COCKPIT;
+        return false;
+    }
     Cockpit_mode = from_missile ? CM_STATUS_BAR : CM_FULL_COCKPIT;
     Cockpit_reinit_pending = true;
     return true;

@@ -24,6 +24,9 @@ inline std::array<cockpit_view, 2> Cockpit_window_view;
 inline std::array<int, 2> Cockpit_window_player{-1, -1};
 inline std::array<int, 2> Cockpit_window_marker{-1, -1};
 
+// The status bar stands in for the full cockpit while the main view is a missile's.
+inline bool Guided_view_switched;
+
 // The missile that the local player steers, or null.
 object* local_guided_missile();
 

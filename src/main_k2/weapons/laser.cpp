@@ -123,14 +123,14 @@ void missile_note_launch(object& weapon, const object& ship) {
         start_guiding(weapon, ship.id);
     else if (!Missile_view_object && object_number(ship) == local_player().objnum &&
              is_worth_watching(weapon.id))
-        Missile_view_object = &weapon;
+        missile_view_follow(&weapon);
 }
 
 void guided_missile_forget(int player_num) {
     object* missile = std::exchange(Guided_missile_objects[player_num], nullptr);
     if (!missile || player_num != Player_num)
         return;
-    Missile_view_object = missile;
+    missile_view_follow(missile);
     if (game_is(GM_MULTI))
         multi_send_guided_missile(object_number(*missile), true);
     newdemo_write_guided_end();

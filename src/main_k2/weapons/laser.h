@@ -8,9 +8,16 @@
 inline std::array<object*, MAX_PLAYERS> Guided_missile_objects;
 inline std::array<int, MAX_PLAYERS> Guided_missile_signatures;
 
-// The missile that the cockpit's missile view follows.
+// The missile that the cockpit's missile view follows, and its signature once it has been shown.
 inline object* Missile_view_object;
 inline int Missile_view_signature = -1;
+
+// Every change of the followed missile forgets the old one's signature, or the new one shows
+// static.
+inline void missile_view_follow(object* missile) {
+    Missile_view_object = missile;
+    Missile_view_signature = -1;
+}
 
 // The missile that a player steers; null when there is none or its slot has been reused.
 inline object* guided_missile_of(int player_num) {

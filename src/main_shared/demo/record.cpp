@@ -1,5 +1,8 @@
 #include "demo/record.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "demo/recorder.h"
 #include "flow/levels.h"
 #include "flow/player.h"
@@ -7,8 +10,13 @@
 
 namespace {
 
+// The event has 16 bits for each: a full omega charge, one more than they hold, would read as 0.
+int16_t as_ammo(int ammo) {
+    return as_short(std::min(ammo, static_cast<int>(UINT16_MAX)));
+}
+
 void write_ammo_change(demo_event code, int old_ammo, int ammo) {
-    demo_write_event(code, as_short(old_ammo < 0 ? ammo : old_ammo), as_short(ammo));
+    demo_write_event(code, as_ammo(old_ammo < 0 ? ammo : old_ammo), as_ammo(ammo));
 }
 
 }  // namespace

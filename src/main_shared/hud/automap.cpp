@@ -135,7 +135,7 @@ void automap_draw_player_arrow(const object& obj) {
 }
 
 void draw_player(int player_num) {
-    gr_set_color(player_palette_color(player_num));
+    gr_set_color(player_palette_color(player_num, AUTOMAP_SHIP_COLOR_SCALE));
     automap_draw_player_arrow(Objects[Players[player_num].objnum]);
 }
 

@@ -5,6 +5,7 @@
 
 #include "2d/blit.h"
 #include "2d/draw.h"
+#include "demo/record.h"
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/player.h"
@@ -155,6 +156,11 @@ bool invulnerability_sign_is_lit() {
 
 bool homing_sign_is_lit() {
     return local_player().homing_distance >= 0 && (Game_clock & QUARTER_SECOND_BLINK);
+}
+
+void gauges_record_lock_warning() {
+    if (local_player().homing_distance >= 0)
+        newdemo_write_lock_warning(local_player().homing_distance);
 }
 
 void instruments_alloc_canvases() {

@@ -105,6 +105,9 @@ inline bool gauge_update(int& shown, int value, void (*record)(int old_value, in
     return true;
 }
 
+// Once a frame in every mode with readings: a demo hears of the lock while it lasts.
+void gauges_record_lock_warning();
+
 // Each game's own: a picture of the gauge table, paged in.
 const gr_bitmap& gauge_picture(int number);
 

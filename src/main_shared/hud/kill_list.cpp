@@ -61,10 +61,10 @@ void print_player_row(list_column column, int y, int player_num) {
 
 void gauges_draw_kill_list() {
     // A list shown for a while goes once its time is up, also when that falls on a frame's end.
+    bool time_is_up = false;
     if (multi_kill_list_timer > 0) {
         multi_kill_list_timer -= FrameTime;
-        if (multi_kill_list_timer <= 0)
-            multi_kill_list_mode = KILL_LIST_HIDDEN;
+        time_is_up = multi_kill_list_timer <= 0;
     }
     const bool teams = multi_kill_list_mode == KILL_LIST_TEAMS;
     const std::array<int, MAX_PLAYERS> ranking = multi_copy_sorted_players();
@@ -82,4 +82,7 @@ void gauges_draw_kill_list() {
         else
             print_player_row(column, y, ranking[i]);
     }
+    // Only now: this frame still draws the list in the way that it was shown.
+    if (time_is_up)
+        multi_kill_list_mode = KILL_LIST_HIDDEN;
 }

@@ -52,6 +52,10 @@ void hud_draw_messages() {
         draw_in_view();
 }
 
+void hud_forget_message_line() {
+    Border_line = {};
+}
+
 void hud_erase_message_line() {
     if (view_has_border() && Border_line.y != NOT_DRAWN && view_top() >= NARROWEST_MESSAGE_BORDER) {
         tile_background_rect(0, Border_line.y, Game_screen_canvas.width() - 1,

@@ -37,6 +37,8 @@ bool hud_age_messages();
 
 void hud_draw_messages();
 void hud_erase_message_line();
+// The border has been tiled over the line on it, which the next frame draws again.
+void hud_forget_message_line();
 
 constexpr hud_color MESSAGE_GREEN{0, 56, 0};
 

@@ -8,11 +8,11 @@ int player_color_number(int player_num) {
     return game_is(GM_TEAM) ? multi_player_team(player_num) : player_num;
 }
 
-int player_color_index(int color_number) {
+int player_color_index(int color_number, int scale) {
     const player_color& color = Player_colors[color_number];
-    return gr_closest_color(2 * color.red, 2 * color.green, 2 * color.blue);
+    return gr_closest_color(scale * color.red, scale * color.green, scale * color.blue);
 }
 
-int player_palette_color(int player_num) {
-    return player_color_index(player_color_number(player_num));
+int player_palette_color(int player_num, int scale) {
+    return player_color_index(player_color_number(player_num), scale);
 }

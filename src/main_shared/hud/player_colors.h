@@ -24,7 +24,10 @@ constexpr std::array<player_color, MAX_PLAYERS> Player_colors{{
 // The player's entry, or his team's in a team game.
 int player_color_number(int player_num);
 
+// The components are doubled, but for the first game's automap, which takes them as they are.
+constexpr int PLAYER_COLOR_SCALE = 2;
+
 // That colour in the game palette.
-int player_palette_color(int player_num);
+int player_palette_color(int player_num, int scale = PLAYER_COLOR_SCALE);
 // An entry of Player_colors in the game palette.
-int player_color_index(int color_number);
+int player_color_index(int color_number, int scale = PLAYER_COLOR_SCALE);

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "2d/blit.h"
+#include "2d/draw.h"
+#include "2d/palette.h"
 #include "2d/pcx.h"
+#include "hud/messages.h"
 #include "misc/error.h"
 #include "render/render_rules.h"
 
@@ -64,15 +67,28 @@ void tile_background_rect(int x0, int y0, int x1, int y1) {
 }
 
 void fill_view_border() {
-    if (!view_has_border())
+    // A cockpit's picture is no border. Around a letterbox, which a screen without cockpit
+    // pictures lets shrink, lies the letterbox's black, or the view's old picture would stay.
+    if (Cockpit_mode == CM_FULL_COCKPIT || Cockpit_mode == CM_REAR_VIEW)
         return;
+    const bool letterbox = Cockpit_mode == CM_LETTERBOX;
+    const auto fill = [letterbox](int x0, int y0, int x1, int y1) {
+        if (!letterbox) {
+            tile_background_rect(x0, y0, x1, y1);
+        } else if (x0 <= x1 && y0 <= y1) {
+            const CanvasScope screen(Game_screen_canvas);
+            gr_set_color(gr_closest_color(0, 0, 0));
+            gr_fill_rect(x0, y0, x1, y1);
+        }
+    };
     const int left = Game_window_x;
     const int top = Game_window_y;
     const int right = left + Game_window_w - 1;
     const int bottom = top + Game_window_h - 1;
     const int last_row = bottom + top;
-    tile_background_rect(0, 0, left - 1, last_row);
-    tile_background_rect(right + 1, 0, Game_screen_canvas.width() - 1, last_row);
-    tile_background_rect(left, 0, right, top - 1);
-    tile_background_rect(left, bottom + 1, right, last_row);
+    fill(0, 0, left - 1, last_row);
+    fill(right + 1, 0, Game_screen_canvas.width() - 1, last_row);
+    fill(left, 0, right, top - 1);
+    fill(left, bottom + 1, right, last_row);
+    hud_forget_message_line();
 }

@@ -1,5 +1,7 @@
 #include "hud/gauges.h"
 
+#include <string>
+
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/player.h"
@@ -67,6 +69,17 @@ TEST_F(Hud, PassingEffectsLeaveNothingBehind) {
             use_cockpit(mode);
             expect_effects_to_pass(effects);
         }
+    });
+}
+
+TEST_F(Hud, ALongMessageHidesTheScoreWithItsPointsAdded) {
+    play(corridor(3), [] {
+        use_cockpit(CM_FULL_SCREEN);
+        hud_post_message("%s", std::string(39, 'x').c_str());
+        const Pixels quiet = draw_still_frame();
+        Score_added = 750;
+        Score_added_time = 2.0_fix;
+        EXPECT_EQ(count_differences(draw_still_frame(), quiet), 0);
     });
 }
 

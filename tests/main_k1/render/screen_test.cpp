@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "2d/draw.h"
+#include "2d/palette.h"
 #include "data/piggy.h"
 #include "data/tables.h"
 #include "flow/player.h"
@@ -58,6 +59,12 @@ TEST_P(OtherScreen, HasNothingButTheFullScreen) {
             EXPECT_EQ(view_rect(), (plat_rect{0, 0, GetParam().w, GetParam().h}));
         }
         expect_screen_covered();
+
+        // A menu opened in play shows at once on a screen mode of its own.
+        ASSERT_FALSE(gr_palette_is_faded_out());
+        screen_mode_select(SCREEN_MENU);
+        EXPECT_FALSE(gr_palette_is_faded_out());
+        screen_mode_select(SCREEN_GAME);
     });
 }
 

@@ -1,17 +1,26 @@
 #include "hud/gauges.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "data/game_text.h"
 #include "demo/demo.h"
+#include "demo/format.h"
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/player.h"
 #include "game/hud_checks.h"
 #include "game/k2/pictures.h"
+#include "game/menu_script.h"
 #include "hud/messages.h"
 #include "hud/score.h"
 #include "misc/scoped_value.h"
 #include "multi/kills.h"
 #include "multi/netgame.h"
+#include "platform/key.h"
 #include "render/game_view.h"
+#include "support/test_files.h"
 #include "weapons/omega.h"
 #include "weapons/powerup.h"
 #include "weapons/selection.h"
@@ -123,6 +132,29 @@ TEST_F(Hud, OtherPlayersAreListedAndNamedUnlessTheyHide) {
         EXPECT_EQ(count_differences(draw_still_frame(), unnamed), 0);
         local_player().net_kills = 3;
         EXPECT_GT(count_differences(draw_still_frame(), unnamed), 0);
+    });
+}
+
+TEST_F(Hud, ADemoKeepsAFullOmegaChargeWithinItsSixteenBits) {
+    play(corridor(3), [] {
+        use_screen(LOW_RES, CM_FULL_SCREEN);
+        hit_key(KEY_F5);
+        wait_seconds(0.5);
+        Primary_weapon = OMEGA_INDEX;
+        for (const fix charge : {0x1234, F1_0}) {
+            Omega_charge_level = charge;
+            draw_game_frame();
+        }
+        hit_key(KEY_F5);
+        wait_for_menu(game_text(TXT_SAVE_DEMO_AS));
+        type_text("omega");
+        hit_key(KEY_ENTER);
+        wait_game_frames(2);
+
+        const std::vector<uint8_t> demo = read_file("demos/omega.dem");
+        const std::array<uint8_t, 5> full_charge = {ND_EVENT_PRIMARY_AMMO_CHANGE, 0x34, 0x12, 0xFF,
+                                                    0xFF};
+        EXPECT_FALSE(std::ranges::search(demo, full_charge).empty());
     });
 }
 

@@ -114,4 +114,19 @@ TEST_F(KillList, AListShownBrieflyGoesWhenItsTimeIsUp) {
     }
 }
 
+TEST_F(KillList, ItsLastFrameDrawsTheListItWasShowing) {
+    const ScopedValue frame_time(FrameTime, 0.25_fix);
+    Players[0].net_kills = 3;
+    for (const kill_list_mode mode : {KILL_LIST_KILLS, KILL_LIST_EFFICIENCY, KILL_LIST_TEAMS}) {
+        SCOPED_TRACE(mode);
+        begin(mode);
+        const OwnedCanvas shown = draw(3);
+        begin(mode, 0.25_fix);
+        const OwnedCanvas last = draw(3);
+        EXPECT_EQ(multi_kill_list_mode, KILL_LIST_HIDDEN);
+        EXPECT_TRUE(std::ranges::equal(std::span(last.bitmap.bm_data, WIDTH * HEIGHT),
+                                       std::span(shown.bitmap.bm_data, WIDTH * HEIGHT)));
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "2d/draw.h"
+#include "2d/palette.h"
 #include "2d/pcx.h"
 #include "data/ids.h"
 #include "data/piggy.h"
@@ -21,6 +23,7 @@
 #include "weapons/laser.h"
 #include "weapons/selection.h"
 #include "world/geometry.h"
+#include "world/player_death.h"
 
 using namespace sample;
 using namespace test;
@@ -55,6 +58,21 @@ TEST_F(GameScreen, EveryScreenModeFillsItsScreenAndOnlyTwoHaveCockpits) {
         EXPECT_NE(
             fatal_message([] { screen_mode_select(SCREEN_NONE); }).find("Invalid screen mode -1"),
             std::string::npos);
+    });
+}
+
+TEST_F(GameScreen, AMenuOverTheGameShowsAtOnceAndADarkOneFadesIn) {
+    play(corridor(3), [] {
+        use_screen(TALL_LOW_RES, CM_FULL_SCREEN);
+        ASSERT_FALSE(gr_palette_is_faded_out());
+        screen_mode_select(SCREEN_MENU);
+        EXPECT_NE(gr_current_screen.mode, Game_screen_mode);
+        EXPECT_FALSE(gr_palette_is_faded_out());
+
+        screen_mode_select(SCREEN_GAME);
+        gr_palette_clear();
+        screen_mode_select(SCREEN_MENU);
+        EXPECT_TRUE(gr_palette_is_faded_out());
     });
 }
 
@@ -98,6 +116,25 @@ TEST_F(GameScreen, TheWindowKeysWalkFromTheSmallestViewToTheFullScreen) {
     });
 }
 
+TEST_F(GameScreen, ALetterboxShrunkOnAScreenWithoutCockpitsLeavesNothingAroundIt) {
+    play(corridor(3), [] {
+        use_screen(RES_800, CM_LETTERBOX);
+        const auto shrunk_over = [](int color) {
+            Game_window_w = Game_window_max_w;
+            Game_window_h = Game_window_max_h;
+            cockpit_setup();
+            gr_set_current_canvas(nullptr);
+            gr_clear_canvas(color);
+            reduce_game_window();
+            return draw_still_frame();
+        };
+        const Pixels over_one = shrunk_over(1);
+        EXPECT_EQ(Cockpit_mode, CM_LETTERBOX);
+        EXPECT_LT(view_rect().w, 800);
+        EXPECT_EQ(count_differences(over_one, shrunk_over(2)), 0);
+    });
+}
+
 TEST_F(GameScreen, ACockpitWithoutAHoleGivesWayToTheFullScreen) {
     play(corridor(3), [] {
         const gr_bitmap& picture = resident_bitmap(Cockpit_bitmaps[CM_FULL_COCKPIT]);
@@ -130,6 +167,12 @@ TEST_F(GameScreen, MissilesTakeTheRightWindowOrTheMainView) {
         EXPECT_EQ(Cockpit_mode, CM_STATUS_BAR);
         EXPECT_EQ(Rendered_windows[0].viewer, &guided);
         EXPECT_EQ(Rendered_windows[2].viewer, ConsoleObject);
+        // Meanwhile the pilot keeps the cockpit to which the view comes back.
+        ASSERT_EQ(player_file_write(), 0);
+        ASSERT_EQ(player_file_read(), 0);
+        EXPECT_EQ(Cockpit_mode, CM_FULL_COCKPIT);
+        wait_game_frames(2);
+        EXPECT_EQ(Cockpit_mode, CM_STATUS_BAR);
         object_delete(object_number(guided));
         wait_game_frames(3);
         EXPECT_EQ(Cockpit_mode, CM_FULL_COCKPIT);
@@ -138,6 +181,32 @@ TEST_F(GameScreen, MissilesTakeTheRightWindowOrTheMainView) {
         Cockpit_window_view = {CV_GUIDE, CV_MARKER};
         wait_game_frames(1);
         EXPECT_EQ(Cockpit_window_view, (std::array{CV_NONE, CV_NONE}));
+    });
+}
+
+TEST_F(GameScreen, TheMissileViewTakesUpEachNewMissile) {
+    play(corridor(3), [] {
+        use_screen(HIGH_RES, CM_FULL_COCKPIT);
+        const auto shows_missile = [] {
+            wait_game_frames(2);
+            return Weapon_box_user[RIGHT_WINDOW] == WBU_MISSILE;
+        };
+        Missile_view_object = &launch_missile(WEAPON_CONCUSSION);
+        EXPECT_TRUE(shows_missile());
+
+        // A guided missile let go while the earlier missile still flies.
+        object& guided = launch_missile(WEAPON_GUIDED);
+        Guided_missile_objects[Player_num] = &guided;
+        Guided_missile_signatures[Player_num] = guided.signature;
+        wait_game_frames(1);
+        guided_missile_forget(Player_num);
+        EXPECT_EQ(Missile_view_object, &guided);
+        EXPECT_TRUE(shows_missile());
+
+        // The first missile of a new ship.
+        player_reset_for_new_ship();
+        Missile_view_object = &launch_missile(WEAPON_CONCUSSION);
+        EXPECT_TRUE(shows_missile());
     });
 }
 
@@ -173,3 +242,25 @@ TEST_F(GameScreen, AFrameTakesNothingFromTheHeap) {
 }
 
 }  // namespace
+
+TEST_F(GameScreen, ADeathWhileAMissileHoldsTheViewKeepsTheCameraAndTheCockpit) {
+    play(corridor(3), [] {
+        use_screen(HIGH_RES, CM_FULL_COCKPIT);
+        object& guided = launch_missile(WEAPON_GUIDED);
+        Guided_missile_objects[Player_num] = &guided;
+        Guided_missile_signatures[Player_num] = guided.signature;
+        Guided_in_main_view = true;
+        wait_game_frames(3);
+        ASSERT_EQ(Cockpit_mode, CM_STATUS_BAR);
+
+        // The hit that kills takes the pilot's mind off the missile in the same frame.
+        player_death_start(*ConsoleObject);
+        guided_missile_forget(Player_num);
+        ASSERT_EQ(player_file_write(), 0);
+        wait_game_frames(3);
+        EXPECT_EQ(Cockpit_mode, CM_LETTERBOX);
+        EXPECT_EQ(Cockpit_mode_save, CM_FULL_COCKPIT);
+        ASSERT_EQ(player_file_read(), 0);
+        EXPECT_EQ(Cockpit_mode, CM_FULL_COCKPIT);
+    });
+}

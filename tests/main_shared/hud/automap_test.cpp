@@ -106,6 +106,20 @@ TEST_F(Automap, TheDepthKeysHideAndShowTheFarSegments) {
     });
 }
 
+// The first game's ship colours are given at half the scale of the second's.
+TEST_F(Automap, TheShipIsDrawnInItsPlayersColour) {
+    play(sample::corridor(3), [] {
+        hit_key(KEY_TAB);
+        wait_seconds(0.5);
+        const Frame& map = last_frame();
+        const int scale = by_game(1, 2);
+        EXPECT_EQ(map.index_at(map.size.w / 2, map.size.h / 2),
+                  gr_closest_color(15 * scale, 15 * scale, 23 * scale));
+        hit_key(KEY_ESC);
+        wait_game_frames(2);
+    });
+}
+
 // The map's screen has twice the rows of the game's, and so its texts have their rows doubled.
 TEST_F(Automap, TheNoteOfAScreenshotHasTheMapsProportions) {
     play(sample::corridor(3), [] {

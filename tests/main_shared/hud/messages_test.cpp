@@ -1,14 +1,19 @@
 #include "hud/messages.h"
 
 #include "data/game_text.h"
+#include "demo/demo.h"
 #include "flow/cheats.h"
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/player.h"
+#include "game/menu_script.h"
 #include "game/pictures.h"
 #include "hud/gauges.h"
 #include "hud/score.h"
 #include "misc/scoped_value.h"
+#include "platform/key.h"
+#include "render/game_screen.h"
+#include "render/game_view.h"
 #include "sound/digi.h"
 #include "support/audio.h"
 #include "world/hostage.h"
@@ -54,6 +59,21 @@ TEST_F(Hud, ThreeMessagesShowAndAgeInTurn) {
     });
 }
 
+TEST_F(Hud, AMessageOnTheBorderComesBackWhenTheBorderIsTiledAgain) {
+    play(corridor(3), [] {
+        use_cockpit(CM_STATUS_BAR);
+        for (int i = 0; i < 6; i++)
+            reduce_game_window();
+        hud_post_message("On the border");
+        const Pixels with_message = draw_still_frame();
+        ASSERT_GT(Game_window_y, 0);
+
+        // As after the pause screen or the automap.
+        Cockpit_last_drawn_mode = CM_NONE;
+        EXPECT_EQ(count_differences(draw_still_frame(), with_message), 0);
+    });
+}
+
 TEST_F(Hud, PointsEarnShipsOnlyInHonestSinglePlay) {
     play(corridor(3), [] {
         player& pilot = local_player();
@@ -94,6 +114,30 @@ TEST_F(Hud, TheHomingWarningQuickensAsTheMissileNears) {
         EXPECT_EQ(beeps_in_a_second(-1), 0u);
         EXPECT_EQ(beeps_in_a_second(500.0_fix), 2u);
         EXPECT_EQ(beeps_in_a_second(F1_0), 13u);
+    });
+}
+
+TEST_F(Hud, ADemoRecordsTheLockWarningInEveryModeWithReadings) {
+    play(corridor(3), [] {
+        hit_key(KEY_F5);
+        wait_seconds(0.5);
+        ASSERT_TRUE(demo_is_recording());
+        const auto recorded_by_a_frame = [](fix distance) {
+            local_player().homing_distance = distance;
+            const int before = newdemo_progress();
+            draw_game_frame();
+            return newdemo_progress() - before;
+        };
+        for (const cockpit_mode mode : {CM_FULL_COCKPIT, CM_STATUS_BAR, CM_FULL_SCREEN}) {
+            SCOPED_TRACE(mode);
+            use_cockpit(mode);
+            recorded_by_a_frame(50.0_fix);  // and the warning's beep
+            const int locked = recorded_by_a_frame(50.0_fix);
+            EXPECT_EQ(locked - recorded_by_a_frame(-F1_0), 3);  // the event and a short
+        }
+        hit_key(KEY_F5);
+        wait_for_menu(game_text(TXT_SAVE_DEMO_AS));
+        hit_key(KEY_ESC);
     });
 }
 
