@@ -58,11 +58,19 @@ int player_file_read() {
     return pilot_settings_read(in);
 }
 
+void config_write_or_tell() {
+    if (config_write())
+        return;
+    const int error = last_system_error();
+    newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s\n%s\n\n%s",
+                        "The settings were not kept in", CONFIG_FILE_NAME, std::strerror(error));
+}
+
 int player_file_write() {
     // A demo of a multiplayer game puts its recorder's callsign in the pilot's place.
     if (demo_is_playing() || !pilot_has_usable_name())
         return 0;
-    config_write();
+    config_write_or_tell();
 
     ByteWriter out;
     pilot_settings_write(out);
