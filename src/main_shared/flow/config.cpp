@@ -125,13 +125,16 @@ config_key last_mission_key() {
 }
 
 std::optional<uint16_t> network_port_from(std::string_view text) {
+    // A file edited on another system may end its lines with a carriage return.
+    const std::string_view number = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
     int port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error == std::errc() && end == text.data() + text.size() && port >= 1 && port <= UINT16_MAX)
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), port);
+    if (error == std::errc() && end == number.data() + number.size() && port >= 1 &&
+        port <= UINT16_MAX)
         return static_cast<uint16_t>(port);
     // Port 0 would have the system pick one at random, which no other player could find.
     warning("Ignoring the network port \"%.*s\": it is not a number from 1 to 65535.",
-            static_cast<int>(text.size()), text.data());
+            static_cast<int>(number.size()), number.data());
     return std::nullopt;
 }
 

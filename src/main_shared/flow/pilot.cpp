@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "data/game_text.h"
 #include "demo/demo.h"
@@ -28,6 +29,10 @@ bool pilot_has_usable_name() {
 int last_system_error() {
     return errno != 0 ? errno : EIO;
 }
+
+// A folder that cannot be written fails every write of the settings: the player hears of it once,
+// and again only after a write has worked in between.
+bool Settings_loss_told = false;
 
 std::optional<int> ask_control_type() {
     std::vector<newmenu_item> items;
@@ -59,7 +64,11 @@ int player_file_read() {
 }
 
 void config_write_or_tell() {
-    if (config_write())
+    if (config_write()) {
+        Settings_loss_told = false;
+        return;
+    }
+    if (std::exchange(Settings_loss_told, true))
         return;
     const int error = last_system_error();
     newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s\n%s\n\n%s",

@@ -22,7 +22,7 @@ void player_highest_level_set(int level);
 
 void pilot_select();
 
-// The settings file, with a message box when it cannot be written.
+// The settings file, with a message box when it cannot be written (once for losses in a row).
 void config_write_or_tell();
 void pilot_apply_screen_mode();  // with PILOTS_CHOOSE_SCREEN_MODE
 

@@ -139,11 +139,13 @@ void startup_sound(bool disabled) {
 
 void startup_network(void (*report)(int result)) {
     if (!args_find("-nonetwork")) {
-        verbose_printf("\n%s ", game_text(TXT_VERBOSE_NETWORK));
+        // Before the step's line, so that a warning about the port does not split it.
         if (const std::optional<std::string> text = args_value("-port")) {
+            verbose_printf("\n");
             if (const std::optional<uint16_t> port = network_port_from(*text))
                 NetworkPort = *port;
         }
+        verbose_printf("\n%s ", game_text(TXT_VERBOSE_NETWORK));
         const int result = ipx_startup(NetworkPort);
         report(result);
         Network_available = result == IPX_OK;

@@ -1,6 +1,8 @@
 // Settings that the player did not change stay as they are, and a lost write is told.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "flow/config.h"
 #include "flow/pilot.h"
 #include "game/front_end_test.h"
@@ -21,6 +23,7 @@ TEST_F(Settings, TheWindowOptionsKeepWhatThePlayerDidNotToggle) {
         {{KEY_ESC}, 2, 2},
         {{KEY_DOWN, KEY_DOWN, KEY_SPACE, KEY_ESC}, FIT_LARGEST, 2},
         {{KEY_DOWN, KEY_SPACE, KEY_ESC}, 2, 0},
+        {{KEY_DOWN, KEY_SPACE, KEY_SPACE, KEY_ESC}, 2, 2},  // toggled back: nothing changed
     };
     for (const auto& c : cases) {
         plat_config.FitMode = 2;
@@ -52,17 +55,35 @@ TEST_F(Settings, OddValuesInTheFileAreReadAsTheGameReadsThem) {
     EXPECT_EQ(NetworkPort, 4000);
     read("NetworkPort=65535\n");
     EXPECT_EQ(NetworkPort, 65535);
+    EXPECT_EQ(read("NetworkPort=4001\r\n"), "");  // a line end from another system
+    EXPECT_EQ(NetworkPort, 4001);
 }
 
 TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsTold) {
+    const auto told_once = [] {
+        test::wait_for_menu("The settings were not kept");
+        hit({KEY_ENTER});
+    };
     block_writing("vorlune.cfg");
-    script([] { EXPECT_EQ(player_file_write(), 0); },
-           [] {
-               test::wait_for_menu("The settings were not kept");
-               hit({KEY_ENTER});
-           });
+    script(
+        [] {
+            EXPECT_EQ(player_file_write(), 0);
+            EXPECT_EQ(player_file_write(), 0);  // the same loss again, not told again
+        },
+        told_once);
     EXPECT_FALSE(os_file_exists("vorlune.cfg"));
     EXPECT_TRUE(os_file_exists("ace.plr"));
+
+    // A write that works in between has the next loss told.
+    std::filesystem::remove("vorlune.cfg.tmp");
+    script(
+        [] {
+            config_write_or_tell();
+            block_writing("vorlune.cfg");
+            config_write_or_tell();
+        },
+        told_once);
+    EXPECT_TRUE(os_file_exists("vorlune.cfg"));
 }
 
 }  // namespace
