@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -94,12 +96,18 @@ bool plat_load_config() {
     return true;
 }
 
-void plat_save_config() {
+bool plat_save_config() {
     std::string contents;
     for_each_setting([&](std::string_view key, const auto& value) {
         if (const std::string text = to_text(value); !text.empty())
             contents.append(key).append("=").append(text).append("\n");
     });
-    // The game may be run from a folder that cannot be written to.
-    static_cast<void>(os_write_file(FILE_NAME, contents));
+    // The game may be run from a folder that cannot be written to: it goes on without the file.
+    if (os_write_file(FILE_NAME, contents))
+        return true;
+    const int reason = errno;
+    std::fprintf(stderr, "%.*s: the settings were not kept: %s\n",
+                 static_cast<int>(FILE_NAME.size()), FILE_NAME.data(), std::strerror(reason));
+    errno = reason;
+    return false;
 }

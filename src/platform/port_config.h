@@ -41,5 +41,5 @@ inline port_config plat_config;
 
 // False when there was no file; it is then written with the defaults.
 bool plat_load_config();
-// A failure leaves the old file as it was.
-void plat_save_config();
+// A failure leaves the old file as it was, and is told on standard error.
+bool plat_save_config();

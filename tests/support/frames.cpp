@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "misc/error.h"
 #include "platform/port_config.h"
 #include "support/hook.h"
 #include "support/test_files.h"
@@ -12,6 +13,7 @@
 namespace {
 
 bool Window_is_open = false;
+bool Display_is_missing = false;
 plat_size Frame_size;
 plat_rect Target;
 packed_palette Palette;
@@ -70,6 +72,10 @@ Frame current_frame() {
     return {Frame_size, {pixels, pixels + Frame_size.w * Frame_size.h}, Palette};
 }
 
+void remove_display() {
+    Display_is_missing = true;
+}
+
 bool window_is_open() {
     return Window_is_open;
 }
@@ -84,7 +90,10 @@ void on_present(std::function<void()> hook) {
 
 }  // namespace test
 
-void device_startup() {}
+void device_startup() {
+    if (Display_is_missing)
+        fatal_error("There is no display for the game's window.");
+}
 
 void device_shutdown() {}
 

@@ -37,6 +37,9 @@ Frame current_frame();
 bool window_is_open();
 plat_rect present_target();
 
+// As on a machine with no display: the platform cannot start.
+void remove_display();
+
 // Runs after every present. An empty function removes the hook.
 void on_present(std::function<void()> hook);
 

@@ -14,7 +14,6 @@ constexpr uint32_t DEMO_LEAST_FREE_BYTES = 500'000;
 constexpr int TXT_DEMO_ENDED_BY_BUDGET = TXT_DEMO_OUT_OF_SPACE;
 constexpr int TXT_DEMO_ENDED_BY_FAILURE = TXT_DEMO_WRITE_FAILED;
 constexpr bool DEMO_BUDGET_WAITS_FOR_FRAME = true;
-constexpr bool DEMO_REPORTS_OPEN_FAILURE = false;
 
 constexpr bool DEMO_WAITS_FOR_RECORDED_TIME = false;
 constexpr bool DEMO_INTERPOLATES = true;

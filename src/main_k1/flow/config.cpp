@@ -39,7 +39,7 @@ std::vector<config_key> config_keys() {
         hex_key("MidiDeviceID", Stored.midi_device),
         hex_key("MidiPort", Stored.midi_port),
         volume_key("MidiVolume", Midi_volume),
-        flag_key("StereoReverse", Digi_stereo_reverse),
+        stereo_reverse_key(),
         gamma_key(),
         detail_key(),
         calibration_key("JoystickMin", &joy_calibration::min),

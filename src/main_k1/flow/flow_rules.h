@@ -6,7 +6,8 @@
 #include "vecmat/fix.h"
 
 constexpr uint16_t DEFAULT_NETWORK_PORT = 20736;
-constexpr int LAST_MISSION_LENGTH = 21;  // of the name that the settings remember
+constexpr int LAST_MISSION_LENGTH = 21;            // of the name that the settings remember
+constexpr bool CONFIG_SKIPS_EMPTY_VALUES = false;  // else "Key=" reads as 0 or as empty
 
 // Held for longer than this, the rear-view control shows the view only until it is let go.
 constexpr fix REAR_VIEW_HOLD_TIME = 0.25_fix;

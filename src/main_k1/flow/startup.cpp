@@ -19,7 +19,6 @@
 #include "multi/network.h"
 #include "platform/key.h"
 #include "platform/platform.h"
-#include "platform/port_config.h"
 #include "platform/timer.h"
 #include "platform/udp.h"
 #include "platform/video.h"
@@ -158,8 +157,7 @@ void show_exit_picture() {
 }
 
 void shut_down() {
-    config_write();
-    plat_save_config();
+    startup_save_settings();
     screen_mode_select(SCREEN_MENU);  // the picture is not of a larger game screen's size
     show_exit_picture();
     key_clear_all();

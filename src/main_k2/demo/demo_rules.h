@@ -14,7 +14,6 @@ constexpr uint32_t DEMO_LEAST_FREE_BYTES = 600'000;
 constexpr int TXT_DEMO_ENDED_BY_BUDGET = TXT_DEMO_OUT_OF_SPACE;
 constexpr int TXT_DEMO_ENDED_BY_FAILURE = TXT_DEMO_OUT_OF_SPACE;
 constexpr bool DEMO_BUDGET_WAITS_FOR_FRAME = false;
-constexpr bool DEMO_REPORTS_OPEN_FAILURE = true;
 
 constexpr bool DEMO_WAITS_FOR_RECORDED_TIME = true;
 constexpr bool DEMO_INTERPOLATES = false;

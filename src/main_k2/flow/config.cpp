@@ -44,7 +44,7 @@ std::vector<config_key> config_keys() {
         volume_key("MidiVolume", Midi_volume),
         redbook_key(),
         volume_key("RedbookVolume", Redbook_volume),
-        flag_key("StereoReverse", Digi_stereo_reverse),
+        stereo_reverse_key(),
         gamma_key(),
         detail_key(),
         last_player_key(),

@@ -7,7 +7,8 @@ constexpr int VERSION_MAJOR = 1;
 constexpr int VERSION_MINOR = 2;
 
 constexpr uint16_t DEFAULT_NETWORK_PORT = 20784;
-constexpr int LAST_MISSION_LENGTH = 25;  // of the name that the settings remember
+constexpr int LAST_MISSION_LENGTH = 25;           // of the name that the settings remember
+constexpr bool CONFIG_SKIPS_EMPTY_VALUES = true;  // else "Key=" reads as 0 or as empty
 
 // Held for longer than this, the rear-view control shows the view only until it is let go.
 constexpr fix REAR_VIEW_HOLD_TIME = 0.0625_fix;

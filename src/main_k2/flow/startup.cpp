@@ -21,7 +21,6 @@
 #include "misc/scramble.h"
 #include "platform/key.h"
 #include "platform/platform.h"
-#include "platform/port_config.h"
 #include "platform/udp.h"
 #include "platform/video.h"
 #include "render/game_screen.h"
@@ -150,8 +149,7 @@ int game_main(int argc, char* argv[]) {
 
     startup_play(title_palette);
 
-    config_write();
-    plat_save_config();
+    startup_save_settings();
     plat_shutdown();
     return 0;
 }

@@ -65,6 +65,10 @@ void switch_cd_music(bool on) {
     }
 }
 
+// The box shows whether a track plays, which is not whether CD music is wanted: only a box that
+// the player switched says what he wants.
+bool Cd_box_switched = false;
+
 void menu_sound_idle(std::span<newmenu_item> items, int&, int) {
     menu_follow_effects_volume(items[EFFECTS_VOLUME].value);
     menu_follow_music_volume(items[MIDI_VOLUME].value);
@@ -74,6 +78,7 @@ void menu_sound_idle(std::span<newmenu_item> items, int&, int) {
     }
     const bool cd_wanted = items[CD_ENABLED].value != 0;
     if (cd_wanted != (Redbook_playing != 0)) {
+        Cd_box_switched = true;
         switch_cd_music(cd_wanted);
         show_music_source(items);
     }
@@ -90,8 +95,10 @@ void menu_sound() {
     };
     for (int choice = 0; choice >= 0;) {
         show_music_source(items);
+        Cd_box_switched = false;
         choice = newmenu_run_at(nullptr, "Sound Effects & Music", items, menu_sound_idle, choice);
-        Redbook_enabled = items[CD_ENABLED].value != 0;
+        if (Cd_box_switched)
+            Redbook_enabled = items[CD_ENABLED].value != 0;
         Digi_stereo_reverse = items[REVERSE_STEREO].value != 0;
     }
     menu_stop_silent_music();

@@ -173,8 +173,7 @@ void newdemo_begin_recording() {
     }
     OpenFile file = create_temporary_file();
     if (!file) {
-        if constexpr (DEMO_REPORTS_OPEN_FAILURE)
-            newmenu_message_box(nullptr, {game_text(TXT_OK)}, "Cannot open demo temp file");
+        newmenu_message_box(nullptr, {game_text(TXT_OK)}, "Cannot open demo temp file");
         return;
     }
     Current.emplace(std::move(file), free_bytes - DISK_RESERVE);

@@ -1,6 +1,7 @@
 #include "flow/config.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,13 +12,13 @@
 #include "flow/player.h"
 #include "misc/args.h"
 #include "misc/bytes.h"
+#include "misc/error.h"
 #include "misc/text.h"
 #include "platform/os/files.h"
 #include "sound/digi.h"
 
 namespace {
 
-constexpr const char* CONFIG_FILE = "vorlune.cfg";
 constexpr size_t LONGEST_LINE = 79;  // a longer one reads as several
 
 constexpr int DEFAULT_DETAIL_LEVEL = 4;
@@ -39,8 +40,10 @@ void read_line(std::span<const config_key> keys, std::string_view line) {
         return;
     const std::string_view rest = line.substr(equals + 1);
     const std::string value(rest.substr(0, rest.find('=')));
+    if (CONFIG_SKIPS_EMPTY_VALUES && value.empty())
+        return;
     for (const config_key& key : keys) {
-        if (line.substr(0, equals) == key.name && !value.empty())
+        if (line.substr(0, equals) == key.name)
             key.read(value);
     }
 }
@@ -121,11 +124,37 @@ config_key last_mission_key() {
             [] { return std::string(Last_mission_name); }};
 }
 
+std::optional<uint16_t> network_port_from(std::string_view text) {
+    // A file edited on another system may end its lines with a carriage return.
+    const std::string_view number = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+    int port = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), port);
+    if (error == std::errc() && end == number.data() + number.size() && port >= 1 &&
+        port <= UINT16_MAX)
+        return static_cast<uint16_t>(port);
+    // Port 0 would have the system pick one at random, which no other player could find.
+    warning("Ignoring the network port \"%.*s\": it is not a number from 1 to 65535.",
+            static_cast<int>(number.size()), number.data());
+    return std::nullopt;
+}
+
 config_key network_port_key() {
+    return {"NetworkPort",
+            [](const std::string& value) {
+                // "NetworkPort=" is skipped, not read as 0, to keep the port in force.
+                if (value.empty())
+                    return;
+                if (const std::optional<uint16_t> port = network_port_from(value))
+                    NetworkPort = *port;
+            },
+            [] { return std::to_string(NetworkPort); }};
+}
+
+config_key stereo_reverse_key() {
     return {
-        "NetworkPort",
-        [](const std::string& value) { NetworkPort = static_cast<uint16_t>(config_number(value)); },
-        [] { return std::to_string(NetworkPort); }};
+        "StereoReverse",
+        [](const std::string& value) { Digi_stereo_reverse = (config_number(value) & 0xFF) != 0; },
+        [] { return std::string(Digi_stereo_reverse ? "1" : "0"); }};
 }
 
 void config_settle_volume(int& volume) {
@@ -140,7 +169,7 @@ bool config_read() {
     Digi_stereo_reverse = false;
     config_set_own_defaults();
 
-    const auto bytes = os_read_file(CONFIG_FILE);
+    const auto bytes = os_read_file(CONFIG_FILE_NAME);
     if (!bytes)
         return false;
     std::string text(bytes->begin(), bytes->end());
@@ -160,5 +189,5 @@ bool config_write() {
     std::string text;
     for (const config_key& key : config_keys())
         text += text_format("%s=%s\n", key.name, key.write().c_str());
-    return os_write_file(CONFIG_FILE, text);
+    return os_write_file(CONFIG_FILE_NAME, text);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "flow/flow_rules.h"
 #include "misc/fixed_text.h"
@@ -17,6 +19,12 @@ inline uint16_t NetworkPort = DEFAULT_NETWORK_PORT;
 inline FixedText<8> Last_player_name;
 inline FixedText<LAST_MISSION_LENGTH> Last_mission_name;
 
-// True on success. Neither tells the player of a failure.
+constexpr const char* CONFIG_FILE_NAME = "vorlune.cfg";
+
+// True on success. Neither tells the player of a failure; a failed write leaves its reason in
+// errno.
 bool config_read();
 bool config_write();
+
+// A port from 1 to 65535, or nothing after a warning that names the text.
+std::optional<uint16_t> network_port_from(std::string_view text);

@@ -24,6 +24,7 @@ config_key detail_key();
 config_key last_player_key();
 config_key last_mission_key();
 config_key network_port_key();
+config_key stereo_reverse_key();
 
 // The rest is each game's own. The keys come in the order in which they are written.
 std::vector<config_key> config_keys();

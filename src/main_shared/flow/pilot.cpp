@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "data/game_text.h"
 #include "demo/demo.h"
@@ -28,6 +29,10 @@ bool pilot_has_usable_name() {
 int last_system_error() {
     return errno != 0 ? errno : EIO;
 }
+
+// A folder that cannot be written fails every write of the settings: the player hears of it once,
+// and again only after a write has worked in between.
+bool Settings_loss_told = false;
 
 std::optional<int> ask_control_type() {
     std::vector<newmenu_item> items;
@@ -58,11 +63,23 @@ int player_file_read() {
     return pilot_settings_read(in);
 }
 
+void config_write_or_tell() {
+    if (config_write()) {
+        Settings_loss_told = false;
+        return;
+    }
+    if (std::exchange(Settings_loss_told, true))
+        return;
+    const int error = last_system_error();
+    newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s\n%s\n\n%s",
+                        "The settings were not kept in", CONFIG_FILE_NAME, std::strerror(error));
+}
+
 int player_file_write() {
     // A demo of a multiplayer game puts its recorder's callsign in the pilot's place.
     if (demo_is_playing() || !pilot_has_usable_name())
         return 0;
-    config_write();
+    config_write_or_tell();
 
     ByteWriter out;
     pilot_settings_write(out);

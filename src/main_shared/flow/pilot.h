@@ -21,6 +21,9 @@ int player_highest_level_get();
 void player_highest_level_set(int level);
 
 void pilot_select();
+
+// The settings file, with a message box when it cannot be written (once for losses in a row).
+void config_write_or_tell();
 void pilot_apply_screen_mode();  // with PILOTS_CHOOSE_SCREEN_MODE
 
 // Asks until it has a name that no pilot has yet. Nothing when the player backs out.

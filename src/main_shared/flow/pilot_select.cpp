@@ -54,5 +54,5 @@ void pilot_select() {
     }
     if constexpr (PILOTS_CHOOSE_SCREEN_MODE)
         pilot_apply_screen_mode();
-    config_write();
+    config_write_or_tell();
 }

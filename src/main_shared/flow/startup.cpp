@@ -1,8 +1,10 @@
 #include "flow/startup.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "2d/pcx.h"
 #include "2d/screen.h"
@@ -23,6 +25,7 @@
 #include "platform/key.h"
 #include "platform/mouse.h"
 #include "platform/platform.h"
+#include "platform/port_config.h"
 #include "platform/timer.h"
 #include "platform/udp.h"
 #include "render/game_screen.h"
@@ -77,6 +80,9 @@ void startup_open(int argc, char* argv[]) {
     error_init();
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     args_init(argc, argv);
+    // The help is printed and the program ends: it needs no window, and so no display.
+    if (help_requested())
+        return;
     if (const int error = plat_startup())
         fatal_error("Error initalizing graphics library, code %d\n", error);
     Verbose_startup = args_find("-verbose");
@@ -133,9 +139,13 @@ void startup_sound(bool disabled) {
 
 void startup_network(void (*report)(int result)) {
     if (!args_find("-nonetwork")) {
+        // Before the step's line, so that a warning about the port does not split it.
+        if (const std::optional<std::string> text = args_value("-port")) {
+            verbose_printf("\n");
+            if (const std::optional<uint16_t> port = network_port_from(*text))
+                NetworkPort = *port;
+        }
         verbose_printf("\n%s ", game_text(TXT_VERBOSE_NETWORK));
-        if (const std::optional<int> port = option_number("-port"))
-            NetworkPort = static_cast<uint16_t>(*port);
         const int result = ipx_startup(NetworkPort);
         report(result);
         Network_available = result == IPX_OK;
@@ -158,6 +168,14 @@ Palette title_picture_show(const char* name) {
     gr_palette_clear();
     gr_palette_fade_in(palette, FADE_STEPS);
     return palette;
+}
+
+void startup_save_settings() {
+    if (!config_write()) {
+        std::fprintf(stderr, "%s: the settings were not kept: %s\n", CONFIG_FILE_NAME,
+                     std::strerror(errno));
+    }
+    plat_save_config();
 }
 
 void startup_renderer() {
@@ -184,7 +202,11 @@ void mode_loop() {
 void startup_play(const Palette& title_palette) {
     startup_renderer();
     game_one_time_init();
-    detail_level_set(Detail_level);
+    // A custom level read without its list has the custom levels in force, the defaults at first.
+    if (Detail_level == DETAIL_CUSTOM)
+        detail_level_apply_custom();
+    else
+        detail_level_set(Detail_level);
     mission_list_build(false);
     greet_pilot(title_palette);
     mode_loop();

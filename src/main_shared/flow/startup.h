@@ -12,7 +12,7 @@ int game_main(int argc, char* argv[]);
 // The steps that both games' start-ups are made of.
 inline bool Verbose_startup;
 [[gnu::format(printf, 1, 2)]] void verbose_printf(const char* format, ...);
-// Errors, arguments and the platform.
+// Errors, arguments and the platform; not the platform when only the help is asked for.
 void startup_open(int argc, char* argv[]);
 bool help_requested();
 // The number that follows an option.
@@ -32,6 +32,8 @@ void autodemo_next();
 void mode_loop();
 // The renderer, the world and the missions; then the pilot, and mode_loop.
 void startup_play(const Palette& title_palette);
+// Both settings files, at the end. A file that cannot be written is told on standard error.
+void startup_save_settings();
 
 // Each game's own.
 // The main menu with what comes before it.

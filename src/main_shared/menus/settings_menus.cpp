@@ -95,8 +95,11 @@ void menu_port_options() {
             menu_midi_options();
     }
 
-    config.Fullscreen = items[FULLSCREEN].value;
-    config.FitMode = items[INTEGER_SCALING].value;
+    // A value that the boxes cannot show exactly (a FitMode of 2, say) stays until it is changed.
+    if (items[FULLSCREEN].value != (config.Fullscreen != 0))
+        config.Fullscreen = items[FULLSCREEN].value;
+    if (items[INTEGER_SCALING].value != (config.FitMode != FIT_LARGEST))
+        config.FitMode = items[INTEGER_SCALING].value ? FIT_INTEGER : FIT_LARGEST;
     config.SwapInterval = items[SMART_VSYNC].value ? VSYNC_SMART
                           : items[VSYNC].value     ? VSYNC_ON
                                                    : VSYNC_OFF;

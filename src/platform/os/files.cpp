@@ -121,7 +121,7 @@ std::optional<std::vector<uint8_t>> os_read_file(std::string_view name) {
 bool os_write_file(std::string_view name, std::span<const uint8_t> contents) {
     const std::string path = os_resolve_path(name);
     const std::string temporary = path + ".tmp";
-    if (write_and_sync(temporary, contents) && os_rename_file(temporary, path))
+    if (write_and_sync(temporary, contents) && os_replace_file_durably(temporary, path))
         return true;
     const int reason = errno;
     os_remove_file(temporary);

@@ -25,8 +25,8 @@ OpenFile os_open_file(std::string_view name, const char* mode);
 bool os_file_exists(std::string_view name);
 std::optional<std::vector<uint8_t>> os_read_file(std::string_view name);
 
-// Writes under a temporary name, checks, flushes, then renames: a failure leaves the old file
-// whole, and its reason in errno.
+// Writes under a temporary name, checks, flushes, then renames durably: a failure leaves the old
+// file whole, and its reason in errno.
 [[nodiscard]] bool os_write_file(std::string_view name, std::span<const uint8_t> contents);
 [[nodiscard]] bool os_write_file(std::string_view name, std::string_view contents);
 

@@ -2,6 +2,7 @@
 #include <cerrno>
 
 #include "flow/config.h"
+#include "flow/detail.h"
 #include "flow/mission.h"
 #include "flow/pilot.h"
 #include "flow/pilot_file.h"
@@ -50,6 +51,25 @@ TEST_F(Config, EveryKeyIsReadAndWrittenBack) {
     Digi_volume = 0;
     EXPECT_FALSE(config_write());
     EXPECT_EQ(test::read_text_file("vorlune.cfg"), text);
+}
+
+// "Key=" reads as 0 or as the empty text: the empty names that the game writes come back empty.
+TEST_F(Config, AFileWithoutPilotOrMissionReadsBackAsItWasWritten) {
+    local_player().name.clear();
+    Last_mission_name = "";
+    Digi_volume = 6;
+    Detail_level = 2;
+    ASSERT_TRUE(config_write());
+    const std::string written = test::read_text_file("vorlune.cfg");
+    ASSERT_NE(written.find("\nLastPlayer=\nLastMission=\n"), std::string::npos);
+
+    Last_mission_name = "other";
+    ASSERT_TRUE(config_read());
+    EXPECT_EQ((std::array{Digi_volume, Detail_level}), (std::array{6, 2}));
+    EXPECT_TRUE(Last_player_name.empty());
+    EXPECT_TRUE(Last_mission_name.empty());
+    ASSERT_TRUE(config_write());
+    EXPECT_EQ(test::read_text_file("vorlune.cfg"), written);
 }
 
 class PilotFile : public FrontEndTest {

@@ -178,6 +178,16 @@ TEST_F(Demo, AFullDiskEndsTheRecordingAndLosesNoEarlierDemo) {
     });
 }
 
+TEST_F(Demo, AFolderThatCannotBeWrittenIsTold) {
+    play(sample::corridor(4), [] {
+        os_make_directory(path("tmpdemo"));  // a folder cannot be opened as the file
+        hit_key(KEY_F5);
+        wait_for_menu("Cannot open demo temp file");
+        EXPECT_FALSE(demo_is_recording());
+        hit_key(KEY_ENTER);
+    });
+}
+
 TEST_F(Demo, OneOfTheOtherGameIsRefused) {
     after_recording([] {
         std::vector<uint8_t> demo = read_file(os_resolve_path(path()));

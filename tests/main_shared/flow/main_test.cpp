@@ -1,10 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "data/game_text.h"
+#include "flow/config.h"
+#include "flow/detail.h"
 #include "flow/pilot.h"
 #include "flow/player.h"
+#include "game/menu_script.h"
 #include "game/startup_test.h"
+#include "menus/menus_rules.h"
 #include "platform/os/files.h"
+#include "platform/udp.h"
 #include "support/audio.h"
+#include "support/frames.h"
+#include "texmap/texmap.h"
 
 namespace {
 
@@ -78,6 +86,47 @@ TEST_F(Startup, ANewPilotNeedsANameOfHisOwnAndLeavesTheOtherAlone) {
         EXPECT_TRUE(os_file_exists(std::string(local_player().name) + ".plr"));
         EXPECT_EQ(test::read_file("test.plr"), first_pilot);
     });
+}
+
+TEST_F(Startup, TheHelpNeedsNoDisplay) {
+    options = {"-help"};
+    test::write_file("help.tex", "  the help\n");
+    test::remove_display();
+    EXPECT_THAT(output_of_run(), HasSubstr(test::by_game("-SimulEyes", "the help")));
+}
+
+// The cases of a bad port are those of the settings file.
+TEST_F(Startup, APortOutsideItsRangeIsIgnoredAndTold) {
+    test::write_file("vorlune.cfg", "NetworkPort=4000\n");
+    options = {"-port", "65536", "-norun"};
+    EXPECT_THAT(output_of_run(), HasSubstr("Warning: Ignoring the network port \"65536\""));
+    EXPECT_EQ(NetworkPort, 4000);
+    EXPECT_EQ(ipx_get_port(), 4000);
+}
+
+TEST_F(Startup, ACustomDetailLevelWithoutItsListTakesTheDefaultLevels) {
+    test::write_file("vorlune.cfg", "DetailLevel=5\n");
+    in_main_menu([] {
+        EXPECT_EQ(Detail_level, DETAIL_CUSTOM);
+        EXPECT_EQ(Textured_face_depth, TEXTURED_FACE_DEPTHS[2]);
+        EXPECT_GT(Perspective_tmap_depth, 0);
+    });
+}
+
+TEST_F(Startup, SettingsThatCannotBeKeptAtTheEndAreTold) {
+    test::remove_movies_and_briefings();
+    testing::internal::CaptureStderr();
+    run_program([] {
+        test::create_pilot("ann");
+        os_make_directory("vorlune.cfg.tmp");
+        os_make_directory("quilltermvorlune.cfg.tmp");
+        test::wait_seconds(2);  // the menu fades in
+        test::menu_choose(game_text(TXT_QUIT));
+        test::wait_for_exit(test::by_game(310, 10));
+    });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr("vorlune.cfg: the settings were not kept"));
+    EXPECT_THAT(said, HasSubstr("quilltermvorlune.cfg: the settings were not kept"));
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// Settings that the player did not change stay as they are, and a lost write is told.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "flow/config.h"
+#include "flow/pilot.h"
+#include "game/front_end_test.h"
+#include "game/menu_script.h"
+#include "menus/options_menu.h"
+#include "platform/port_config.h"
+#include "sound/digi.h"
+
+namespace {
+
+using Settings = FrontEndTest;
+
+TEST_F(Settings, TheWindowOptionsKeepWhatThePlayerDidNotToggle) {
+    const struct {
+        std::vector<int> keys;
+        int fit_mode, fullscreen;
+    } cases[] = {
+        {{KEY_ESC}, 2, 2},
+        {{KEY_DOWN, KEY_DOWN, KEY_SPACE, KEY_ESC}, FIT_LARGEST, 2},
+        {{KEY_DOWN, KEY_SPACE, KEY_ESC}, 2, 0},
+        {{KEY_DOWN, KEY_SPACE, KEY_SPACE, KEY_ESC}, 2, 2},  // toggled back: nothing changed
+    };
+    for (const auto& c : cases) {
+        plat_config.FitMode = 2;
+        plat_config.Fullscreen = 2;
+        script(menu_port_options, [&] { hit(c.keys); });
+        EXPECT_EQ(plat_config.FitMode, c.fit_mode);
+        EXPECT_EQ(plat_config.Fullscreen, c.fullscreen);
+    }
+}
+
+TEST_F(Settings, OddValuesInTheFileAreReadAsTheGameReadsThem) {
+    const auto read = [](const std::string& text) {
+        test::write_file("vorlune.cfg", text);
+        testing::internal::CaptureStdout();
+        config_read();
+        return testing::internal::GetCapturedStdout();
+    };
+    read("StereoReverse=256\nDigiVolume=6\nDigiVolume=\nNetworkPort=4000\n");
+    EXPECT_FALSE(Digi_stereo_reverse);
+    EXPECT_EQ(Digi_volume, test::by_game(0, 6));  // the first game reads nothing as 0
+
+    for (const char* port : {"0", "65536", "-1", "99999", "abc", "12x"}) {
+        const std::string said = read("NetworkPort=4000\nNetworkPort=" + std::string(port) + "\n");
+        EXPECT_EQ(NetworkPort, 4000) << port;
+        EXPECT_THAT(said, testing::HasSubstr("Warning: Ignoring the network port \"" +
+                                             std::string(port) + "\""));
+    }
+    EXPECT_EQ(read("NetworkPort=4000\nNetworkPort=\n"), "");
+    EXPECT_EQ(NetworkPort, 4000);
+    read("NetworkPort=65535\n");
+    EXPECT_EQ(NetworkPort, 65535);
+    EXPECT_EQ(read("NetworkPort=4001\r\n"), "");  // a line end from another system
+    EXPECT_EQ(NetworkPort, 4001);
+}
+
+TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsTold) {
+    const auto told_once = [] {
+        test::wait_for_menu("The settings were not kept");
+        hit({KEY_ENTER});
+    };
+    block_writing("vorlune.cfg");
+    script(
+        [] {
+            EXPECT_EQ(player_file_write(), 0);
+            EXPECT_EQ(player_file_write(), 0);  // the same loss again, not told again
+        },
+        told_once);
+    EXPECT_FALSE(os_file_exists("vorlune.cfg"));
+    EXPECT_TRUE(os_file_exists("ace.plr"));
+
+    // A write that works in between has the next loss told.
+    std::filesystem::remove("vorlune.cfg.tmp");
+    script(
+        [] {
+            config_write_or_tell();
+            block_writing("vorlune.cfg");
+            config_write_or_tell();
+        },
+        told_once);
+    EXPECT_TRUE(os_file_exists("vorlune.cfg"));
+}
+
+}  // namespace
