@@ -3,6 +3,7 @@
 
 #include "data/ids.h"
 #include "flow/levels.h"
+#include "flow/mission.h"
 #include "game/simulation.h"
 #include "sample_data/mines/lighting.h"
 #include "support/error_box.h"
@@ -94,26 +95,35 @@ TEST_F(TriggerPlay, SwitchesSayWhatTheyDidWhenShot) {
 class ExitShot : public GameTest {
 protected:
     // Gives the shot's slot, which the next level has taken over.
-    int shoot_the_exit(int crates);
+    int shoot_the_exit(int crates, Action exit = Action::exit);
 };
 
-int ExitShot::shoot_the_exit(int crates) {
+int ExitShot::shoot_the_exit(int crates, Action exit) {
     Mine mine = sample::corridor(3);
-    mine.trigger({2, Mine::FRONT}, Action::exit);
+    mine.trigger({2, Mine::FRONT}, exit);
     for (int i = 0; i < crates; i++)
         mine.crate(1);
+    const int next_level = exit == Action::secret_exit ? -1 : 2;
     int slot = -1;
     play(mine, [&] {
+        if (exit == Action::secret_exit) {
+            N_secret_levels = 1;
+            Secret_level_table[0] = 1;
+        }
         slot = object_number(test::launch(WEAPON_LASER_1, segment_center(2)));
-        test::answer_until(KEY_ESC, [] { return Current_level_num == 2; });
+        test::answer_until(KEY_ESC, [&] { return Current_level_num == next_level; });
         test::answer_until_flying();
-        EXPECT_EQ(Current_level_num, 2);
+        EXPECT_EQ(Current_level_num, next_level);
     });
     return slot;
 }
 
 TEST_F(ExitShot, EndsWithTheOldLevel) {
     EXPECT_EQ(test::fatal_message([this] { shoot_the_exit(0); }), "");
+}
+
+TEST_F(ExitShot, EndsWithTheOldLevelThroughTheSecretExitToo) {
+    EXPECT_EQ(test::fatal_message([this] { shoot_the_exit(0, Action::secret_exit); }), "");
 }
 
 TEST_F(ExitShot, LeavesTheNextLevelsObjectInItsSlot) {
