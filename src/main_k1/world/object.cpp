@@ -19,7 +19,8 @@ void object_frame_one(object& obj) {
     if (obj.type == OBJ_NONE || (obj.flags & OF_DEAD))
         return;
 
-    object_run_movement(obj);
+    if (!object_run_movement(obj))
+        return;
     if (obj.type == OBJ_PLAYER && obj.movement_type == MT_PHYSICS && obj.segnum != previous_segnum)
         ship_cross_triggers(obj);
 }

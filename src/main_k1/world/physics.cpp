@@ -13,12 +13,14 @@ bool object_ignores_walls(const object& obj) {
     return Ghost_cheat && object_is_local_ship(obj);
 }
 
-// Even after a bounce the move ends with the velocity that the distance covered gives.
+// A bounce keeps its reflected velocity: the net move of a frame that ends just off the wall would
+// still point into it.
 bool physics_deflect(object& obj, const vm_vector& normal, bool) {
     phys_info& phys = obj.mtype.phys_info;
-    const int rebound = phys.flags & PF_BOUNCE ? 2 : 1;
-    vm_vec_scale_add_to(phys.velocity, normal, -vm_vec_dot(normal, phys.velocity) * rebound);
-    return false;
+    const bool bounce = phys.flags & PF_BOUNCE;
+    vm_vec_scale_add_to(phys.velocity, normal,
+                        -vm_vec_dot(normal, phys.velocity) * (bounce ? 2 : 1));
+    return bounce;
 }
 
 void robot_stun_by_blow(object& robot) {

@@ -14,9 +14,9 @@ namespace {
 
 // True when the level is over already, as it is at once where there is no flight out to show.
 bool take_exit() {
-    const int level = Current_level_num;
+    const LevelWatch level;
     endlevel_begin();
-    return Current_level_num != level;
+    return level.left();
 }
 
 void take_secret_exit() {

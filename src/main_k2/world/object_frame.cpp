@@ -113,7 +113,8 @@ void object_frame_one(object& obj) {
     if (obj.type == OBJ_NONE || (obj.flags & OF_DEAD))
         return;
 
-    object_run_movement(obj);
+    if (!object_run_movement(obj))
+        return;
     const bool changed_segment = obj.segnum != previous_segnum;
     if (obj.type == OBJ_PLAYER && obj.movement_type == MT_PHYSICS) {
         if (changed_segment && !ship_cross_triggers(obj))

@@ -2,6 +2,7 @@
 
 #include "data/ids.h"
 #include "flow/clock.h"
+#include "flow/levels.h"
 #include "render/palette_flash.h"
 #include "robots/ai.h"
 #include "robots/guide.h"
@@ -171,8 +172,12 @@ void weapon_hits_wall(object& weapon, int segnum, int sidenum, const vm_vector& 
     if (by_guide && game_is(GM_MULTI))
         return;
     const int player_num = by_guide ? Player_num : weapon_owner(weapon);
-    if (blew)
+    if (blew) {
+        const LevelWatch level;
         trigger_side_crossed(segnum, sidenum, weapon.ctype.laser_info.parent_num, true);
+        if (level.left())
+            return;
+    }
     if (weapon.id == WEAPON_EARTHSHAKER)
         earthshaker_note_detonation();
     const wall_hit_result result = wall_hit_by(segnum, sidenum, weapon.shields, player_num, weapon);

@@ -10,6 +10,16 @@
 inline int Current_level_num;
 inline int Next_level_num;
 
+// Whether the game has gone on to another level since it was made. A trigger can load the next
+// level in the middle of an object's move, and then nothing of the old level is to be touched.
+class LevelWatch {
+public:
+    bool left() const { return Current_level_num != level_; }
+
+private:
+    int level_ = Current_level_num;
+};
+
 // The last level of the built-in campaign.
 inline bool on_final_level() {
     return Current_mission_num == 0 && Current_level_num == Last_level;

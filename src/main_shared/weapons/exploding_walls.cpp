@@ -79,13 +79,14 @@ void exploding_walls_init() {
     Exploding_walls.fill({FREE_ENTRY, 0, 0});
 }
 
-void exploding_wall_start(int segnum, int sidenum) {
+bool exploding_wall_start(int segnum, int sidenum) {
     const auto entry = std::ranges::find(Exploding_walls, FREE_ENTRY, &exploding_wall::segnum);
     if (entry == Exploding_walls.end())
-        return;
+        return false;
     *entry = {segnum, sidenum, 0};
     digi_attach_to_position(SOUND_WRECK_EXPLOSION, segnum, sidenum, side_center(segnum, sidenum),
                             false, F1_0);
+    return true;
 }
 
 void exploding_walls_frame() {

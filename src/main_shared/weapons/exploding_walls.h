@@ -16,5 +16,6 @@ constexpr int MAX_EXPLODING_WALLS = 10;
 inline std::array<exploding_wall, MAX_EXPLODING_WALLS> Exploding_walls;
 
 void exploding_walls_init();
-void exploding_wall_start(int segnum, int sidenum);
+// False when every entry is in use.
+bool exploding_wall_start(int segnum, int sidenum);
 void exploding_walls_frame();

@@ -220,10 +220,12 @@ void Cast::continue_into(segment_search& search, int child) {
     SegmentPath path;
     const cast_end end = fvi_cast_segment(child, search.rad, search.segnum, path);
     if (end.type == HIT_NONE) {
-        if (end.segnum != -1)
+        // A neighbour that the sphere only brushed ends nowhere; what an earlier one found stands.
+        if (end.segnum != -1) {
             search.free_end_segnum = end.segnum;
-        search.free_path.clear();
-        search.free_path.append(path);
+            search.free_path.clear();
+            search.free_path.append(path);
+        }
     } else if (search.offer(end.type, end.point, vm_vec_dist(end.point, query_.p0))) {
         if (end.segnum != -1)
             search.nearest.segnum = end.segnum;

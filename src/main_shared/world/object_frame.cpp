@@ -136,22 +136,24 @@ void object_expire(object& obj) {
         weapon_area_explosion(obj, obj.pos);
 }
 
-void object_run_movement(object& obj) {
+bool object_run_movement(object& obj) {
+    const LevelWatch level;
     if (obj.movement_type == MT_PHYSICS)
         physics_move_object(obj);
     else if (obj.movement_type == MT_SPINNING)
         spin(obj);
+    return !level.left();
 }
 
 bool ship_cross_triggers(const object& ship) {
-    const int level = Current_level_num;
+    const LevelWatch level;
     for (int i = 0; i + 1 < Player_move_segment_count; ++i) {
         const int segnum = Player_move_segments[i];
         const int sidenum = segment_connecting_side(Player_move_segments[i + 1], segnum);
         if (sidenum == -1)
             continue;
         trigger_side_crossed(segnum, sidenum, object_number(ship));
-        if (Current_level_num != level)
+        if (level.left())
             return false;
     }
     return true;

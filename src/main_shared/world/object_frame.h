@@ -17,7 +17,8 @@ bool object_run_control(object& obj);
 // Marks the object dead; a weapon with a blast goes off. Nothing for one that is dead already.
 void object_expire(object& obj);
 
-void object_run_movement(object& obj);
+// False when the move has taken the game to another level: the object is gone with the old one.
+[[nodiscard]] bool object_run_movement(object& obj);
 
 // For the sides that the last move crossed. False when one of them changed the level.
 bool ship_cross_triggers(const object& ship);

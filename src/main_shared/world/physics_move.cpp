@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "flow/clock.h"
+#include "flow/levels.h"
 #include "misc/error.h"
 #include "robots/ai.h"
 #include "world/collide.h"
@@ -62,6 +63,9 @@ public:
     // Its velocity is what a wall made it, not what the distance covered would give.
     bool stuck_or_bounced() const { return stuck_or_bounced_; }
 
+    // A shot has set off an exit, and the object's slot belongs to the next level.
+    bool left_level() const { return level_.left(); }
+
 private:
     fvi_info cast(const vm_vector& step);
     fix spend_time(const fvi_info& hit, const place& from, const vm_vector& step);
@@ -72,6 +76,7 @@ private:
 
     object& obj_;
     phys_info& phys_;
+    const LevelWatch level_;
     fix time_left_ = FrameTime;
     int tries_ = 0;
     bool stuck_or_bounced_ = false;
@@ -120,7 +125,7 @@ bool Move::meet_wall(const fvi_info& hit, const vm_vector& moved, fix moved_time
         collide_object_wall(obj_, hit_speed, hit.hit_side_seg, hit.hit_side, hit.hit_pnt);
     else
         collide_player_wall(obj_, hit.hit_side_seg, hit.hit_side, hit.hit_pnt);
-    if (obj_.flags & OF_DEAD)
+    if (left_level() || (obj_.flags & OF_DEAD))
         return false;
 
     const bool force_field = side_is_force_field(hit.hit_side_seg, hit.hit_side);
@@ -234,7 +239,10 @@ void physics_move_object(object& obj) {
     physics_apply_drag(phys, phys.velocity, phys.thrust, phys.drag);
 
     Move move(obj);
-    if (move.run()) {
+    const bool inside = move.run();
+    if (move.left_level())
+        return;
+    if (inside) {
         if (obj.control_type == CT_AI && move.tries() > 0)
             ai_local(obj).retries = move.tries() - 1;
         if (!move.stuck_or_bounced())

@@ -30,18 +30,24 @@ int drawn_side_bits(int segnum, int sidenum) {
     return side_texture_see_through(segnum, sidenum) ? WID_TRANSPARENT_WALL : WID_RENDER;
 }
 
+// Blasted, or bursting: where walls stay solid until the explosion opens them, it has no hit
+// points left meanwhile.
+bool wall_is_blasted(const wall& w) {
+    return (w.flags & WALL_BLASTED) || (EXPLODING_WALLS_STAY_SOLID && w.hps < 0);
+}
+
 void wall_explode_blastable(const wall_pair& pair) {
     pair.release_stuck_objects();
     const wall_clip* clip = pair.clip();
-    const bool explodes = clip && (clip->flags & WCF_EXPLODES);
+    // With every explosion in use the wall gives way at once, lest it stay solid for good.
+    const bool explodes =
+        clip && (clip->flags & WCF_EXPLODES) && exploding_wall_start(pair.segnum, pair.sidenum);
     if (!explodes)
         pair.show_last_frame();
     if constexpr (EXPLODING_WALLS_STAY_SOLID)
         pair.for_both([](wall& w) { w.hps = -1; });
     if (!explodes || !EXPLODING_WALLS_STAY_SOLID)
         pair.set_flag(WALL_BLASTED);
-    if (explodes)
-        exploding_wall_start(pair.segnum, pair.sidenum);
 }
 
 void show_damage(const wall_pair& pair, int frames) {
@@ -161,9 +167,7 @@ wall_hit_result wall_hit_by(int segnum, int sidenum, fix damage, int player_num,
 void wall_take_damage(int segnum, int sidenum, fix damage) {
     const wall_pair pair = wall_pair_at(segnum, sidenum);
     const wall* w = pair.front;
-    if (!w || w->type != WALL_BLASTABLE || (w->flags & WALL_BLASTED))
-        return;
-    if (EXPLODING_WALLS_STAY_SOLID && w->hps < 0)
+    if (!w || w->type != WALL_BLASTABLE || wall_is_blasted(*w))
         return;
     pair.for_both([damage](wall& face) { face.hps -= damage; });
 
@@ -184,7 +188,9 @@ void wall_destroy_blastable(int segnum, int sidenum) {
         return;
     if (pair.front->type != WALL_BLASTABLE)
         fatal_error("Hey bub, you are trying to destroy an indestructable wall.");
-    wall_explode_blastable(pair);
+    // Triggers, the reactor and peers open a wall that may be gone already: it bursts only once.
+    if (!wall_is_blasted(*pair.front))
+        wall_explode_blastable(pair);
 }
 
 void wall_force_open(int segnum, int sidenum) {

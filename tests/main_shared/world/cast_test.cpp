@@ -108,4 +108,19 @@ TEST_F(CastTest, RobotsPassThroughEachOtherButForTheFirstGamesMeleeRobots) {
     EXPECT_EQ(first_in_way(2), -1);
 }
 
+TEST_F(CastTest, ASphereThatBrushesTheNextShaftKeepsTheSegmentsItPassed) {
+    // Two shafts side by side; the sphere climbs the left one and pokes into the right one.
+    enter(sample::room(2, 4, 1));
+    for (const auto& [x, rad] : {std::pair{5.0_fix, 7.0_fix}, {7.0_fix, 8.0_fix}}) {
+        const fvi_info hit = fvi_cast({.p0 = {},
+                                       .p1 = {x, 60.0_fix, 0},
+                                       .startseg = 0,
+                                       .rad = rad,
+                                       .flags = FVI_SEGMENT_LIST});
+        EXPECT_EQ(hit.hit_seg, 6);
+        EXPECT_EQ(path_of(hit), (std::vector{0, 2, 4, 6}))
+            << fix_to_int(x) << " " << fix_to_int(rad);
+    }
+}
+
 }  // namespace

@@ -130,14 +130,21 @@ TEST_F(PhysicsTest, OnlyTheSecondGameHasForceFields) {
     EXPECT_NEAR(ship_physics().velocity.z, test::by_game(0.0_fix, -60.0_fix), 0.1_fix);
 }
 
-TEST_F(PhysicsTest, ABounceKeepsItsSpeedInTheSecondGameAndItsNetMoveInTheFirst) {
+TEST_F(PhysicsTest, ABounceKeepsItsReflectedSpeed) {
     enter(sample::corridor(1));
-    object& shot = plain_shot(WEAPON_LASER_1, {0, 0, 9.25_fix}, {0, 0, 64.0_fix});
-    shot.mtype.phys_info.flags |= PF_BOUNCE;
-    physics_move_object(shot);
-    EXPECT_NEAR(shot.pos.z, 8.75_fix, 0.01_fix);
-    EXPECT_NEAR(shot.mtype.phys_info.velocity.z, test::by_game(-32.0_fix, -64.0_fix), 0.5_fix);
-    EXPECT_EQ(shot.orient.fvec.z < 0, test::by_game(false, true));
+    // Into the wall in the middle of the frame, and near its end.
+    for (const fix start : {9.25_fix, 8.6_fix}) {
+        object& shot = plain_shot(WEAPON_LASER_1, {0, 0, start}, {0, 0, 64.0_fix});
+        shot.mtype.phys_info.flags |= PF_BOUNCE;
+        physics_move_object(shot);
+        EXPECT_LT(shot.pos.z, 9.5_fix);
+        EXPECT_NEAR(shot.mtype.phys_info.velocity.z, -64.0_fix, 0.5_fix) << start;
+        EXPECT_EQ(shot.orient.fvec.z < 0, test::by_game(false, true));
+        const fix bounced_at = shot.pos.z;
+        test::step_world(4);
+        EXPECT_NEAR(shot.pos.z, bounced_at - 4.0_fix, 0.1_fix) << start;
+        shot.flags |= OF_DEAD;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/ids.h"
 #include "game/saved_records.h"
 #include "game/world_test.h"
+#include "weapons/exploding_walls.h"
 #include "world/door.h"
 #include "world/trigger.h"
 
@@ -75,6 +76,40 @@ TEST_F(WallTest, ABlastableWallCrumblesAndInTheSecondGameOnlyUnderThePlayersShot
     EXPECT_FALSE(can_pass(1));
     hit(own_shot, 1);
     EXPECT_TRUE(can_pass(1));
+}
+
+TEST_F(WallTest, ABlastableWallExplodesOnceAndOpensAtOnceWhenNoExplosionIsFree) {
+    Mine mine = sample::corridor(MAX_EXPLODING_WALLS + 2);
+    for (int i = 0; i <= MAX_EXPLODING_WALLS; i++)
+        mine.blastable_wall({i, Mine::FRONT});
+    enter(mine);
+    exploding_walls_init();
+    const auto bursting = [] {
+        return std::ranges::count_if(Exploding_walls,
+                                     [](const exploding_wall& e) { return e.segnum != -1; });
+    };
+    // Shot open, then forced open by a trigger from either side, and by a peer.
+    wall_take_damage(0, Mine::FRONT, WALL_HPS);
+    wall_force_open(0, Mine::FRONT);
+    wall_force_open(1, Mine::BACK);
+    wall_destroy_blastable(0, Mine::FRONT);
+    EXPECT_EQ(bursting(), 1);
+
+    for (int i = 1; i <= MAX_EXPLODING_WALLS; i++)
+        wall_force_open(i, Mine::FRONT);
+    EXPECT_EQ(bursting(), MAX_EXPLODING_WALLS);
+    EXPECT_TRUE(can_pass(MAX_EXPLODING_WALLS));
+    EXPECT_EQ(frame_shown(MAX_EXPLODING_WALLS), sample::WALL_CLIP_FRAMES - 1);
+
+    for (int frame = 0; frame <= FRAMES_A_SECOND; frame++) {
+        exploding_walls_frame();
+        test::step_world();
+    }
+    EXPECT_EQ(bursting(), 0);
+    for (int i = 0; i <= MAX_EXPLODING_WALLS; i++)
+        EXPECT_TRUE(can_pass(i)) << i;
+    wall_force_open(0, Mine::FRONT);
+    EXPECT_EQ(bursting(), 0);
 }
 
 TEST_F(WallTest, AFlareStaysInADoorUntilItOpens) {

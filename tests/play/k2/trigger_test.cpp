@@ -2,8 +2,11 @@
 #include "world/trigger.h"
 
 #include "data/ids.h"
+#include "flow/levels.h"
+#include "flow/mission.h"
 #include "game/simulation.h"
 #include "sample_data/mines/lighting.h"
+#include "support/error_box.h"
 #include "world/side_lights.h"
 
 namespace {
@@ -87,6 +90,46 @@ TEST_F(TriggerPlay, SwitchesSayWhatTheyDidWhenShot) {
         [](int segnum) {
             test::launch(WEAPON_LASER_1, segment_center(segnum), {F1_0, 0, 0});
         });
+}
+
+class ExitShot : public GameTest {
+protected:
+    // Gives the shot's slot, which the next level has taken over.
+    int shoot_the_exit(int crates, Action exit = Action::exit);
+};
+
+int ExitShot::shoot_the_exit(int crates, Action exit) {
+    Mine mine = sample::corridor(3);
+    mine.trigger({2, Mine::FRONT}, exit);
+    for (int i = 0; i < crates; i++)
+        mine.crate(1);
+    const int next_level = exit == Action::secret_exit ? -1 : 2;
+    int slot = -1;
+    play(mine, [&] {
+        if (exit == Action::secret_exit) {
+            N_secret_levels = 1;
+            Secret_level_table[0] = 1;
+        }
+        slot = object_number(test::launch(WEAPON_LASER_1, segment_center(2)));
+        test::answer_until(KEY_ESC, [&] { return Current_level_num == next_level; });
+        test::answer_until_flying();
+        EXPECT_EQ(Current_level_num, next_level);
+    });
+    return slot;
+}
+
+TEST_F(ExitShot, EndsWithTheOldLevel) {
+    EXPECT_EQ(test::fatal_message([this] { shoot_the_exit(0); }), "");
+}
+
+TEST_F(ExitShot, EndsWithTheOldLevelThroughTheSecretExitToo) {
+    EXPECT_EQ(test::fatal_message([this] { shoot_the_exit(0, Action::secret_exit); }), "");
+}
+
+TEST_F(ExitShot, LeavesTheNextLevelsObjectInItsSlot) {
+    // The next level keeps a powerup where the shot was.
+    const int slot = shoot_the_exit(10);
+    EXPECT_EQ(Objects[slot].type, OBJ_POWERUP);
 }
 
 }  // namespace
