@@ -1,6 +1,7 @@
 #include "flow/saved_game.h"
 
 #include <optional>
+#include <string>
 
 #include "2d/blit.h"
 #include "2d/canvas.h"
@@ -280,22 +281,25 @@ bool state_save_to_file(std::string_view file_name, const save_description& desc
 }
 
 bool pilot_convert_saved_game(int slot, const embedded_save& save) {
+    // A slot file is newer than the old pilot file that embeds the save.
+    const std::string file_name = save_slot_file(slot + 1, false);
+    if (os_file_exists(file_name))
+        return false;
     player pilot{};
     ByteReader record(save.player_record);
     player_record_read(pilot, record, PLAYER_RECORD_PADDED);
-    return write_game(save_slot_file(slot + 1, false),
-                      {.preview = {SAVE_VERSION, save.description.view(), {}, {}},
-                       .between_levels = true,
-                       .mission = {},
-                       .level = pilot.level,
-                       .next_level = save.next_level,
-                       .clock = 0,
-                       .pilot = pilot,
-                       .primary = save.primary_weapon,
-                       .secondary = save.secondary_weapon,
-                       .difficulty = save.difficulty,
-                       .cheats_used = false,
-                       .turbo = false});
+    return write_game(file_name, {.preview = {SAVE_VERSION, save.description.view(), {}, {}},
+                                  .between_levels = true,
+                                  .mission = {},
+                                  .level = pilot.level,
+                                  .next_level = save.next_level,
+                                  .clock = 0,
+                                  .pilot = pilot,
+                                  .primary = save.primary_weapon,
+                                  .secondary = save.secondary_weapon,
+                                  .difficulty = save.difficulty,
+                                  .cheats_used = false,
+                                  .turbo = false});
 }
 
 bool state_restore_game(bool in_game) {

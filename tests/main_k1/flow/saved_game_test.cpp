@@ -243,4 +243,13 @@ TEST_F(SavedGame, OneOutOfAnOldPilotFileIsThePilotsOwn) {
     });
 }
 
+// A genuine old pilot has no slot files, so one that is there is newer than the pilot file.
+TEST_F(SavedGame, OneOutOfAnOldPilotFileLeavesASlotThatIsTaken) {
+    in_main_menu([] {
+        test::write_file("test.sg4", "mine");
+        EXPECT_FALSE(pilot_convert_saved_game(4, {"Halfway", {}, 2, 1, 0, 3}));
+        EXPECT_EQ(test::read_text_file("test.sg4"), "mine");
+    });
+}
+
 }  // namespace

@@ -148,6 +148,23 @@ TEST_F(SavedGame, TheBackupSlotKeepsWhatWouldBeLost) {
     });
 }
 
+// A save that is lost on its way must not take the older one with it.
+TEST_F(SavedGame, TheBackupIsWrittenBeforeTheNewSave) {
+    play([] {
+        local_player().score = 1;
+        save_in_first_slot(KEY_A);
+        os_make_directory("test.sg0.tmp");
+        local_player().score = 2;
+        test::start_in_program([] { state_save_game(false, SAVE_ORDINARY, nullptr); });
+        test::wait_for_menu("Save Game");
+        test::type_text("\nb\n");
+        test::dismiss_box("Error writing savegame.");
+        EXPECT_EQ(int_at(test::read_file("test.sg0"), PILOT + 96), 1);
+        ASSERT_TRUE(os_file_exists("test.sg9"));
+        EXPECT_EQ(int_at(test::read_file("test.sg9"), PILOT + 96), 1);
+    });
+}
+
 TEST_F(SavedGame, AFailedWriteIsReported) {
     play([] {
         std::filesystem::create_directories("test.sg0/taken");
