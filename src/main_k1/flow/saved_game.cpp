@@ -202,6 +202,7 @@ void take_tail(const saved_tail& tail) {
 void take_settings(const saved_game& game) {
     Next_level_num = game.header.next_level;
     Game_clock = game.header.clock;
+    robots_hardest_off();  // else switching it off would bring back the running game's difficulty
     Difficulty_level = game.header.difficulty;
     Cheats_used = game.header.cheats_used;
     Turbo_cheat = game.header.turbo;
@@ -275,7 +276,7 @@ bool state_save_to_file(std::string_view file_name, const save_description& desc
                                   .pilot = local_player(),
                                   .primary = Primary_weapon,
                                   .secondary = Secondary_weapon,
-                                  .difficulty = Difficulty_level,
+                                  .difficulty = difficulty_without_cheats(),
                                   .cheats_used = Cheats_used,
                                   .turbo = Turbo_cheat});
 }

@@ -2,15 +2,25 @@
 
 #include <filesystem>
 
+#include "flow/cheats.h"
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/levels.h"
 #include "flow/mission.h"
+#include "flow/pilot.h"
+#include "flow/pilot_file.h"
 #include "flow/player.h"
 #include "game/game_test.h"
 #include "game/menu_script.h"
+#include "game/simulation.h"
 #include "misc/bytes.h"
 #include "platform/os/files.h"
+#include "robots/ai.h"
+#include "world/cloaking_wall.h"
+#include "world/damage.h"
+#include "world/door.h"
+#include "world/reactor.h"
+#include "world/trigger.h"
 #include "world/wall.h"
 
 namespace {
@@ -42,6 +52,14 @@ Bytes save_now() {
 
 Bytes patched(Bytes file, size_t offset, int32_t value) {
     ByteWriter(std::span(file).subspan(offset)).i32(value);
+    return file;
+}
+
+// The picture is drawn anew, and a restore links each segment's objects in its own order.
+Bytes world_of(Bytes file) {
+    std::fill_n(file.begin() + 28, 5000, 0);
+    for (int i = 0; i < int_at(file, OBJECT_COUNT); ++i)
+        std::fill_n(file.begin() + FIRST_OBJECT + 264 * i + 6, 4, 0);
     return file;
 }
 
@@ -103,14 +121,84 @@ TEST_F(SavedGame, ARestoreBringsBackTheWorldOfAFight) {
             second = save_now();
         });
 
-        // The picture is drawn anew, and a restore links each segment's objects in its own order.
         ASSERT_EQ(first.size(), second.size());
-        for (Bytes* file : {&first, &second}) {
-            std::fill_n(file->begin() + 28, 5000, 0);
-            for (int i = 0; i < int_at(*file, OBJECT_COUNT); ++i)
-                std::fill_n(file->begin() + FIRST_OBJECT + 264 * i + 6, 4, 0);
-        }
+        first = world_of(first);
+        second = world_of(second);
         EXPECT_EQ(std::ranges::mismatch(first, second).in1 - first.begin(), std::ssize(first));
+    });
+}
+
+bool restore_now() {
+    return state_restore_all_sub("now.sg0", false, RESTORE_ORDINARY);
+}
+
+// The level is set up for the game of the file, not for the one that ran before.
+TEST_F(SavedGame, ARestoreSetsUpItsLevelAsTheSavedGameWas) {
+    play([] {
+        in_program([] {
+            Difficulty_level = 1;
+            Cheats_used = true;
+            save_now();
+            Difficulty_level = 4;
+            Cheats_used = false;
+            Pilot_highest_levels.clear();
+            player_file_write();
+            ASSERT_TRUE(restore_now());
+            EXPECT_EQ(Difficulty_level, 1);
+            EXPECT_EQ(Boss_weak_spot_dot, 0.125_fix);
+            EXPECT_TRUE(Cheats_used);
+            EXPECT_EQ(player_highest_level_get(), 0);
+        });
+    });
+}
+
+// The cheat forces the hardest difficulty only for as long as it is on.
+TEST_F(SavedGame, TheHardestRobotsCheatKeepsTheDifficultyToGoBackTo) {
+    play([] {
+        in_program([] {
+            Difficulty_level = 1;
+            robots_hardest_on();
+            EXPECT_EQ(int_at(save_now(), DIFFICULTY), 1);
+            robots_hardest_off();
+            ASSERT_TRUE(restore_now());
+            EXPECT_TRUE(Hardest_firing_active);
+            EXPECT_EQ(Difficulty_level, 4);
+            robots_hardest_off();
+            EXPECT_EQ(Difficulty_level, 1);
+
+            Difficulty_level = 2;
+            save_now();
+            Difficulty_level = 0;
+            robots_hardest_on();
+            ASSERT_TRUE(restore_now());
+            EXPECT_FALSE(Hardest_firing_active);
+            EXPECT_EQ(Difficulty_level, 2);
+        });
+    });
+}
+
+TEST_F(SavedGame, ACountdownGoesOnAsItWasAfterARestore) {
+    play([] {
+        int total = 0;
+        in_program([&] {
+            reactor_destroyed(nullptr);
+            total = Reactor_total_countdown;
+            save_now();
+            Reactor_total_countdown = 0;  // as in a new run of the program
+            ASSERT_TRUE(restore_now());
+            EXPECT_EQ(Reactor_total_countdown, total);
+        });
+        test::forget_sounds();
+        test::wait_seconds(7);
+        EXPECT_GT(test::times_heard(SOUND_COUNTDOWN_SIREN), 0);
+
+        // A lengthened countdown starts to speak anew.
+        in_program([] {
+            reactor_extend_countdown();
+            test::forget_sounds();
+        });
+        test::wait_seconds(0.5);
+        EXPECT_EQ(test::times_heard(SOUND_COUNTDOWN_BEGINS), 1);
     });
 }
 
@@ -198,27 +286,38 @@ TEST_F(SavedGame, ABadHeaderChangesNothing) {
     });
 }
 
-TEST_F(SavedGame, LaterDamageIsFatal) {
+// The whole file is read before the running game is touched.
+TEST_F(SavedGame, DamageAfterTheHeaderChangesNothing) {
     play([] {
         const Bytes good = save_now();
         const size_t walls = FIRST_OBJECT + 264 * (Highest_object_index + 1);
-        const std::pair<Bytes, const char*> cases[] = {
-            {patched(good, OBJECT_COUNT, 351), "Too many objects"},
-            {patched(good, OBJECT_COUNT, -1), "Too many objects"},
-            {patched(good, FIRST_OBJECT + 14, 5000), "<bad.sg0> is damaged"},
-            {patched(good, walls, 255), "Too many walls"},
-            {patched(good, walls + 4, 5000), "<bad.sg0> is damaged"},
-            {Bytes(good.begin(), good.end() - 1), "<bad.sg0> is damaged"},
+        const size_t triggers = walls + 4 + 24 * Num_walls + 4 + 120 + 4 + 16 * Num_open_doors + 4 +
+                                40 * Num_cloaking_walls;
+        Bytes flipped = good;
+        for (size_t offset = OBJECT_COUNT + 100; offset < good.size(); offset += good.size() / 7)
+            flipped[offset] ^= 0x5A;
+        const Bytes cases[] = {
+            patched(good, OBJECT_COUNT, 351),
+            patched(good, OBJECT_COUNT, -1),
+            patched(good, FIRST_OBJECT + 14, 5000),  // a segment
+            patched(good, walls, 255),
+            patched(good, walls + 4, 5000),
+            patched(good, triggers, Num_triggers - 1),  // not the level's
+            Bytes(good.begin(), good.begin() + good.size() / 2),
+            Bytes(good.begin(), good.end() - 1),
+            flipped,
         };
-        in_program([&] {
-            for (const auto& [file, expected] : cases) {
-                test::write_file("bad.sg0", file);
-                const std::string message = test::fatal_message(
-                    [] { state_restore_all_sub("bad.sg0", false, RESTORE_ORDINARY); });
-                EXPECT_NE(message.find(expected), std::string::npos) << message;
-            }
-            state_restore_all_sub("now.sg0", false, RESTORE_ORDINARY);
-        });
+        test::hold_key(KEY_A, 1);
+        for (const Bytes& file : cases) {
+            SCOPED_TRACE(&file - &cases[0]);
+            test::write_file("bad.sg0", file);
+            test::start_in_program([which = &file - &cases[0]] {
+                const Bytes before = world_of(save_now());
+                EXPECT_FALSE(state_restore_all_sub("bad.sg0", false, RESTORE_ORDINARY)) << which;
+                EXPECT_TRUE(world_of(save_now()) == before) << which;
+            });
+            test::dismiss_box("is damaged");
+        }
     });
 }
 
