@@ -211,9 +211,14 @@ bool references_are_sound(const std::vector<wall>& walls, int triggers,
     return std::ranges::all_of(walls, has_trigger) && std::ranges::all_of(makers, has_station);
 }
 
+bool is_ship_of(const std::vector<object>& objects, int objnum, int player_num) {
+    return index_in_range(objnum, std::ssize(objects)) && objects[objnum].type == OBJ_PLAYER &&
+           objects[objnum].id == player_num;
+}
+
 // Walls and doors, triggers and makers take their numbers from the mine. `ship` is -1 when the
 // ship that flies on is the level's own.
-bool tables_are_sound(ByteReader& in, const level_outline& mine, int ship) {
+bool tables_are_sound(ByteReader& in, const level_outline& mine, int ship, int player_num) {
     // The records' readers check against these.
     const ScopedValue segments(Highest_segment_index, mine.segments - 1);
     const ScopedValue walls_in_file(Num_walls, 0);
@@ -251,8 +256,7 @@ bool tables_are_sound(ByteReader& in, const level_outline& mine, int ship) {
     reactor_triggers_read_saved(links, in);
     saved_table_read_checked(in, stations, std::ssize(Stations), station_count, station_read_saved);
     return in.ok() && !objects.empty() && objects[0].type != OBJ_NONE &&
-           (ship == -1 ||
-            (index_in_range(ship, std::ssize(objects)) && objects[ship].type != OBJ_NONE)) &&
+           (ship == -1 || is_ship_of(objects, ship, player_num)) &&
            trigger_count == mine.triggers && maker_count == mine.robot_makers &&
            references_are_sound(walls, trigger_count, makers, station_count);
 }
@@ -266,7 +270,8 @@ size_t tail_size(int version) {
 
 // All that follows the header, read before anything of the running game changes. The game's
 // mission has been loaded.
-bool rest_is_sound(std::span<const uint8_t> rest, const saved_header& header, restore_kind kind) {
+bool rest_is_sound(std::span<const uint8_t> rest, const saved_header& header, restore_kind kind,
+                   bool multiplayer) {
     ByteReader in(rest);
     if (!mission_has_level(header.level))
         return false;
@@ -274,8 +279,9 @@ bool rest_is_sound(std::span<const uint8_t> rest, const saved_header& header, re
     if (!mine)
         return false;
     const int ship = kind == RESTORE_KEEPING_SHIP ? -1 : header.pilot.objnum;
+    const int player_num = multiplayer ? header.net.player_num : 0;
     if (!header.between_levels &&
-        (!tables_are_sound(in, *mine, ship) ||
+        (!tables_are_sound(in, *mine, ship, player_num) ||
          !saved_minds_are_sound(in, header.preview.version, mine->segments)))
         return false;
     in.pad(tail_size(header.preview.version));
@@ -492,7 +498,8 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
         return false;
     }
     if (!saved_mission_load(header.mission, [&] {
-            return rest_is_sound(std::span(*bytes).subspan(in.position()), header, kind);
+            return rest_is_sound(std::span(*bytes).subspan(in.position()), header, kind,
+                                 multiplayer);
         }))
         return false;
 

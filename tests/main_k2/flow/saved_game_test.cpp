@@ -293,12 +293,16 @@ TEST_F(SavedGame, DamageAfterTheHeaderChangesNothing) {
         const size_t walls = FIRST_OBJECT + 264 * (Highest_object_index + 1);
         const size_t triggers = walls + 4 + 24 * Num_walls + 4 + 120 + 4 + 16 * Num_open_doors + 4 +
                                 40 * Num_cloaking_walls;
+        const auto not_the_ship = std::ranges::find_if(object_slots(), [](const object& obj) {
+            return obj.type != OBJ_NONE && obj.type != OBJ_PLAYER;
+        });
         Bytes flipped = good;
         for (size_t offset = OBJECT_COUNT + 100; offset < good.size(); offset += good.size() / 7)
             flipped[offset] ^= 0x5A;
         const Bytes cases[] = {
             patched(good, OBJECT_COUNT, 351),
             patched(good, OBJECT_COUNT, -1),
+            patched(good, PILOT + 16, object_number(*not_the_ship)),
             patched(good, FIRST_OBJECT + 14, 5000),  // a segment
             patched(good, walls, 255),
             patched(good, walls + 4, 5000),
