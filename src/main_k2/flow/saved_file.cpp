@@ -211,9 +211,12 @@ bool references_are_sound(const std::vector<wall>& walls, int triggers,
     return std::ranges::all_of(walls, has_trigger) && std::ranges::all_of(makers, has_station);
 }
 
+// A player of a cooperative game saves when the others ask, even while his ship lies in pieces.
 bool is_ship_of(const std::vector<object>& objects, int objnum, int player_num) {
-    return index_in_range(objnum, std::ssize(objects)) && objects[objnum].type == OBJ_PLAYER &&
-           objects[objnum].id == player_num;
+    if (!index_in_range(objnum, std::ssize(objects)))
+        return false;
+    const object& ship = objects[objnum];
+    return (ship.type == OBJ_PLAYER || ship.type == OBJ_GHOST) && ship.id == player_num;
 }
 
 // Walls and doors, triggers and makers take their numbers from the mine. `ship` is -1 when the

@@ -19,6 +19,7 @@
 #include "world/cloaking_wall.h"
 #include "world/damage.h"
 #include "world/door.h"
+#include "world/markers.h"
 #include "world/reactor.h"
 #include "world/trigger.h"
 #include "world/wall.h"
@@ -199,6 +200,54 @@ TEST_F(SavedGame, ACountdownGoesOnAsItWasAfterARestore) {
         });
         test::wait_seconds(0.5);
         EXPECT_EQ(test::times_heard(SOUND_COUNTDOWN_BEGINS), 1);
+    });
+}
+
+// What the game itself writes passes the check that comes before a restore.
+TEST_F(SavedGame, EveryKindOfGameThatWasSavedComesBack) {
+    sample::Mine mine = sample::corridor(8);
+    mine.robot(sample::BOT_GUIDE, 3);
+    mine.robot(sample::BOT_THIEF, 4);
+    mine.reactor(7);
+    mine.exit_tunnel({7, sample::Mine::FRONT});
+    play(mine, [] {
+        test::wait_seconds(2);
+        in_program([] {
+            marker_place(0, ConsoleObject->pos, ConsoleObject->segnum, ConsoleObject->orient);
+            reactor_destroyed(object_first_of_type(OBJ_CNTRLCEN));
+        });
+        test::wait_seconds(2);
+        in_program([] {
+            save_now();
+            ASSERT_TRUE(restore_now());
+            EXPECT_TRUE(Control_center_destroyed);
+            EXPECT_NE(Marker_object[0], -1);
+
+            // A player of a cooperative game saves when the others ask, even as his ship blows up.
+            ConsoleObject->type = OBJ_GHOST;
+            save_now();
+            EXPECT_TRUE(restore_now());
+        });
+    });
+}
+
+// The file is checked against the level that it names, not against the one that runs.
+TEST_F(SavedGame, AGameOfAnotherLevelComesBack) {
+    play([] {
+        in_program([] { ASSERT_TRUE(state_save_to_file("one.sg0", "one", false)); });
+        test::type_text("wormhole");
+        test::wait_seconds(1);
+        test::type_text("2");
+        test::hit_key(KEY_ENTER);
+        test::answer_until_flying();
+        ASSERT_EQ(Current_level_num, 2);
+        in_program([] {
+            ASSERT_TRUE(state_save_to_file("two.sg0", "two", false));
+            EXPECT_TRUE(state_restore_all_sub("one.sg0", false, RESTORE_ORDINARY));
+            EXPECT_EQ(Current_level_num, 1);
+            EXPECT_TRUE(state_restore_all_sub("two.sg0", false, RESTORE_ORDINARY));
+            EXPECT_EQ(Current_level_num, 2);
+        });
     });
 }
 
