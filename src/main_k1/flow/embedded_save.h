@@ -15,5 +15,5 @@ struct embedded_save {
     int next_level;
 };
 
-// Writes it out as a saved game of the local pilot.
+// Writes it out as a saved game of the local pilot, into a slot that has no file yet.
 bool pilot_convert_saved_game(int slot, const embedded_save& save);

@@ -1,6 +1,7 @@
 #include "flow/saved_game.h"
 
 #include <optional>
+#include <string>
 
 #include "2d/blit.h"
 #include "2d/canvas.h"
@@ -201,6 +202,7 @@ void take_tail(const saved_tail& tail) {
 void take_settings(const saved_game& game) {
     Next_level_num = game.header.next_level;
     Game_clock = game.header.clock;
+    robots_hardest_off();  // else switching it off would bring back the running game's difficulty
     Difficulty_level = game.header.difficulty;
     Cheats_used = game.header.cheats_used;
     Turbo_cheat = game.header.turbo;
@@ -274,28 +276,31 @@ bool state_save_to_file(std::string_view file_name, const save_description& desc
                                   .pilot = local_player(),
                                   .primary = Primary_weapon,
                                   .secondary = Secondary_weapon,
-                                  .difficulty = Difficulty_level,
+                                  .difficulty = difficulty_without_cheats(),
                                   .cheats_used = Cheats_used,
                                   .turbo = Turbo_cheat});
 }
 
 bool pilot_convert_saved_game(int slot, const embedded_save& save) {
+    // A slot file is newer than the old pilot file that embeds the save.
+    const std::string file_name = save_slot_file(slot + 1, false);
+    if (os_file_exists(file_name))
+        return false;
     player pilot{};
     ByteReader record(save.player_record);
     player_record_read(pilot, record, PLAYER_RECORD_PADDED);
-    return write_game(save_slot_file(slot + 1, false),
-                      {.preview = {SAVE_VERSION, save.description.view(), {}, {}},
-                       .between_levels = true,
-                       .mission = {},
-                       .level = pilot.level,
-                       .next_level = save.next_level,
-                       .clock = 0,
-                       .pilot = pilot,
-                       .primary = save.primary_weapon,
-                       .secondary = save.secondary_weapon,
-                       .difficulty = save.difficulty,
-                       .cheats_used = false,
-                       .turbo = false});
+    return write_game(file_name, {.preview = {SAVE_VERSION, save.description.view(), {}, {}},
+                                  .between_levels = true,
+                                  .mission = {},
+                                  .level = pilot.level,
+                                  .next_level = save.next_level,
+                                  .clock = 0,
+                                  .pilot = pilot,
+                                  .primary = save.primary_weapon,
+                                  .secondary = save.secondary_weapon,
+                                  .difficulty = save.difficulty,
+                                  .cheats_used = false,
+                                  .turbo = false});
 }
 
 bool state_restore_game(bool in_game) {

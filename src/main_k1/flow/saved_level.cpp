@@ -5,10 +5,7 @@
 
 #include "flow/flow_rules.h"
 #include "flow/saved_world.h"
-#include "hud/automap.h"
 #include "misc/scoped_value.h"
-#include "robots/ai.h"
-#include "robots/ai_path.h"
 #include "world/object_record.h"
 
 namespace {
@@ -28,49 +25,10 @@ void read_object(object& obj, ByteReader& in, size_t stored_size) {
         in.fail();
 }
 
-// `count` is set before the records are read, since they may refer to each other.
-template <typename Record>
-void read_table(ByteReader& in, std::vector<Record>& table, int most, int& count,
-                auto read_record) {
-    count = stream_read_s32(in);
-    if (!index_in_range(count, most + 1)) {
-        count = 0;
-        in.fail();
-    }
-    table.resize(count);
-    for (Record& record : table)
-        read_record(record, in);
-}
-
 template <typename Record>
 void install_table(const std::vector<Record>& saved, auto& table, int& count) {
     std::ranges::copy(saved, table.begin());
     count = static_cast<int>(saved.size());
-}
-
-void write_minds(ByteWriter& out) {
-    saved_reactor_fields(out);
-    ai_save_state(out);
-    out.bytes(Automap_visited);
-}
-
-bool read_minds(ByteReader& in) {
-    saved_reactor_fields(in);
-    if (!in.ok() || !ai_restore_state(in, SAVE_VERSION))
-        return false;
-    in.bytes(Automap_visited);
-    return in.ok();
-}
-
-// They can only be read into place, so the running game's are put back afterwards.
-bool minds_are_sound(ByteReader& in) {
-    const ScopedValue pool_in_use(Path_pool_next, Path_pool_next);
-    ByteWriter running;
-    write_minds(running);
-    const bool sound = read_minds(in);
-    ByteReader undo(running.written());
-    read_minds(undo);
-    return sound;
 }
 
 // What refers to a table that comes later in the file.
@@ -85,33 +43,39 @@ bool references_are_sound(const saved_level& level) {
            std::ranges::all_of(level.robot_makers, has_station);
 }
 
-std::optional<saved_level> read_layout(std::span<const uint8_t> bytes, int segment_count,
-                                       size_t object_size) {
+void read_tables(ByteReader& in, saved_level& level, int segment_count, size_t object_size) {
     // The records' readers check against these.
     const ScopedValue segments(Highest_segment_index, segment_count - 1);
     const ScopedValue walls(Num_walls, 0);
     const ScopedValue triggers(Num_triggers, MAX_TRIGGERS);
     const ScopedValue stations(Num_fuelcenters, MAX_NUM_FUELCENS);
 
-    ByteReader in(bytes);
-    saved_level level{};
     int count = 0;
-    read_table(in, level.objects, MAX_OBJECTS, count,
-               [=](object& obj, ByteReader& from) { read_object(obj, from, object_size); });
-    read_table(in, level.walls, MAX_WALLS, Num_walls, wall_read_saved);
-    read_table(in, level.doors, MAX_DOORS, count, active_door_read_saved);
-    read_table(in, level.triggers, MAX_TRIGGERS, count, trigger_read_saved);
+    saved_table_read_checked(
+        in, level.objects, MAX_OBJECTS, count,
+        [=](object& obj, ByteReader& from) { read_object(obj, from, object_size); });
+    saved_table_read_checked(in, level.walls, MAX_WALLS, Num_walls, wall_read_saved);
+    saved_table_read_checked(in, level.doors, MAX_DOORS, count, active_door_read_saved);
+    saved_table_read_checked(in, level.triggers, MAX_TRIGGERS, count, trigger_read_saved);
     level.sides.resize(segment_count * SIDES_PER_SEGMENT);
     for (side& s : level.sides)
         saved_side_fields(in, s);
     in.i32(level.reactor_destroyed);
     in.i32(level.seconds_left);
-    read_table(in, level.robot_makers, MAX_ROBOT_CENTERS, count, robot_maker_read_saved);
+    saved_table_read_checked(in, level.robot_makers, MAX_ROBOT_CENTERS, count,
+                             robot_maker_read_saved);
     reactor_triggers_read_saved(level.reactor_links, in);
-    read_table(in, level.stations, MAX_NUM_FUELCENS, count, station_read_saved);
+    saved_table_read_checked(in, level.stations, MAX_NUM_FUELCENS, count, station_read_saved);
+}
 
+std::optional<saved_level> read_layout(std::span<const uint8_t> bytes, int segment_count,
+                                       size_t object_size) {
+    ByteReader in(bytes);
+    saved_level level{};
+    read_tables(in, level, segment_count, object_size);
     const size_t minds_start = in.position();
-    if (!in.ok() || !references_are_sound(level) || !minds_are_sound(in))
+    if (!in.ok() || !references_are_sound(level) ||
+        !saved_minds_are_sound(in, SAVE_VERSION, segment_count))
         return std::nullopt;
     level.size = in.position();
     level.minds = bytes.subspan(minds_start, level.size - minds_start);
@@ -140,7 +104,7 @@ void saved_level_write(ByteWriter& out) {
     saved_table_write(out, Robot_makers, Num_robot_centers, robot_maker_write_saved);
     reactor_triggers_write_saved(Reactor_triggers, out);
     saved_table_write(out, Stations, Num_fuelcenters, station_write_saved);
-    write_minds(out);
+    saved_minds_write(out);
 }
 
 // Nothing in a file tells which of the two object records it has.
@@ -162,5 +126,5 @@ void saved_level_install(const saved_level& level) {
     Reactor_triggers = level.reactor_links;
     install_table(level.stations, Stations, Num_fuelcenters);
     ByteReader minds(level.minds);
-    read_minds(minds);
+    saved_minds_read(minds, SAVE_VERSION);
 }

@@ -220,6 +220,28 @@ int load_level(std::string_view name) {
     return LOADED;
 }
 
+std::optional<level_outline> level_outline_read(std::string_view name) {
+    const auto bytes = cfile_read_all(text_upper(name));
+    if (!bytes)
+        return std::nullopt;
+    ByteReader in(*bytes);
+    in.pad(2 * sizeof(int32_t));  // the signature and the version, which loading checks
+    const int mine_offset = stream_read_s32(in);
+    const int game_data_offset = stream_read_s32(in);
+    in.seek(mine_offset);
+    in.pad(sizeof(uint8_t) + sizeof(int16_t));  // the mine's version, and its vertex count
+    const int segments = stream_read_s16(in);
+    in.seek(game_data_offset);
+    game_fileinfo info;
+    const bool listed = level_read_directory(in, info);
+    if (!in.ok() || !listed || !index_in_range(segments - 1, MAX_SEGMENTS))
+        return std::nullopt;
+    const auto records = [](const level_section& section) {
+        return section.offset < 0 ? 0 : section.count;
+    };
+    return level_outline{segments, records(info.triggers), records(info.matcen)};
+}
+
 std::string filename_set_extension(std::string_view name, std::string_view extension) {
     constexpr size_t LAST_PLACE_FOR_DOT = 122;
     constexpr size_t EXTENSION_LENGTH = 3;

@@ -1,6 +1,7 @@
 // What only the second game's level files hold.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "main_shared/data/level_file.h"
@@ -19,3 +20,12 @@ std::string filename_set_extension(std::string_view name, std::string_view exten
 
 // Replaces what follows the first dot, adding a dot if there is none.
 std::string filename_change_extension(std::string_view name, std::string_view extension);
+
+// What a saved game of a level must agree with, read from the file without loading it. Nothing
+// when the file cannot tell.
+struct level_outline {
+    int segments;
+    int triggers;
+    int robot_makers;
+};
+std::optional<level_outline> level_outline_read(std::string_view name);

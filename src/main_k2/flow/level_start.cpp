@@ -151,6 +151,7 @@ void reset_level_state() {
     screen_mode_select(SCREEN_GAME);
     cockpit_setup();
 
+    cheats_effects_off();  // the robots' figures for the level follow the player's own difficulty
     level_reset_robots();
     palette_flash_clear();
     thief_init_level();
@@ -158,7 +159,6 @@ void reset_level_state() {
     game_flush_inputs();
     if (!game_is(GM_MULTI))
         turn_flags_into_shields();
-    cheats_effects_off();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "2d/canvas.h"
 #include "data/game_text.h"
@@ -20,6 +21,7 @@
 #include "flow/saved_world.h"
 #include "hud/automap.h"
 #include "menus/message_box.h"
+#include "misc/scoped_value.h"
 #include "multi/multi.h"
 #include "multi/netgame.h"
 #include "multi/network.h"
@@ -35,6 +37,7 @@
 #include "world/door.h"
 #include "world/geometry.h"
 #include "world/markers.h"
+#include "world/object_record.h"
 #include "world/reactor.h"
 #include "world/side_lights.h"
 #include "world/station.h"
@@ -175,7 +178,7 @@ saved_header describe_game(const save_description& description, bool between_lev
         .pilot = local_player(),
         .primary = Primary_weapon,
         .secondary = Secondary_weapon,
-        .difficulty = Difficulty_level,
+        .difficulty = difficulty_without_cheats(),
         .cheats_used = Cheats_used,
     };
 }
@@ -196,6 +199,96 @@ void write_level_state(ByteWriter& out) {
     saved_reactor_fields(out);
     ai_save_state(out);
     out.bytes(Automap_visited);
+}
+
+// What refers to a table that comes later in the file.
+bool references_are_sound(const std::vector<wall>& walls, int triggers,
+                          const std::vector<robot_maker>& makers, int stations) {
+    const auto has_trigger = [&](const wall& w) {
+        return w.trigger == NO_TRIGGER || w.trigger < triggers;
+    };
+    const auto has_station = [&](const robot_maker& maker) { return maker.fuelcen_num < stations; };
+    return std::ranges::all_of(walls, has_trigger) && std::ranges::all_of(makers, has_station);
+}
+
+// A player of a cooperative game saves when the others ask, even while his ship lies in pieces.
+bool is_ship_of(const std::vector<object>& objects, int objnum, int player_num) {
+    if (!index_in_range(objnum, std::ssize(objects)))
+        return false;
+    const object& ship = objects[objnum];
+    return (ship.type == OBJ_PLAYER || ship.type == OBJ_GHOST) && ship.id == player_num;
+}
+
+// Walls and doors, triggers and makers take their numbers from the mine. `ship` is -1 when the
+// ship that flies on is the level's own.
+bool tables_are_sound(ByteReader& in, const level_outline& mine, int ship, int player_num) {
+    // The records' readers check against these.
+    const ScopedValue segments(Highest_segment_index, mine.segments - 1);
+    const ScopedValue walls_in_file(Num_walls, 0);
+    const ScopedValue triggers_in_file(Num_triggers, MAX_TRIGGERS);
+    const ScopedValue stations_in_file(Num_fuelcenters, MAX_NUM_FUELCENS);
+
+    std::vector<object> objects;
+    std::vector<wall> walls;
+    std::vector<exploding_wall> exploding;
+    std::vector<active_door> doors;
+    std::vector<cloaking_wall> cloaks;
+    std::vector<trigger> triggers;
+    std::vector<robot_maker> makers;
+    std::vector<station> stations;
+    int count = 0;
+    int trigger_count = 0;
+    int maker_count = 0;
+    int station_count = 0;
+    saved_table_read_checked(in, objects, std::ssize(Objects), count, object_read_saved);
+    saved_table_read_checked(in, walls, std::ssize(Walls), Num_walls, wall_read_saved);
+    saved_table_read_checked(
+        in, exploding, std::ssize(Exploding_walls), count,
+        [](exploding_wall& w, ByteReader& io) { exploding_wall_fields(io, w); });
+    saved_table_read_checked(in, doors, std::ssize(Active_doors), count, active_door_read_saved);
+    saved_table_read_checked(in, cloaks, std::ssize(Cloaking_walls), count,
+                             cloaking_wall_read_saved);
+    saved_table_read_checked(in, triggers, std::ssize(Triggers), trigger_count, trigger_read_saved);
+    side scratch{};
+    for (int i = 0; i < mine.segments * SIDES_PER_SEGMENT && in.ok(); ++i)
+        saved_side_fields(in, scratch);
+    in.pad(2 * sizeof(int32_t));  // the countdown
+    saved_table_read_checked(in, makers, std::ssize(Robot_makers), maker_count,
+                             robot_maker_read_saved);
+    reactor_triggers links{};
+    reactor_triggers_read_saved(links, in);
+    saved_table_read_checked(in, stations, std::ssize(Stations), station_count, station_read_saved);
+    return in.ok() && !objects.empty() && objects[0].type != OBJ_NONE &&
+           (ship == -1 || is_ship_of(objects, ship, player_num)) &&
+           trigger_count == mine.triggers && maker_count == mine.robot_makers &&
+           references_are_sound(walls, trigger_count, makers, station_count);
+}
+
+size_t tail_size(int version) {
+    ByteWriter out;
+    bool hardest = false;
+    tail_fields(out, version, hardest, RESTORE_ORDINARY);
+    return out.written().size();
+}
+
+// All that follows the header, read before anything of the running game changes. The game's
+// mission has been loaded.
+bool rest_is_sound(std::span<const uint8_t> rest, const saved_header& header, restore_kind kind,
+                   bool multiplayer) {
+    ByteReader in(rest);
+    if (!mission_has_level(header.level))
+        return false;
+    const std::optional<level_outline> mine = level_outline_read(mission_level_file(header.level));
+    if (!mine)
+        return false;
+    const int ship = kind == RESTORE_KEEPING_SHIP ? -1 : header.pilot.objnum;
+    const int player_num = multiplayer ? header.net.player_num : 0;
+    if (!header.between_levels &&
+        (!tables_are_sound(in, *mine, ship, player_num) ||
+         !saved_minds_are_sound(in, header.preview.version, mine->segments)))
+        return false;
+    in.pad(tail_size(header.preview.version));
+    return in.ok();
 }
 
 // A boss's saved shields count only when they are possible at this difficulty.
@@ -247,6 +340,7 @@ void read_level_state(ByteReader& in, int version, restore_kind kind) {
     saved_table_read(in, Triggers, Num_triggers, "triggers", trigger_read_saved);
     saved_sides_fields(in);
     countdown_fields(in);
+    reactor_countdown_restored();
     saved_table_read(in, Robot_makers, Num_robot_centers, "matcens", robot_maker_read_saved);
     reactor_triggers_read_saved(Reactor_triggers, in);
     saved_table_read(in, Stations, Num_fuelcenters, "matcens", station_read_saved);
@@ -343,6 +437,14 @@ void take_level_figures(const player& saved) {
     me.total_hours = saved.total_hours;
 }
 
+// The level is set up for them. The cheat must be off, or switching it off later would bring back
+// the running game's difficulty.
+void take_settings(const saved_header& header) {
+    robots_hardest_off();
+    Difficulty_level = header.difficulty;
+    Cheats_used = header.cheats_used;
+}
+
 void take_pilot(const saved_header& header, restore_kind kind, fix clock_before) {
     if (kind == RESTORE_KEEPING_SHIP) {
         take_level_figures(header.pilot);
@@ -356,8 +458,6 @@ void take_pilot(const saved_header& header, restore_kind kind, fix clock_before)
     Secondary_weapon = header.secondary;
     weapon_select(Primary_weapon, CLASS_PRIMARY, false, false);
     weapon_select(Secondary_weapon, CLASS_SECONDARY, false, false);
-    Difficulty_level = header.difficulty;
-    Cheats_used = header.cheats_used;
 }
 
 void remove_absent_players(const saved_netgame& net) {
@@ -400,7 +500,10 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
         saved_game_report_damage();
         return false;
     }
-    if (!saved_mission_load(header.mission, [&] { return mission_has_level(header.level); }))
+    if (!saved_mission_load(header.mission, [&] {
+            return rest_is_sound(std::span(*bytes).subspan(in.position()), header, kind,
+                                 multiplayer);
+        }))
         return false;
 
     Next_level_num = header.next_level;
@@ -410,6 +513,7 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
         begin_single_player_game(kind);
     if (multiplayer)
         take_netgame(header.net);
+    take_settings(header);
     level_setup(header.level, true, kind != RESTORE_ORDINARY);
     take_pilot(header, kind, clock_before);
     local_player().name = callsign;
@@ -418,6 +522,7 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
         read_level_state(in, header.preview.version, kind);
     if (in.ok())
         read_tail(in, header.preview.version, kind);
+    // Only a file that disagrees with its level where that cannot be told before loading it.
     if (!in.ok())
         fatal_error("state_restore_all_sub: Save file <%s> is damaged.\n",
                     std::string(file_name).c_str());

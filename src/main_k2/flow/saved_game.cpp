@@ -65,11 +65,11 @@ bool save_to_chosen_slot(bool between_levels) {
     const std::optional<save_slot> slot = state_choose_save_slot(false);
     if (!slot)
         return false;
-    auto older_save = os_read_file(slot->file_name);
+    // The older save goes to the backup slot first, so that it outlives a write that breaks off.
+    if (auto older_save = os_read_file(slot->file_name))
+        keep_as_backup(slot->number, *older_save);
     if (!state_save_to_file(slot->file_name, slot->description, between_levels))
         return false;
-    if (older_save)
-        keep_as_backup(slot->number, *older_save);
     file_copy(SECRET_LEVEL_FILE, slot_secret_file(slot->number));
     return true;
 }

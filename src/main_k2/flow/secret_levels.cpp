@@ -50,12 +50,15 @@ void save_secret_level() {
     state_save_game(false, SAVE_SECRET_LEVEL, nullptr);
 }
 
-void restore_keeping_ship(const char* file_name) {
+// False when the file is damaged, and nothing was restored.
+bool restore_keeping_ship(const char* file_name) {
     const int primary = Primary_weapon;
     const int secondary = Secondary_weapon;
-    state_restore_game(true, RESTORE_KEEPING_SHIP, file_name);
+    if (!state_restore_game(true, RESTORE_KEEPING_SHIP, file_name))
+        return false;
     Primary_weapon = primary;
     Secondary_weapon = secondary;
+    return true;
 }
 
 void skip_destroyed_base() {
@@ -107,13 +110,16 @@ void secret_level_start(int level, bool page_in) {
     cockpit_setup();
     palette_flash_clear();
 
-    const bool first_visit = First_level_visit;
-    if (first_visit || demo_is_playing())
+    bool first_visit = First_level_visit;
+    if (!first_visit && !demo_is_playing()) {
+        if (!os_file_exists(SECRET_LEVEL_FILE))
+            return announce_destroyed_secret_level(level_after_base);
+        first_visit = !restore_keeping_ship(SECRET_LEVEL_FILE);  // damaged: the level as it was
+    }
+    if (first_visit || demo_is_playing()) {
+        cheats_effects_off();  // the robots' figures for the level follow the player's difficulty
         level_reset_robots();
-    else if (os_file_exists(SECRET_LEVEL_FILE))
-        restore_keeping_ship(SECRET_LEVEL_FILE);
-    else
-        return announce_destroyed_secret_level(level_after_base);
+    }
 
     effects_reset();
     player_launch(false);
@@ -132,7 +138,8 @@ void secret_level_exit() {
     if (!os_file_exists(BASE_LEVEL_FILE))
         return skip_destroyed_base();
     announce_return();
-    restore_keeping_ship(BASE_LEVEL_FILE);
+    if (!restore_keeping_ship(BASE_LEVEL_FILE))
+        skip_destroyed_base();  // a damaged file is as good as none
 }
 
 void secret_level_leave_dead() {
@@ -147,7 +154,11 @@ void secret_level_leave_dead() {
     announce_return();
     if (!Control_center_destroyed)
         save_secret_level();
-    state_restore_game(true, RESTORE_AFTER_DEATH, BASE_LEVEL_FILE);
+    if (!state_restore_game(true, RESTORE_AFTER_DEATH, BASE_LEVEL_FILE)) {
+        skip_destroyed_base();  // a damaged file is as good as none
+        player_reset_for_new_ship();
+        return;
+    }
     state_set_secret_return_position();
     // The restored record is from before the death. A ship won since may be the one now flying.
     uint8_t& lives = local_player().lives;

@@ -76,10 +76,17 @@ bool countdown_runs() {
     return !on_final_level() || (game_is(GM_MULTI) && !game_is(GM_MULTI_ROBOTS));
 }
 
-void play_countdown_sounds(fix before, fix now) {
+int level_countdown_seconds() {
+    return Level_reactor_countdown == DEFAULT_COUNTDOWN
+               ? Reactor_countdown_by_difficulty[Difficulty_level]
+               : eased_countdown(2);
+}
+
+// Against the seconds shown last, so that a lengthened countdown speaks again.
+void play_countdown_sounds(fix before, fix now, int seconds_before) {
     if (before > COUNTDOWN_FINAL_WARNING && now <= COUNTDOWN_FINAL_WARNING)
         digi_play_sound_2d(SOUND_COUNTDOWN_FINAL_WARNING, COUNTDOWN_VOLUME);
-    if (rounded_seconds(before) != Reactor_seconds_left)
+    if (seconds_before != Reactor_seconds_left)
         countdown_announce_second(Reactor_total_countdown);
     if (now > 0 && siren_periods_gone(before) != siren_periods_gone(now) &&
         Reactor_seconds_left < Reactor_total_countdown - QUIET_SECONDS)
@@ -123,10 +130,18 @@ void reactor_destroyed(object* core) {
     reactor_open_escape_route(core);
     if (Current_level_num < 0)
         os_remove_file(SECRET_LEVEL_FILE);
-    Reactor_total_countdown = Level_reactor_countdown == DEFAULT_COUNTDOWN
-                                  ? Reactor_countdown_by_difficulty[Difficulty_level]
-                                  : eased_countdown(2);
+    Reactor_total_countdown = level_countdown_seconds();
     Reactor_countdown_time = fix_from_int(Reactor_total_countdown);
+}
+
+// Without the total the siren would stay silent; a lengthened countdown counts from its length.
+void reactor_countdown_restored() {
+    if (!Control_center_destroyed)
+        return;
+    Reactor_total_countdown = level_countdown_seconds();
+    if (Reactor_countdown_time > fix_from_int(Reactor_total_countdown))
+        Reactor_total_countdown = fix_to_int(Reactor_countdown_time) + 2;  // as it was lengthened
+    Reactor_seconds_left = rounded_seconds(Reactor_countdown_time);
 }
 
 void reactor_extend_countdown() {
@@ -143,9 +158,10 @@ void reactor_countdown_frame() {
     countdown_shake_ship(Difficulty_level == 0 ? 4 : 1);
 
     const fix before = Reactor_countdown_time;
+    const int seconds_before = Reactor_seconds_left;
     Reactor_countdown_time -= Frame_time_unclamped;
     Reactor_seconds_left = rounded_seconds(Reactor_countdown_time);
-    play_countdown_sounds(before, Reactor_countdown_time);
+    play_countdown_sounds(before, Reactor_countdown_time, seconds_before);
     if (Reactor_countdown_time <= 0 && countdown_white_out(-Reactor_countdown_time))
         player_died();
 }

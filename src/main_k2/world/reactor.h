@@ -8,3 +8,5 @@ inline int Reactor_total_countdown;  // seconds
 
 void reactor_countdown_frame();
 void reactor_extend_countdown();
+// The file holds the time left, but not the time that the countdown began with.
+void reactor_countdown_restored();

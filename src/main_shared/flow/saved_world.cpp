@@ -6,10 +6,15 @@
 
 #include "data/tables.h"
 #include "flow/clock.h"
+#include "flow/flow_rules.h"
 #include "flow/levels.h"
 #include "flow/mission.h"
+#include "hud/automap.h"
 #include "menus/message_box.h"
+#include "misc/scoped_value.h"
 #include "render/morph.h"
+#include "robots/ai.h"
+#include "robots/ai_path.h"
 #include "weapons/firing.h"
 #include "world/object_record.h"
 #include "world/reactor.h"
@@ -106,6 +111,35 @@ void saved_reactor_fields(ByteStream& io) {
     io.i32(Dead_reactor_objnum);
     if (!none_or_in_range(Dead_reactor_objnum, MAX_OBJECTS))
         io.fail();
+}
+
+void saved_minds_write(ByteWriter& out) {
+    saved_reactor_fields(out);
+    ai_save_state(out);
+    out.bytes(Automap_visited);
+}
+
+bool saved_minds_read(ByteReader& in, int version) {
+    saved_reactor_fields(in);
+    if (!in.ok() || !ai_restore_state(in, version))
+        return false;
+    in.bytes(Automap_visited);
+    return in.ok();
+}
+
+bool saved_minds_are_sound(ByteReader& in, int version, int segment_count) {
+    const ScopedValue pool_in_use(Path_pool_next, Path_pool_next);
+    ByteWriter running;
+    saved_minds_write(running);
+    bool sound = false;
+    {
+        const ScopedValue segments(Highest_segment_index, segment_count - 1);
+        sound = saved_minds_read(in, version);
+    }
+    // Against the running game's own mine, or its state would not pass.
+    ByteReader undo(running.written());
+    saved_minds_read(undo, SAVE_VERSION);
+    return sound;
 }
 
 void saved_game_rearm() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "misc/bytes.h"
 #include "misc/error.h"
@@ -33,6 +34,21 @@ void saved_table_read(ByteReader& in, Table& table, int& count, const char* what
         read_record(table[i], in);
 }
 
+// Into scratch records, for a file that is checked before it is used. Too many fails the stream.
+// `count` is set before the records are read, since they may refer to each other.
+template <typename Record>
+void saved_table_read_checked(ByteReader& in, std::vector<Record>& table, int most, int& count,
+                              auto read_record) {
+    count = stream_read_s32(in);
+    if (!index_in_range(count, most + 1)) {
+        count = 0;
+        in.fail();
+    }
+    table.resize(count);
+    for (Record& record : table)
+        read_record(record, in);
+}
+
 // Morphing robots are saved whole.
 void saved_objects_write(ByteWriter& out);
 
@@ -46,6 +62,12 @@ void saved_side_fields(ByteStream& io, side& s);
 void saved_sides_fields(ByteStream& io);
 
 void saved_reactor_fields(ByteStream& io);
+
+// The reactor's state, the robots' minds and the map, which are read into place.
+void saved_minds_write(ByteWriter& out);
+bool saved_minds_read(ByteReader& in, int version);
+// Reads them to check them against a mine of that many segments, and puts the running game's back.
+bool saved_minds_are_sound(ByteReader& in, int version, int segment_count);
 
 // The weapons' timers are not saved.
 void saved_game_rearm();

@@ -41,6 +41,8 @@ int ai_check_player_visibility(object& obj, const vm_vector& from, fix field_of_
 void robots_hardest_on();
 void robots_hardest_off();
 inline bool Hardest_firing_active;
+// The player's own, which the cheat forces to the hardest while it is on.
+int difficulty_without_cheats();
 
 void ai_save_state(ByteWriter& out);
 

@@ -76,6 +76,10 @@ void robots_hardest_on() {
         robot_copy_firing(type, HARDEST, type, CHEAT_FIRING_LEVEL);
 }
 
+int difficulty_without_cheats() {
+    return Hardest_firing_active ? Difficulty_before_cheat : Difficulty_level;
+}
+
 void robots_hardest_off() {
     if (!std::exchange(Hardest_firing_active, false))
         return;

@@ -14,6 +14,7 @@
 #include "game/game_test.h"
 #include "game/menu_script.h"
 #include "platform/os/files.h"
+#include "robots/ai.h"
 #include "weapons/selection.h"
 #include "world/door.h"
 #include "world/reactor.h"
@@ -178,6 +179,41 @@ TEST_F(SavedGame, OneThatCannotBeRestoredChangesNothing) {
     });
 }
 
+// The cheat forces the hardest difficulty only for as long as it is on.
+TEST_F(SavedGame, TheHardestRobotsCheatKeepsTheDifficultyToGoBackTo) {
+    play(busy_mine(), [] {
+        const auto restore = [](const Bytes& file, const std::function<void()>& check) {
+            bool done = false;
+            start_restoring(file, [&](bool restored) {
+                EXPECT_TRUE(restored);
+                check();
+                done = true;
+            });
+            test::wait_until([&] { return done; });
+        };
+        Difficulty_level = 1;
+        robots_hardest_on();
+        const Bytes with_cheat = save_now();
+        EXPECT_EQ(word_at(with_cheat, DIFFICULTY), 1);
+        robots_hardest_off();
+        restore(with_cheat, [] {
+            EXPECT_TRUE(Hardest_firing_active);
+            EXPECT_EQ(Difficulty_level, 4);
+            robots_hardest_off();
+            EXPECT_EQ(Difficulty_level, 1);
+        });
+
+        Difficulty_level = 2;
+        const Bytes without = save_now();
+        Difficulty_level = 0;
+        robots_hardest_on();
+        restore(without, [] {
+            EXPECT_FALSE(Hardest_firing_active);
+            EXPECT_EQ(Difficulty_level, 2);
+        });
+    });
+}
+
 TEST_F(SavedGame, AFailedWriteIsReportedAndLeavesTheOldFile) {
     play(busy_mine(), [] {
         test::write_file("test.sg0", "old");
@@ -240,6 +276,15 @@ TEST_F(SavedGame, OneOutOfAnOldPilotFileIsThePilotsOwn) {
             (std::array<int, 5>{local_player().lives, local_player().score,
                                 local_player().total_hours, Difficulty_level, Primary_weapon}),
             testing::ElementsAre(5, 99, 11, 2, 1));
+    });
+}
+
+// A genuine old pilot has no slot files, so one that is there is newer than the pilot file.
+TEST_F(SavedGame, OneOutOfAnOldPilotFileLeavesASlotThatIsTaken) {
+    in_main_menu([] {
+        test::write_file("test.sg4", "mine");
+        EXPECT_FALSE(pilot_convert_saved_game(4, {"Halfway", {}, 2, 1, 0, 3}));
+        EXPECT_EQ(test::read_text_file("test.sg4"), "mine");
     });
 }
 

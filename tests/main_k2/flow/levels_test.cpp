@@ -12,8 +12,11 @@
 #include "flow/player.h"
 #include "game/game_test.h"
 #include "misc/bytes.h"
+#include "robots/ai.h"
+#include "robots/boss.h"
 #include "weapons/exploding_walls.h"
 #include "weapons/selection.h"
+#include "world/damage.h"
 #include "world/player_death.h"
 #include "world/reactor.h"
 
@@ -87,6 +90,19 @@ TEST_F(Levels, TheExitPaysBonusesAndRefitsTheShip) {
 
         Cheats_used = true;
         EXPECT_EQ(finish_level(), 0);
+    });
+}
+
+// The cheat ends with the level, so the next one is set up at the player's own difficulty.
+TEST_F(Levels, TheNextLevelIsSetUpWithoutTheHardestRobotsCheat) {
+    play([] {
+        Difficulty_level = 1;
+        robots_hardest_on();
+        finish_level();
+        EXPECT_FALSE(Hardest_firing_active);
+        EXPECT_EQ(Difficulty_level, 1);
+        EXPECT_EQ(Boss_weak_spot_dot, 0.125_fix);
+        EXPECT_EQ(Boss_gate_interval, 4.0_fix - 2.0_fix / 3);
     });
 }
 

@@ -2,15 +2,26 @@
 
 #include <filesystem>
 
+#include "flow/cheats.h"
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/levels.h"
 #include "flow/mission.h"
+#include "flow/pilot.h"
+#include "flow/pilot_file.h"
 #include "flow/player.h"
 #include "game/game_test.h"
 #include "game/menu_script.h"
+#include "game/simulation.h"
 #include "misc/bytes.h"
 #include "platform/os/files.h"
+#include "robots/ai.h"
+#include "world/cloaking_wall.h"
+#include "world/damage.h"
+#include "world/door.h"
+#include "world/markers.h"
+#include "world/reactor.h"
+#include "world/trigger.h"
 #include "world/wall.h"
 
 namespace {
@@ -42,6 +53,14 @@ Bytes save_now() {
 
 Bytes patched(Bytes file, size_t offset, int32_t value) {
     ByteWriter(std::span(file).subspan(offset)).i32(value);
+    return file;
+}
+
+// The picture is drawn anew, and a restore links each segment's objects in its own order.
+Bytes world_of(Bytes file) {
+    std::fill_n(file.begin() + 28, 5000, 0);
+    for (int i = 0; i < int_at(file, OBJECT_COUNT); ++i)
+        std::fill_n(file.begin() + FIRST_OBJECT + 264 * i + 6, 4, 0);
     return file;
 }
 
@@ -103,14 +122,132 @@ TEST_F(SavedGame, ARestoreBringsBackTheWorldOfAFight) {
             second = save_now();
         });
 
-        // The picture is drawn anew, and a restore links each segment's objects in its own order.
         ASSERT_EQ(first.size(), second.size());
-        for (Bytes* file : {&first, &second}) {
-            std::fill_n(file->begin() + 28, 5000, 0);
-            for (int i = 0; i < int_at(*file, OBJECT_COUNT); ++i)
-                std::fill_n(file->begin() + FIRST_OBJECT + 264 * i + 6, 4, 0);
-        }
+        first = world_of(first);
+        second = world_of(second);
         EXPECT_EQ(std::ranges::mismatch(first, second).in1 - first.begin(), std::ssize(first));
+    });
+}
+
+bool restore_now() {
+    return state_restore_all_sub("now.sg0", false, RESTORE_ORDINARY);
+}
+
+// The level is set up for the game of the file, not for the one that ran before.
+TEST_F(SavedGame, ARestoreSetsUpItsLevelAsTheSavedGameWas) {
+    play([] {
+        in_program([] {
+            Difficulty_level = 1;
+            Cheats_used = true;
+            save_now();
+            Difficulty_level = 4;
+            Cheats_used = false;
+            Pilot_highest_levels.clear();
+            player_file_write();
+            ASSERT_TRUE(restore_now());
+            EXPECT_EQ(Difficulty_level, 1);
+            EXPECT_EQ(Boss_weak_spot_dot, 0.125_fix);
+            EXPECT_TRUE(Cheats_used);
+            EXPECT_EQ(player_highest_level_get(), 0);
+        });
+    });
+}
+
+// The cheat forces the hardest difficulty only for as long as it is on.
+TEST_F(SavedGame, TheHardestRobotsCheatKeepsTheDifficultyToGoBackTo) {
+    play([] {
+        in_program([] {
+            Difficulty_level = 1;
+            robots_hardest_on();
+            EXPECT_EQ(int_at(save_now(), DIFFICULTY), 1);
+            robots_hardest_off();
+            ASSERT_TRUE(restore_now());
+            EXPECT_TRUE(Hardest_firing_active);
+            EXPECT_EQ(Difficulty_level, 4);
+            robots_hardest_off();
+            EXPECT_EQ(Difficulty_level, 1);
+
+            Difficulty_level = 2;
+            save_now();
+            Difficulty_level = 0;
+            robots_hardest_on();
+            ASSERT_TRUE(restore_now());
+            EXPECT_FALSE(Hardest_firing_active);
+            EXPECT_EQ(Difficulty_level, 2);
+        });
+    });
+}
+
+TEST_F(SavedGame, ACountdownGoesOnAsItWasAfterARestore) {
+    play([] {
+        int total = 0;
+        in_program([&] {
+            reactor_destroyed(nullptr);
+            total = Reactor_total_countdown;
+            save_now();
+            Reactor_total_countdown = 0;  // as in a new run of the program
+            ASSERT_TRUE(restore_now());
+            EXPECT_EQ(Reactor_total_countdown, total);
+        });
+        test::forget_sounds();
+        test::wait_seconds(7);
+        EXPECT_GT(test::times_heard(SOUND_COUNTDOWN_SIREN), 0);
+
+        // A lengthened countdown starts to speak anew.
+        in_program([] {
+            reactor_extend_countdown();
+            test::forget_sounds();
+        });
+        test::wait_seconds(0.5);
+        EXPECT_EQ(test::times_heard(SOUND_COUNTDOWN_BEGINS), 1);
+    });
+}
+
+// What the game itself writes passes the check that comes before a restore.
+TEST_F(SavedGame, EveryKindOfGameThatWasSavedComesBack) {
+    sample::Mine mine = sample::corridor(8);
+    mine.robot(sample::BOT_GUIDE, 3);
+    mine.robot(sample::BOT_THIEF, 4);
+    mine.reactor(7);
+    mine.exit_tunnel({7, sample::Mine::FRONT});
+    play(mine, [] {
+        test::wait_seconds(2);
+        in_program([] {
+            marker_place(0, ConsoleObject->pos, ConsoleObject->segnum, ConsoleObject->orient);
+            reactor_destroyed(object_first_of_type(OBJ_CNTRLCEN));
+        });
+        test::wait_seconds(2);
+        in_program([] {
+            save_now();
+            ASSERT_TRUE(restore_now());
+            EXPECT_TRUE(Control_center_destroyed);
+            EXPECT_NE(Marker_object[0], -1);
+
+            // A player of a cooperative game saves when the others ask, even as his ship blows up.
+            ConsoleObject->type = OBJ_GHOST;
+            save_now();
+            EXPECT_TRUE(restore_now());
+        });
+    });
+}
+
+// The file is checked against the level that it names, not against the one that runs.
+TEST_F(SavedGame, AGameOfAnotherLevelComesBack) {
+    play([] {
+        in_program([] { ASSERT_TRUE(state_save_to_file("one.sg0", "one", false)); });
+        test::type_text("wormhole");
+        test::wait_seconds(1);
+        test::type_text("2");
+        test::hit_key(KEY_ENTER);
+        test::answer_until_flying();
+        ASSERT_EQ(Current_level_num, 2);
+        in_program([] {
+            ASSERT_TRUE(state_save_to_file("two.sg0", "two", false));
+            EXPECT_TRUE(state_restore_all_sub("one.sg0", false, RESTORE_ORDINARY));
+            EXPECT_EQ(Current_level_num, 1);
+            EXPECT_TRUE(state_restore_all_sub("two.sg0", false, RESTORE_ORDINARY));
+            EXPECT_EQ(Current_level_num, 2);
+        });
     });
 }
 
@@ -148,6 +285,23 @@ TEST_F(SavedGame, TheBackupSlotKeepsWhatWouldBeLost) {
     });
 }
 
+// A save that is lost on its way must not take the older one with it.
+TEST_F(SavedGame, TheBackupIsWrittenBeforeTheNewSave) {
+    play([] {
+        local_player().score = 1;
+        save_in_first_slot(KEY_A);
+        os_make_directory("test.sg0.tmp");
+        local_player().score = 2;
+        test::start_in_program([] { state_save_game(false, SAVE_ORDINARY, nullptr); });
+        test::wait_for_menu("Save Game");
+        test::type_text("\nb\n");
+        test::dismiss_box("Error writing savegame.");
+        EXPECT_EQ(int_at(test::read_file("test.sg0"), PILOT + 96), 1);
+        ASSERT_TRUE(os_file_exists("test.sg9"));
+        EXPECT_EQ(int_at(test::read_file("test.sg9"), PILOT + 96), 1);
+    });
+}
+
 TEST_F(SavedGame, AFailedWriteIsReported) {
     play([] {
         std::filesystem::create_directories("test.sg0/taken");
@@ -181,27 +335,42 @@ TEST_F(SavedGame, ABadHeaderChangesNothing) {
     });
 }
 
-TEST_F(SavedGame, LaterDamageIsFatal) {
+// The whole file is read before the running game is touched.
+TEST_F(SavedGame, DamageAfterTheHeaderChangesNothing) {
     play([] {
         const Bytes good = save_now();
         const size_t walls = FIRST_OBJECT + 264 * (Highest_object_index + 1);
-        const std::pair<Bytes, const char*> cases[] = {
-            {patched(good, OBJECT_COUNT, 351), "Too many objects"},
-            {patched(good, OBJECT_COUNT, -1), "Too many objects"},
-            {patched(good, FIRST_OBJECT + 14, 5000), "<bad.sg0> is damaged"},
-            {patched(good, walls, 255), "Too many walls"},
-            {patched(good, walls + 4, 5000), "<bad.sg0> is damaged"},
-            {Bytes(good.begin(), good.end() - 1), "<bad.sg0> is damaged"},
-        };
-        in_program([&] {
-            for (const auto& [file, expected] : cases) {
-                test::write_file("bad.sg0", file);
-                const std::string message = test::fatal_message(
-                    [] { state_restore_all_sub("bad.sg0", false, RESTORE_ORDINARY); });
-                EXPECT_NE(message.find(expected), std::string::npos) << message;
-            }
-            state_restore_all_sub("now.sg0", false, RESTORE_ORDINARY);
+        const size_t triggers = walls + 4 + 24 * Num_walls + 4 + 120 + 4 + 16 * Num_open_doors + 4 +
+                                40 * Num_cloaking_walls;
+        const auto not_the_ship = std::ranges::find_if(object_slots(), [](const object& obj) {
+            return obj.type != OBJ_NONE && obj.type != OBJ_PLAYER;
         });
+        Bytes flipped = good;
+        for (size_t offset = OBJECT_COUNT + 100; offset < good.size(); offset += good.size() / 7)
+            flipped[offset] ^= 0x5A;
+        const Bytes cases[] = {
+            patched(good, OBJECT_COUNT, 351),
+            patched(good, OBJECT_COUNT, -1),
+            patched(good, PILOT + 16, object_number(*not_the_ship)),
+            patched(good, FIRST_OBJECT + 14, 5000),  // a segment
+            patched(good, walls, 255),
+            patched(good, walls + 4, 5000),
+            patched(good, triggers, Num_triggers - 1),  // not the level's
+            Bytes(good.begin(), good.begin() + good.size() / 2),
+            Bytes(good.begin(), good.end() - 1),
+            flipped,
+        };
+        test::hold_key(KEY_A, 1);
+        for (const Bytes& file : cases) {
+            SCOPED_TRACE(&file - &cases[0]);
+            test::write_file("bad.sg0", file);
+            test::start_in_program([which = &file - &cases[0]] {
+                const Bytes before = world_of(save_now());
+                EXPECT_FALSE(state_restore_all_sub("bad.sg0", false, RESTORE_ORDINARY)) << which;
+                EXPECT_TRUE(world_of(save_now()) == before) << which;
+            });
+            test::dismiss_box("is damaged");
+        }
     });
 }
 

@@ -10,7 +10,9 @@
 #include "flow/mission.h"
 #include "flow/pilot.h"
 #include "flow/player.h"
+#include "flow/saved_game.h"
 #include "game/game_test.h"
+#include "game/menu_script.h"
 #include "platform/os/files.h"
 #include "world/damage.h"
 #include "world/player_death.h"
@@ -159,6 +161,41 @@ TEST_F(Campaign, ADestroyedBaseIsSkippedAndEndsTheGameWhenItWasTheLast) {
         arrive_in(-1);
         die();
         wait_for_game_over();
+    });
+}
+
+// Damaged files of the levels on either side of the door are told of, and go as missing ones go.
+TEST_F(Campaign, ADamagedSecretLevelFileIsToldOfAndTreatedAsNone) {
+    play([] {
+        const auto damage = [](const char* name) {
+            const std::vector<uint8_t> file = test::read_file(name);
+            test::write_file(name, std::span(file).first(file.size() / 2));
+        };
+        // The notice comes while the new level is being set up.
+        const auto arrive_told_of_damage = [](int level) {
+            bool told = false;
+            const int frames = Frame_counter;
+            test::answer_until(KEY_ESC, [&] {
+                told = told || test::menu_shows("is damaged");
+                return Current_level_num == level && Function_mode == FMODE_GAME &&
+                       Frame_counter > frames + 2;
+            });
+            EXPECT_TRUE(told) << level;
+            ASSERT_EQ(Current_level_num, level);
+        };
+        win_level();
+        visit_secret_level();
+        fly_into(TT_EXIT);
+        arrive_in(SECRET_PARENT);
+
+        damage(SECRET_LEVEL_FILE);
+        fly_into(TT_SECRET_EXIT);
+        arrive_told_of_damage(-1);
+        EXPECT_EQ(test::count_objects(OBJ_ROBOT), Level_robot_count);
+
+        damage(BASE_LEVEL_FILE);
+        fly_into(TT_EXIT);
+        arrive_told_of_damage(SECRET_PARENT + 1);
     });
 }
 
