@@ -59,7 +59,10 @@ bool is_goal_key(int key) {
 // A second press of a key asks for the marker of its number. Gives the marker, or -1.
 int marker_asked_for(int key) {
     const bool second_press = std::exchange(Buddy_last_key, key) == key;
-    if (!second_press || Buddy_marker_goal != -1 || key == KEY_0)
+    // Pressed once more, the key keeps the marker it chose rather than going back to its goal.
+    if (second_press && Buddy_marker_goal != -1)
+        return Buddy_marker_goal;
+    if (!second_press || key == KEY_0)
         return -1;
     const int marker = key - KEY_1;
     if (std::ranges::any_of(object_slots(), [marker](const object& obj) {

@@ -94,6 +94,8 @@ TEST_F(RobotTest, TheGuideTakesOrdersOnceItIsFreed) {
         marker_object_create(segment_center(6), 6, vm_identity_matrix, 0);
         Marker_message[0] = "A text that is much too long to be shown";
         EXPECT_TRUE(answers(KEY_1, "Finding marker 1: 'A text that is much too '"));
+        buddy_set_goal_by_key(KEY_SHIFTED | KEY_1);
+        EXPECT_EQ(Buddy_marker_goal, 0) << "the same key again keeps its marker";
         buddy_set_goal_by_key(KEY_0);
         EXPECT_EQ(Buddy_special_goal, GOAL_NONE);
 
