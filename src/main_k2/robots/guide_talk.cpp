@@ -97,11 +97,12 @@ std::string next_goal_name() {
     }
 }
 
-// \204 is a digit 1 as wide as the others; \002 and the digit after it space the lines.
+// \204 is a digit 1 as wide as the others; \002 and the digit after it space the lines. The
+// first command is spaced like the others, or a font without leading runs it into the next.
 std::string command_list() {
     return text_format(
         "Select Daruv-Ade Command:\n\n"
-        "0.  Next Goal: %s\n"
+        "0.  Next Goal: %s\0023\n"
         "\204.  Find Energy Powerup\0023\n"
         "2.  Find Energy Center\0023\n"
         "3.  Find Shield Powerup\0023\n"
