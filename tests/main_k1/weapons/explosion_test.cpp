@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -78,6 +79,23 @@ TEST_F(Explosions, ARobotDiesInTwoStagesAndLeavesItsContentsAndDebris) {
     for (const object_type gone : {OBJ_ROBOT, OBJ_DEBRIS, OBJ_FIREBALL})
         EXPECT_EQ(test::count_objects(gone), 0) << gone;
     EXPECT_EQ(local_player().shields, 100.0_fix);
+}
+
+TEST_F(Explosions, ARobotTypesLargeDropIsCutToWhatARobotCanHold) {
+    enter(corridor_with({sample::BOT_DRONE}));
+    object& robot = test::robot_in(1);
+    robot_info& type = Robot_info[robot.id];
+    type.contains_type = OBJ_POWERUP;
+    type.contains_id = POW_ENERGY;
+    type.contains_count = 255;
+    type.contains_prob = 16;
+    int most = 0;
+    for (int roll = 0; roll < 100; ++roll) {
+        ASSERT_TRUE(robot_roll_contents(robot));
+        ASSERT_GT(robot.contains_count, 0) << "roll " << roll;
+        most = std::max<int>(most, robot.contains_count);
+    }
+    EXPECT_EQ(most, 127);
 }
 
 TEST_F(Explosions, NetgameDropsStopAtTwentyAndGiveNoLives) {
