@@ -7,10 +7,14 @@
 #include "2d/scale.h"
 #include "3d/clipper.h"
 #include "3d/view.h"
+#include "texmap/polygon.h"
 
 namespace {
 
-constexpr size_t MAX_HOOK_POINTS = MAX_POINTS_PER_POLY - 1;
+// The mappers behind the hooks take all the corners that clipping can make. A polygon split into
+// pieces would have its seams darkened twice by a darkening fill.
+constexpr size_t MAX_HOOK_POINTS = MAX_TMAP_VERTS;
+static_assert(MAX_HOOK_POINTS >= MAX_POINTS_IN_POLY);
 
 void draw_canvas_line(fix x0, fix y0, fix x1, fix y1) {
     gr_draw_line(x0, y0, x1, y1);
@@ -27,7 +31,7 @@ bool project_all(PointList points) {
     });
 }
 
-// Clipping adds corners. A polygon that now has more than a hook takes goes as a fan of pieces.
+// A polygon handed in with more corners than a hook takes goes as a fan of pieces.
 void fill_in_pieces(PointList polygon, const auto& fill) {
     if (polygon.size() <= MAX_HOOK_POINTS) {
         fill(polygon);

@@ -138,6 +138,9 @@ void MvePlayer::play_opcode(MveOpcodeType type, int version, ByteReader& in) {
 }
 
 void MvePlayer::create_timer(ByteReader& in) {
+    // A later timer is skipped unread: its value, good or bad, would change nothing.
+    if (timer_.has_period())
+        return;
     uint32_t rate = 0;
     in.u32(rate);
     const int64_t period_us = int64_t{rate} * stream_read_s16(in);

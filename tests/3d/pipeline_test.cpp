@@ -7,6 +7,7 @@
 #include "3d/instance.h"
 #include "scene.h"
 #include "support/error_box.h"
+#include "texmap/polygon.h"
 
 namespace {
 
@@ -92,15 +93,24 @@ TEST_F(Pipeline, InvisiblePolygonsReachNoHook) {
               DrawResult::drawn);
 }
 
-TEST_F(Pipeline, APolygonThatOutgrowsTheHooksArrivesInPieces) {
-    std::vector<vm_vector> corners;
-    for (int i = 0; i < 24; ++i) {
-        const double angle = i * std::numbers::pi / 12;
-        corners.push_back(at(10.1 * std::cos(angle), 10.1 * std::sin(angle), 10));
-    }
-    r3d_draw_poly(polygon(corners));
+// A darkening fill would darken the seams between pieces twice.
+TEST_F(Pipeline, AClippedPolygonArrivesWholeAndOnlyAnOversizedOneInPieces) {
+    const auto ring = [](int count, double radius) {
+        std::vector<vm_vector> corners;
+        for (int i = 0; i < count; ++i) {
+            const double angle = i * 2 * std::numbers::pi / count;
+            corners.push_back(at(radius * std::cos(angle), radius * std::sin(angle), 10));
+        }
+        return corners;
+    };
+    r3d_draw_poly(polygon(ring(24, 10.1)));
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].corners.size(), 28u);
+
+    drawn.clear();
+    r3d_draw_poly(polygon(ring(150, 9)));
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn[0].corners.size() + drawn[1].corners.size(), 28u + 2);
+    EXPECT_EQ(drawn[0].corners.size() + drawn[1].corners.size(), 150u + 2);
     EXPECT_EQ(drawn[1].corners[0], drawn[0].corners.front());
     EXPECT_EQ(drawn[1].corners[1], drawn[0].corners.back());
 }
@@ -119,7 +129,7 @@ TEST_F(Pipeline, CrossedAndExtremePolygonsStayWithinEveryBuffer) {
 
     // Rounding can leave a corner outside the canvas, so the real filler must cope with these.
     for (const Figure& figure : drawn) {
-        ASSERT_LT(std::ssize(figure.corners), MAX_POINTS_PER_POLY);
+        ASSERT_LE(std::ssize(figure.corners), MAX_TMAP_VERTS);
         tmap_flat_poly_callback(figure.corners);
     }
 }

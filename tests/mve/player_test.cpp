@@ -238,6 +238,17 @@ TEST_F(Movie, DamageEndsIt) {
     EXPECT_TRUE(sound_blocks().empty());
 }
 
+TEST_F(Movie, OnlyTheFirstTimerIsRead) {
+    for (const Bytes& later_timer : {opcode(2, words({1000, 0, -1})), opcode(2, {1})}) {
+        ASSERT_EQ(open(HEADER + chunk(TIMER + VIDEO) + chunk(later_timer + picture(1)) +
+                       chunk(picture(2)) + END),
+                  0);
+        const uint64_t start = test::clock_us();
+        EXPECT_EQ(play_to_the_end(), 2U);
+        EXPECT_NEAR(static_cast<double>(test::clock_us() - start), 2 * PERIOD_US, 200);
+    }
+}
+
 TEST_F(Movie, RandomDamageDoesNoHarm) {
     const Bytes sound = HEADER + chunk(TIMER + VIDEO + SOUND_COMPRESSED) +
                         chunk(opcode(8, words({0, 1, 8, 0, 0, 0, 0})) +

@@ -14,9 +14,9 @@ struct robot_info {
     int16_t exp1_vclip_num, exp1_sound_num;  // when hit
     int16_t exp2_vclip_num, exp2_sound_num;  // when destroyed
     int16_t weapon_type;
-    int8_t contains_id, contains_count;
-    int8_t contains_prob;  // in sixteenths
-    int8_t contains_type;
+    uint8_t contains_id, contains_count;
+    uint8_t contains_prob;  // in sixteenths
+    uint8_t contains_type;
     int score_value;
     fix lighting;
     fix strength;

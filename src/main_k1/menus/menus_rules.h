@@ -13,7 +13,6 @@ constexpr font_role MENU_LABEL_FONT = SUBTITLE_FONT;
 constexpr bool MENUS_SILENCE_GAME = false;
 constexpr bool MENUS_TEND_MUSIC = false;
 constexpr bool MENUS_HAVE_SPECIAL_KEYS = false;
-constexpr bool SLIDERS_KEEP_A_GAP = false;
 constexpr bool LETTER_JUMP_FINDS_CURRENT_ITEM = false;
 
 // Otherwise their headings are subtitles.

@@ -18,7 +18,7 @@ void read_robot_body(ByteReader& in, robot_info& robot) {
     robot_contents_fields(in, robot);
     in.u8(robot.kamikaze);
     in.i16(robot.score_value);
-    in.i8(robot.badass);
+    in.u8(robot.badass);
     in.u8(robot.energy_drain);
     in.i32(robot.lighting);
     in.i32(robot.strength);

@@ -14,12 +14,12 @@ struct robot_info {
     int16_t exp2_vclip_num, exp2_sound_num;  // when destroyed
     int16_t weapon_type, weapon_type2;
     uint8_t n_guns;
-    int8_t contains_id, contains_count;
-    int8_t contains_prob;  // in sixteenths
-    int8_t contains_type;
+    uint8_t contains_id, contains_count;
+    uint8_t contains_prob;  // in sixteenths
+    uint8_t contains_type;
     uint8_t kamikaze;
     int16_t score_value;
-    int8_t badass;  // b: dies in a blast of damage b, radius 4b and force 35b
+    uint8_t badass;  // b: dies in a blast of damage b, radius 4b and force 35b
     uint8_t energy_drain;
     fix lighting;
     fix strength;

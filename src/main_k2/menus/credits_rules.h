@@ -13,6 +13,8 @@ constexpr credits_look CREDITS_LOOKS[] = {
     {"\1starsb.pcx", 21, 26, CREDITS_FADE_HIGH},
 };
 
+// The row wait and the pass pacing both count from the start of the pass.
+constexpr bool CREDITS_REST_FOLLOWS_FRAME = false;
 constexpr fix CREDITS_FRAME_TIME = 2800;
 constexpr bool CREDITS_HAVE_COMMENTS = true;
 constexpr bool CREDITS_SONG_LOOPS = true;

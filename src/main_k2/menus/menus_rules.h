@@ -12,7 +12,6 @@ constexpr font_role MENU_LABEL_FONT = MENU_FONT;
 constexpr bool MENUS_SILENCE_GAME = true;
 constexpr bool MENUS_TEND_MUSIC = true;
 constexpr bool MENUS_HAVE_SPECIAL_KEYS = true;
-constexpr bool SLIDERS_KEEP_A_GAP = true;
 constexpr bool LETTER_JUMP_FINDS_CURRENT_ITEM = true;
 
 // Otherwise their headings are subtitles.

@@ -99,12 +99,12 @@ movie_result movie_run(std::string_view name, bool hires, bool must_exist) {
     return result;
 }
 
+// Empties the whole queue, so that keys typed after an Escape do not act on the next screen.
 bool escape_is_waiting() {
-    for (int key = key_next(); key != KEY_NONE; key = key_next()) {
-        if (key == KEY_ESC)
-            return true;
-    }
-    return false;
+    bool escape = false;
+    for (int key = key_next(); key != KEY_NONE; key = key_next())
+        escape = escape || key == KEY_ESC;
+    return escape;
 }
 
 void restart_sound() {

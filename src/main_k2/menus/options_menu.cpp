@@ -54,6 +54,8 @@ void switch_cd_music(bool on) {
         return;
     }
     Redbook_enabled = on;
+    if (on)
+        songs_redbook_switched_on();
     if (Function_mode == FMODE_MENU)
         songs_play(SONG_TITLE, true);
     else if (Function_mode == FMODE_GAME)

@@ -108,8 +108,7 @@ frame_flow get_behind(robot_frame& frame) {
     if (!frame.may_act(PRIORITY_FLANK))
         return ai_fire_anyway(frame);
     if (frame.look() == VIS_IN_VIEW) {
-        const vm_vector course =
-            vm_vec_direction_quick(flanking_point(frame), frame.robot.pos).unit;
+        const vm_vector course = vm_vec_direction(flanking_point(frame), frame.robot.pos).unit;
         ai_move_towards_vector(frame.robot, course, false);
         frame.turn_to_player();
         ai_robot_fire(frame);

@@ -113,7 +113,7 @@ int boss_spew_robot(object& boss, const vm_vector& pos) {
     const int robot_type = type->spew_types[rand_next() * type->spew_count >> 15];
     const int objnum = boss_create_gated_robot(segnum, robot_type, pos);
     if (objnum != -1 && FrameTime != 0)
-        hurl(Objects[objnum], vm_vec_direction_quick(pos, boss.pos).unit);
+        hurl(Objects[objnum], vm_vec_direction(pos, boss.pos).unit);
     return objnum;
 }
 

@@ -59,7 +59,10 @@ bool is_goal_key(int key) {
 // A second press of a key asks for the marker of its number. Gives the marker, or -1.
 int marker_asked_for(int key) {
     const bool second_press = std::exchange(Buddy_last_key, key) == key;
-    if (!second_press || Buddy_marker_goal != -1 || key == KEY_0)
+    // Pressed once more, the key keeps the marker it chose rather than going back to its goal.
+    if (second_press && Buddy_marker_goal != -1)
+        return Buddy_marker_goal;
+    if (!second_press || key == KEY_0)
         return -1;
     const int marker = key - KEY_1;
     if (std::ranges::any_of(object_slots(), [marker](const object& obj) {
@@ -94,11 +97,12 @@ std::string next_goal_name() {
     }
 }
 
-// \204 is a digit 1 as wide as the others; \002 and the digit after it space the lines.
+// \204 is a digit 1 as wide as the others; \002 and the digit after it space the lines. The
+// first command is spaced like the others, or a font without leading runs it into the next.
 std::string command_list() {
     return text_format(
         "Select Daruv-Ade Command:\n\n"
-        "0.  Next Goal: %s\n"
+        "0.  Next Goal: %s\0023\n"
         "\204.  Find Energy Powerup\0023\n"
         "2.  Find Energy Center\0023\n"
         "3.  Find Shield Powerup\0023\n"

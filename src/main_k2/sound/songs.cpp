@@ -33,9 +33,10 @@ bool cd_is_forbidden() {
     return args_find("-noredbook") != 0;
 }
 
-// Probes again when the tracks are wanted and were not usable so far.
+// Probes again when the tracks are wanted and were not usable so far. A probe forgets a failed
+// track, so probing after a failure would play the bad track again instead of the songs.
 bool cd_music_available() {
-    if (Redbook_enabled && !redbook_enabled() && !cd_is_forbidden())
+    if (Redbook_enabled && !redbook_usable() && !cd_is_forbidden())
         redbook_probe_tracks();
     return Redbook_enabled && redbook_enabled();
 }
@@ -155,4 +156,9 @@ void songs_stop_redbook() {
 
 void songs_set_redbook_volume(int setting) {
     S_ApplyMusicVolume(cd_volume(setting));
+}
+
+void songs_redbook_switched_on() {
+    if (!cd_is_forbidden())
+        redbook_probe_tracks();
 }

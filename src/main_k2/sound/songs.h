@@ -13,3 +13,6 @@ void songs_check_redbook();
 void songs_stop_all();
 void songs_stop_redbook();
 void songs_set_redbook_volume(int setting);
+
+// Counts the CD tracks again and forgets a track that failed to play.
+void songs_redbook_switched_on();

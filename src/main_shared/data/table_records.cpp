@@ -145,10 +145,10 @@ void robot_animations_fields(ByteStream& io, robot_animations& animations) {
 }
 
 void robot_contents_fields(ByteStream& io, robot_info& robot) {
-    io.i8(robot.contains_id);
-    io.i8(robot.contains_count);
-    io.i8(robot.contains_prob);
-    io.i8(robot.contains_type);
+    io.u8(robot.contains_id);
+    io.u8(robot.contains_count);
+    io.u8(robot.contains_prob);
+    io.u8(robot.contains_type);
 }
 
 void weapon_shot_fields(ByteStream& io, weapon_info& weapon) {

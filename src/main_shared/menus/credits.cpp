@@ -19,6 +19,7 @@
 #include "misc/scoped_value.h"
 #include "platform/key.h"
 #include "platform/timer.h"
+#include "platform/video.h"
 #include "render/game_screen.h"
 #include "render/screenshot.h"
 #include "sound/songs.h"
@@ -76,11 +77,22 @@ private:
                (line.starts_with(';') || (line.starts_with('%') && !line.starts_with("%R")));
     }
 
+    // A longer line comes in pieces, each shown as a line of its own.
+    std::string_view take_line() {
+        const size_t end = text_.find('\n');
+        if (end == std::string_view::npos ? text_.size() <= MAX_LINE_LENGTH
+                                          : end <= MAX_LINE_LENGTH)
+            return text_take_line(text_);
+        const std::string_view piece = text_.substr(0, MAX_LINE_LENGTH);
+        text_.remove_prefix(MAX_LINE_LENGTH);
+        return piece;
+    }
+
     void read_line() {
         std::string_view line;
         do {
             lines_past_end_ += text_.empty();
-            line = text_take_line(text_).substr(0, MAX_LINE_LENGTH);
+            line = take_line();
         } while (is_comment(line));
         if (CREDITS_HAVE_COMMENTS && line.starts_with("%R"))
             line.remove_prefix(2);
@@ -138,13 +150,20 @@ private:
         const int key = menu_pass_begin();
         draw(top);
         gr_draw_bitmap(0, 0, page_.bitmap);
-        last_frame_us_ =
+        const uint64_t waited =
             timer_wait_until(last_frame_us_ + int64_t{CREDITS_FRAME_TIME} * 1'000'000 / F1_0);
+        if constexpr (!CREDITS_REST_FOLLOWS_FRAME)
+            last_frame_us_ = waited;
         if (key == KEY_PRINT_SCREEN)
             screenshot_save(false);
         else if (key != KEY_NONE || lines_past_end_ > look_.lines)
             return false;
         menu_pass_end();
+        if constexpr (CREDITS_REST_FOLLOWS_FRAME) {
+            // Counted from the start of the pass, the rest would already be over by now.
+            timer_delay_us(FRAME_PERIOD_70HZ_US);
+            last_frame_us_ = timer_now_us();
+        }
         return true;
     }
 

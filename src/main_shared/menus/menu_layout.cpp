@@ -75,10 +75,9 @@ void measure_item(newmenu_item& item, int slider_gap) {
 int stack_items(open_menu& menu, int y) {
     const gr_font& font = game_font(menu.style.tiny ? GAME_FONT : MENU_FONT);
     gr_set_current_font(&font);
-    int slider_gap = 0;
     for (newmenu_item& item : menu.items) {
-        measure_item(item, slider_gap);
-        slider_gap = SLIDERS_KEEP_A_GAP ? font.ft_w : 0;
+        // Every slider, the first one too, or its text runs into its track.
+        measure_item(item, font.ft_w);
         item.h += menu.style.extra_line_height;
         item.y = y;
         y += item.h + 1;

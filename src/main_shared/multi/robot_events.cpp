@@ -41,7 +41,7 @@ void roll_contents(object& robot) {
     dice.seed(timer_fix_seconds());
     if (dice.next() * DROP_CHANCES >> 15 >= type.contains_prob)
         return;
-    robot.contains_count = static_cast<int8_t>((dice.next() * type.contains_count >> 15) + 1);
+    robot.contains_count = rolled_contents_count((dice.next() * type.contains_count >> 15) + 1);
     robot.contains_type = static_cast<object_type>(type.contains_type);
     robot.contains_id = type.contains_id;
 }

@@ -1,5 +1,8 @@
 #include "weapons/drops.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "data/ids.h"
 #include "data/tables.h"
 #include "flow/game.h"
@@ -175,10 +178,14 @@ bool robot_roll_contents(object& robot) {
     const robot_info& info = Robot_info[robot.id];
     if (info.contains_count == 0 || rand_below(CHANCES) >= info.contains_prob)
         return false;
-    robot.contains_count = static_cast<int8_t>(rand_below(info.contains_count) + 1);
+    robot.contains_count = rolled_contents_count(rand_below(info.contains_count) + 1);
     robot.contains_type = static_cast<object_type>(info.contains_type);
     robot.contains_id = info.contains_id;
     return true;
+}
+
+int8_t rolled_contents_count(int count) {
+    return static_cast<int8_t>(std::min(count, int{INT8_MAX}));
 }
 
 void net_respawn_powerup(int powerup_id) {

@@ -33,6 +33,10 @@ bool object_type_nearby(int segnum, object_type type, int id, int depth);
 // Gives a robot its type's contents, by their chance. False when it gets none.
 bool robot_roll_contents(object& robot);
 
+// A robot type may hold up to 255 of a drop, but an object only 127: a larger roll is cut to that
+// rather than turning negative and dropping nothing.
+int8_t rolled_contents_count(int count);
+
 // A bouncing powerup. The object's number, or -1, also for an id that does not exist.
 int powerup_create(int powerup_id, int segnum, const vm_vector& pos, const vm_vector& velocity);
 

@@ -121,6 +121,10 @@ bool redbook_enabled() {
     return Cd.usable && !Cd.failed;
 }
 
+bool redbook_usable() {
+    return Cd.usable;
+}
+
 int redbook_track_count() {
     return Cd.num_tracks;
 }

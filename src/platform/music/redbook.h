@@ -8,6 +8,9 @@ bool redbook_probe_tracks();
 // False when the tracks are not usable, or one has failed to play since the last probe.
 bool redbook_enabled();
 
+// True once a probe has found at least three tracks, whether or not one failed since.
+bool redbook_usable();
+
 int redbook_track_count();
 int redbook_current_track();  // -1 after the last of a range
 bool redbook_is_playing();

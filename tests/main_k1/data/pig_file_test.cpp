@@ -83,6 +83,14 @@ TEST_F(PigFile, TablesAreReadWholeWhateverTheirCounts) {
     EXPECT_GT(Weapon_info[WEAPON_CONCUSSION].damage_radius, 0);
 }
 
+TEST_F(PigFile, TheRobotsDropBytesReachTheirFullRange) {
+    Bytes file = pig;
+    file[ROBOTS + 4 + 123] = file[ROBOTS + 4 + 124] = 200;  // contains_count, contains_prob
+    ASSERT_EQ(start_with(file), "");
+    EXPECT_EQ(Robot_info[0].contains_count, 200);
+    EXPECT_EQ(Robot_info[0].contains_prob, 200);
+}
+
 TEST_F(PigFile, ADamagedOneEndsWithItsName) {
     EXPECT_THAT(test::fatal_message(game_data_init), HasSubstr("<my.pig>"));
     EXPECT_THAT(start_with(changed(MODELS, 86)), HasSubstr("Too many polymodels in piggy file!"));

@@ -98,6 +98,23 @@ TEST_F(Explosions, AMissileThatHitsARobotBlastsWhereTheMissileIs) {
     EXPECT_EQ(blast->pos, missile.pos);
 }
 
+TEST_F(Explosions, ARobotTypesLargeDropIsCutToWhatARobotCanHold) {
+    enter(corridor_with({sample::BOT_DRONE}));
+    object& robot = test::robot_in(1);
+    robot_info& type = Robot_info[robot.id];
+    type.contains_type = OBJ_POWERUP;
+    type.contains_id = POW_ENERGY;
+    type.contains_count = 255;
+    type.contains_prob = 16;
+    int most = 0;
+    for (int roll = 0; roll < 100; ++roll) {
+        ASSERT_TRUE(robot_roll_contents(robot));
+        ASSERT_GT(robot.contains_count, 0) << "roll " << roll;
+        most = std::max<int>(most, robot.contains_count);
+    }
+    EXPECT_EQ(most, 127);
+}
+
 TEST_F(Explosions, NetgameDropsStopAtTwentyAndGiveNoLives) {
     enter(corridor_with({sample::BOT_DRONE}));
     EXPECT_NE(test::fatal_message([] { drop(OBJ_CLUTTER, 0, 1); }).find("Illegal type"),

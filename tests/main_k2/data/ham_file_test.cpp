@@ -174,6 +174,20 @@ TEST_F(HamFile, AMissionAppendsUpToTheTablesEnds) {
     EXPECT_THAT(extra_message(Writer().i32(1).fill(50)), HasSubstr("<extra.ham>"));
 }
 
+TEST_F(HamFile, TheRobotsDropAndBlastBytesReachTheirFullRange) {
+    const auto drone = record(robots, ROBOT_SIZE, sample::BOT_DRONE);
+    Bytes robot(drone.begin(), drone.end());
+    robot[120] = robot[121] = robot[126] = 200;  // contains_count, contains_prob, badass
+    Writer file;
+    file.text("HXM!").i32(1).i32(1).i32(sample::BOT_DRONE).bytes(robot);
+    file.i32(0).i32(0).i32(0).i32(0);  // no joints, models or bitmaps
+
+    EXPECT_EQ(hxm_message(file), "");
+    EXPECT_EQ(Robot_info[sample::BOT_DRONE].contains_count, 200);
+    EXPECT_EQ(Robot_info[sample::BOT_DRONE].contains_prob, 200);
+    EXPECT_EQ(Robot_info[sample::BOT_DRONE].badass, 200);
+}
+
 TEST_F(HamFile, ALevelsReplacementsLastUntilTheNextLevel) {
     const polymodel marker_model = Polygon_models[sample::MODEL_MARKER];
     const int skin = Obj_bitmaps[3];

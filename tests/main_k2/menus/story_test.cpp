@@ -5,6 +5,8 @@
 #include "menus/briefing.h"
 #include "menus/credits.h"
 #include "menus/movie.h"
+#include "platform/key.h"
+#include "platform/platform.h"
 #include "support/audio.h"
 
 namespace {
@@ -62,6 +64,25 @@ TEST_F(Story, TheIntroHasSubtitlesAndCanBePaused) {
         EXPECT_EQ(test::current_frame().hash(), paused);
         test::hit_key(KEY_SPACE);
         test::wait_until([] { return !Mission_list.empty(); });
+    });
+}
+
+TEST_F(Story, AnEscapeBeforeAMovieTakesTheKeysAfterItToo) {
+    in_main_menu([&] {
+        movie_result result = MOVIE_PLAYED;
+        int key_left = KEY_NONE;
+        start([&] {
+            for (const int key : {KEY_A, KEY_ESC, KEY_1, KEY_2})
+                test::tap_key(key);
+            plat_pump_events();
+            const int frames = test::frames_presented();
+            result = movie_play("intro", false);
+            EXPECT_EQ(test::frames_presented(), frames);
+            key_left = key_next();
+        });
+        test::wait_until([&] { return ended; }, 1);
+        EXPECT_EQ(result, MOVIE_ABORTED);
+        EXPECT_EQ(key_left, KEY_NONE);
     });
 }
 

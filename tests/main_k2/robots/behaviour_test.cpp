@@ -81,6 +81,30 @@ TEST_F(RobotTest, AFlankerGetsBehindTheShip) {
     });
 }
 
+TEST_F(RobotTest, AFlankerPushesAtTheSameRateWhicheverWayItHeads) {
+    Mine mine = room(5, 3, 7);
+    mine.robot(BOT_DRONE, 97, Mine::FLANK).face(TOWARD_SHIP);
+    in_mine(mine, [] {
+        object& robot = robot_of_type(BOT_DRONE);
+        Robot_firing_enabled = false;
+        test::place_ship(52);
+        simulate(0.5);
+        const fix push = FrameTime * 64 * (Difficulty_level + 5) / 4;
+        fix slowest = F1_0 * 1000;
+        fix fastest = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            ai_local(robot).mode = AIM_GET_BEHIND;
+            robot.mtype.phys_info.velocity = {};
+            ai_robot_frame(robot);
+            const fix speed = vm_vec_mag(robot.mtype.phys_info.velocity);
+            slowest = std::min(slowest, speed);
+            fastest = std::max(fastest, speed);
+        }
+        EXPECT_NEAR(slowest, push, push / 200);
+        EXPECT_NEAR(fastest, push, push / 200);
+    });
+}
+
 TEST_F(RobotTest, AFleeingRobotRunsLayingBombsAndOpensDoors) {
     Mine mine = corridor(14);
     const int door = mine.door({7, Mine::FRONT});

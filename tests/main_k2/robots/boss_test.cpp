@@ -82,6 +82,24 @@ TEST_F(RobotTest, GatedRobotsAreRationedAndChecked) {
     });
 }
 
+TEST_F(RobotTest, ASpewedRobotFliesOutAtOneSpeedInEveryDirection) {
+    in_mine(boss_hall(), [] {
+        object& boss = robot_of_type(BOT_BOSS_WARDEN);
+        const vm_vector place = boss.pos;
+        const vm_vector offsets[] = {{0, 0, -30 * F1_0},
+                                     {-21 * F1_0, 0, -21 * F1_0},
+                                     {-17 * F1_0, -17 * F1_0, -17 * F1_0},
+                                     {24 * F1_0, -12 * F1_0, -14 * F1_0}};
+        for (const vm_vector& offset : offsets) {
+            Boss_last_gate_time = Game_clock - Boss_gate_interval;
+            const int spewed = boss_spew_robot(boss, place + offset);
+            ASSERT_NE(spewed, -1);
+            EXPECT_NEAR(vm_vec_mag(Objects[spewed].mtype.phys_info.velocity), 128.0_fix, 0.5_fix);
+            object_delete(spewed);
+        }
+    });
+}
+
 TEST_F(RobotTest, ABossInACellTeleportsThroughItsWall) {
     Mine mine = corridor(4, 40);
     mine.wall({2, Mine::FRONT}, Mine::WallKind::closed);

@@ -94,6 +94,8 @@ TEST_F(RobotTest, TheGuideTakesOrdersOnceItIsFreed) {
         marker_object_create(segment_center(6), 6, vm_identity_matrix, 0);
         Marker_message[0] = "A text that is much too long to be shown";
         EXPECT_TRUE(answers(KEY_1, "Finding marker 1: 'A text that is much too '"));
+        buddy_set_goal_by_key(KEY_SHIFTED | KEY_1);
+        EXPECT_EQ(Buddy_marker_goal, 0) << "the same key again keeps its marker";
         buddy_set_goal_by_key(KEY_0);
         EXPECT_EQ(Buddy_special_goal, GOAL_NONE);
 
@@ -114,6 +116,34 @@ TEST_F(RobotTest, TheGuideTakesOrdersOnceItIsFreed) {
         simulate(2);
         buddy_message("Unheard");
         EXPECT_TRUE(hud_says("Messages suppressed."));
+    });
+}
+
+// Rows of green text in the middle of the screen, counted as runs with empty rows between them.
+int lines_of_green_text() {
+    const test::Frame frame = test::current_frame();
+    const auto is_green = [](uint32_t color) {
+        return (color >> 8 & 0xFF) > 0x80 && (color >> 16) < 0x40 && (color & 0xFF) < 0x40;
+    };
+    int lines = 0;
+    bool in_line = false;
+    for (int y = frame.size.h / 5; y < frame.size.h * 4 / 5; ++y) {
+        bool green = false;
+        for (int x = frame.size.w / 5; x < frame.size.w * 4 / 5; ++x)
+            green = green || is_green(frame.color_at(x, y));
+        lines += green && !in_line;
+        in_line = green;
+    }
+    return lines;
+}
+
+TEST_F(RobotTest, TheGuidesCommandsStandOnLinesOfTheirOwn) {
+    Mine mine = corridor(4);
+    mine.robot(BOT_GUIDE, 2);
+    in_mine(mine, [] {
+        test::hit_key(KEY_SHIFTED | KEY_F4);
+        EXPECT_EQ(lines_of_green_text(), 12) << "the title, ten commands and the messages";
+        test::hit_key(KEY_ESC);
     });
 }
 

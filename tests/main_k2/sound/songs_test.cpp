@@ -86,6 +86,37 @@ TEST_F(SongsTest, CdTracksTakeTheSongsPlace) {
     EXPECT_EQ(test::audio_faults(), 0);
 }
 
+// A track that does not decode ends the CD for good: the level songs take over and the folder is
+// not read again until the CD music is switched back on.
+void break_cd_track_and_play_level(int broken) {
+    write_cd_tracks(10, 1);
+    test::write_file(text_format("cdmusic/track%02d.ogg", broken), "no music");
+    songs_play_level(1);
+    new_song();
+    let_play(2.5);
+    songs_check_redbook();
+    EXPECT_EQ(Redbook_playing, 0) << "track " << broken;
+    EXPECT_EQ(new_song(), SONG_FIRST_LEVEL) << "track " << broken;
+    let_play(2.5);
+    songs_check_redbook();
+    songs_play_level(2);
+    EXPECT_EQ(Redbook_playing, 0) << "track " << broken;
+    EXPECT_EQ(new_song(), SONG_FIRST_LEVEL + 1) << "track " << broken;
+
+    write_cd_tracks(10, 1);
+    songs_redbook_switched_on();
+    songs_play_level(1);
+    EXPECT_EQ(Redbook_playing, 3) << "track " << broken;
+}
+
+TEST_F(SongsTest, AFirstLevelTrackThatFailsGivesWayToTheSongs) {
+    break_cd_track_and_play_level(3);
+}
+
+TEST_F(SongsTest, ALaterTrackThatFailsGivesWayToTheSongs) {
+    break_cd_track_and_play_level(4);
+}
+
 TEST_F(SongsTest, AnOptionForbidsTheCd) {
     const char* words[] = {"vorlune", "-noredbook"};
     args_init(2, words);

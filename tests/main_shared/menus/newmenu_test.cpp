@@ -1,6 +1,7 @@
 #include "menus/newmenu.h"
 
 #include "main_shared/menus/menu_test.h"
+#include "menus/open_menu.h"
 #include "platform/mouse.h"
 
 namespace {
@@ -48,6 +49,16 @@ TEST_F(Menu, BoxesButtonsNumbersAndSlidersAreEditedInPlace) {
     for (const newmenu_item& item : items)
         values.push_back(item.value);
     EXPECT_EQ(values, (std::vector{1, 1, 0, 0, 1, 14, 7}));
+}
+
+TEST_F(Menu, ASliderKeepsAGapBetweenItsTextAndItsTrack) {
+    items = {menu_slider("Effects volume", 4, 0, 8), menu_choice("x")};
+    run({KEY_ESC});
+    const gr_font& font = game_font(MENU_FONT);
+    gr_set_current_font(&font);
+    const int text_and_track =
+        gr_get_string_size(items[0].text).w + gr_get_string_size(slider_track(items[0])).w;
+    EXPECT_EQ(items[0].w, text_and_track + font.ft_w);
 }
 
 TEST_F(Menu, TypingReplacesATextAndBackspaceShortensIt) {
