@@ -142,9 +142,10 @@ private:
         }
     }
 
+    // While the ship is dead only Pause ends the pause screen.
     void use_menu_in_game() {
         test::tap_key(pilot_.one_of({KEY_ENTER, KEY_ENTER, KEY_ENTER, KEY_DOWN, KEY_DOWN, KEY_RIGHT,
-                                     KEY_SPACE, KEY_X, KEY_ESC, KEY_ESC}));
+                                     KEY_SPACE, KEY_X, KEY_ESC, KEY_ESC, KEY_PAUSE}));
     }
 
     void use_ship() {

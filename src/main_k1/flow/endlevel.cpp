@@ -53,6 +53,8 @@ void start_flight(const std::vector<int>& tunnel) {
     Flydata = {ConsoleObject, FLIGHT_SPEED};
     Time_outside = 0;
     hud_post_message("%s", game_text(TXT_EXIT_SEQUENCE));
+    // The pulse stands still during the flight, which would keep the walls at its dim moment.
+    Light_flash_scale = F1_0;
 }
 
 bool is_past_exit(const vm_vector& point) {

@@ -27,8 +27,7 @@ void render_viewer_frame() {
     Frame_counter++;
 }
 
-// Also during the exit flight, whose frames leave the pulse where it stood: the walls keep that
-// light rather than jump to full.
+// The exit flight stops the pulse, not the scaling: it holds the pulse at full light.
 bool lights_are_pulsing() {
     return Control_center_destroyed;
 }

@@ -30,7 +30,6 @@ namespace {
 constexpr vm_angles LOOKING_BACK{.pitch = 0, .bank = 0, .heading = 0x7FFF};
 
 fix_angle Light_flash_angle;
-fix Light_flash_scale = F1_0;
 fix Wall_light_scale = F1_0;  // of the current view
 
 // A side that is being drawn.

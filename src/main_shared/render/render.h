@@ -58,7 +58,8 @@ void render_view_from(const vm_vector& eye, int window);
 // Within a 3D frame whose view is set.
 void render_mine_segments(int start_segnum, int window);
 
-// Once a frame: the pulse of the mine's lights.
+// The scale of the walls' light while it pulses, and once a frame its pulse.
+inline fix Light_flash_scale = F1_0;
 void render_update_flash();
 
 // The next object in the same segment, or -1. A broken list that leads back to the object ends too.

@@ -11,8 +11,10 @@
 #include "flow/levels.h"
 #include "game/world_test.h"
 #include "misc/scoped_value.h"
+#include "render/render.h"
 #include "render/terrain.h"
 #include "world/player_death.h"
+#include "world/reactor.h"
 #include "world/trigger.h"
 
 namespace {
@@ -34,6 +36,22 @@ TEST_F(ExitFlight, GoesThroughItsPhasesAndEndsThreeSecondsOutside) {
         EXPECT_EQ(Endlevel_sequence, ENDLEVEL_OUTSIDE);
         EXPECT_GT(vm_vec_dist(ConsoleObject->pos, Exit_scene->side_exit_point), 130.0_fix);
         test::wait_until([] { return Endlevel_sequence == ENDLEVEL_OFF; });
+    });
+}
+
+// The pulse stands still while the ship flies out, so the flight must not keep a dim moment of it.
+TEST_F(ExitFlight, BeginsWithTheWallsAtFullLight) {
+    play([] {
+        reactor_destroyed(object_first_of_type(OBJ_CNTRLCEN));
+        test::wait_until([] { return Light_flash_scale < F1_0 / 2; });
+        const auto walls = std::span(Walls).first(Num_walls);
+        const wall& exit = *std::ranges::find_if(walls, [](const wall& w) {
+            return w.trigger != NO_TRIGGER && (Triggers[w.trigger].flags & TRIGGER_ACT_EXIT);
+        });
+        test::fly_through(exit.segnum, exit.sidenum, [] { return Endlevel_sequence != 0; });
+        EXPECT_EQ(Light_flash_scale, F1_0);
+        test::wait_until([] { return Endlevel_sequence == ENDLEVEL_LOOKING_BACK; });
+        EXPECT_EQ(Light_flash_scale, F1_0);
     });
 }
 

@@ -5,10 +5,7 @@
 
 #include "data/ids.h"
 #include "flow/clock.h"
-#include "flow/endlevel.h"
-#include "flow/game.h"
 #include "game/pictures.h"
-#include "misc/scoped_value.h"
 #include "platform/timer.h"
 #include "render/render.h"
 #include "weapons/laser.h"
@@ -86,16 +83,6 @@ TEST_F(Lighting, TheWallsPulseAfterTheReactor) {
         EXPECT_LT(darkest, steady * 0.6);
         EXPECT_GT(darkest, 0);  // the viewer's own light stays
         EXPECT_NEAR(brightest, steady, steady * 0.02);
-
-        // The exit flight keeps the walls at the pulse's last light.
-        while (brightness(render_view()) > steady * 0.8)
-            render_update_flash();
-        const ScopedValue exit_flight(Endlevel_sequence, +ENDLEVEL_TUNNEL);
-        const Pixels dimmed = render_view();
-        Control_center_destroyed = false;
-        const Pixels lit = render_view();
-        EXPECT_GT(count_differences(dimmed, lit), 1000);
-        EXPECT_LT(brightness(dimmed), brightness(lit));
     });
 }
 
