@@ -60,8 +60,11 @@ void draw_or_bracket(int left, int gap_left, int gap_right, int right) {
     constexpr int Y = 42;
     draw_rule(left, gap_left, Y);
     draw_rule(gap_right, right, Y);
-    for (const int x : {left, right})
-        gr_fill_rect(scaled_x(x), scaled_y(Y), scaled_x(x), scaled_y(Y + 2));
+    // The ticks are single pixels at their scaled places; only the bars stretch with the screen.
+    for (const int x : {left, right}) {
+        for (const int y : {Y + 1, Y + 2})
+            gr_set_pixel(scaled_x(x), scaled_y(y));
+    }
     draw_text(gap_left + 3, Y - 2, "OR");
 }
 

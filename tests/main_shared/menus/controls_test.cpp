@@ -2,8 +2,12 @@
 #include "main_shared/menus/controls_test.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "menus/layout.h"
+#include "menus/modal.h"
 #include "platform/mouse.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -132,6 +136,28 @@ TEST_F(Binding, AKeyIsTakenFromItsOldActionUnlessItIsReserved) {
 
     on_screen(CONTROL_KEYBOARD, [] { hit({KEY_CTRLED | KEY_R}); });
     EXPECT_EQ(row, default_kconfig_settings[CONTROL_KEYBOARD]);
+}
+
+// Each end of the brackets over the two key columns is a tick of two pixels below the bar, at
+// whatever resolution the screen is laid out.
+TEST_F(Binding, TheOrBracketsEndInTicks) {
+    test::Frame shown;
+    on_screen(CONTROL_KEYBOARD, [&] {
+        test::wait_pumps(2);
+        shown = test::last_frame();
+    });
+    const int color = menu_color{62, 54, 12}.nearest();
+    std::vector<int> tick;
+    for (const int y : {42, 43, 44})
+        tick.push_back(scaled_y(y));
+    for (const int x : {98, 128, 253, 283}) {
+        std::vector<int> drawn;
+        for (int y = scaled_y(38); y <= scaled_y(48); ++y) {
+            if (shown.index_at(scaled_x(x), y) == color)
+                drawn.push_back(y);
+        }
+        EXPECT_EQ(drawn, tick) << "at x " << x;
+    }
 }
 
 TEST_F(Binding, MouseButtonsAndAxesAreBound) {
