@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "data/game_text.h"
 #include "demo/demo.h"
 #include "flow/clock.h"
 #include "flow/game.h"
@@ -132,9 +133,12 @@ private:
     std::map<std::string, std::filesystem::file_time_type> save_times_;
     int16_t stamp_ = 0;
 
-    // Left alone, the main menu plays a demo. Moving in it could end on "Quit".
+    // Left alone, the main menu plays a demo. Moving in it could end on "Quit". Its keys lead
+    // through further screens outside play (missions, levels, messages), so the menu itself is
+    // left alone more often than they are, or its waits would seldom fall there.
     void use_main_menu() {
-        if (pilot_.below(8) == 0) {
+        const bool in_the_main_menu = test::menu_shows(game_text(TXT_VIEW_DEMO));
+        if (pilot_.below(in_the_main_menu ? 2 : 8) == 0) {
             const uint64_t start = test::clock_us();
             test::wait_until([&] { return demo_is_playing() || test::clock_us() - start > 50e6; });
         } else {
