@@ -239,10 +239,10 @@ void high_scores_read() {
     table_fields(in, High_scores);
     if (!in.ok() || in.remaining() > 0)
         High_scores = {};
-    for (high_score_entry& entry : High_scores.entries) {
-        if (!entry_is_real(entry))
-            entry = {};
-    }
+    // The lines below a dropped one move up: a gap left in the middle would take a new score of
+    // any size, out of order.
+    std::ranges::fill(std::ranges::stable_partition(High_scores.entries, entry_is_real),
+                      high_score_entry{});
 }
 
 void high_scores_add_player(bool hide_unplaced) {

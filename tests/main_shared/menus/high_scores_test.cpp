@@ -1,6 +1,9 @@
 #include "menus/high_scores.h"
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
+#include <vector>
 
 #include "flow/game.h"
 #include "flow/mission.h"
@@ -111,12 +114,16 @@ TEST_F(HighScores, LinesThatCannotBeRealAreDroppedAsTheyAreRead) {
     test::write_file("VORLUNE.HI", file);
     high_scores_read();
     EXPECT_EQ(High_scores.saying, "saying");
+    // The real lines keep their order and close up; the dropped ones are empty below them.
+    std::vector<Line> kept;
+    std::ranges::copy_if(lines, std::back_inserter(kept), &Line::real);
     for (int i = 0; i < NUM_HIGH_SCORES; ++i) {
         const high_score_entry& entry = High_scores.entries[i];
-        EXPECT_EQ(entry.name, lines[i].real ? "unended_" : "") << i;
+        const bool real = i < std::ssize(kept);
+        EXPECT_EQ(entry.name, real ? "unended_" : "") << i;
         EXPECT_EQ(entry.difficulty, 0) << i;
-        EXPECT_EQ(entry.score, lines[i].real ? lines[i].score : 0) << i;
-        EXPECT_EQ(entry.seconds, lines[i].real ? lines[i].seconds : 0) << i;
+        EXPECT_EQ(entry.score, real ? kept[i].score : 0) << i;
+        EXPECT_EQ(entry.seconds, real ? kept[i].seconds : 0) << i;
     }
 }
 
