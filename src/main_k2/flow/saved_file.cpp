@@ -469,6 +469,20 @@ void remove_absent_players(const saved_netgame& net) {
     }
 }
 
+// Reads the header, and checks the rest against the level that it names. The file's mission is
+// then loaded; otherwise the player has been told, and the running mission is still loaded.
+bool file_is_sound(std::span<const uint8_t> bytes, ByteReader& in, saved_header& header,
+                   restore_kind kind, bool multiplayer) {
+    header_fields(in, header, multiplayer);
+    if (!in.ok()) {
+        saved_game_report_damage();
+        return false;
+    }
+    return saved_mission_load(header.mission, [&] {
+        return rest_is_sound(bytes.subspan(in.position()), header, kind, multiplayer);
+    });
+}
+
 }  // namespace
 
 bool state_save_to_file(std::string_view file_name, const save_description& description,
@@ -495,15 +509,7 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
     ByteReader in(*bytes);
     saved_header header{};
     const bool multiplayer = keep_players && game_is(GM_MULTI);
-    header_fields(in, header, multiplayer);
-    if (!in.ok()) {
-        saved_game_report_damage();
-        return false;
-    }
-    if (!saved_mission_load(header.mission, [&] {
-            return rest_is_sound(std::span(*bytes).subspan(in.position()), header, kind,
-                                 multiplayer);
-        }))
+    if (!file_is_sound(*bytes, in, header, kind, multiplayer))
         return false;
 
     Next_level_num = header.next_level;
@@ -528,6 +534,19 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
                     std::string(file_name).c_str());
     if (multiplayer)
         remove_absent_players(header.net);
+    return true;
+}
+
+bool state_restore_is_sound(std::string_view file_name, restore_kind kind) {
+    const auto bytes = os_read_file(file_name);
+    if (!bytes)
+        return false;
+    ByteReader in(*bytes);
+    saved_header header{};
+    const std::string running(Current_mission_filename);
+    if (!file_is_sound(*bytes, in, header, kind, false))
+        return false;
+    mission_load_by_name(running);  // by name: the new list may number the missions otherwise
     return true;
 }
 
