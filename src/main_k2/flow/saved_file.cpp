@@ -8,6 +8,7 @@
 
 #include "2d/canvas.h"
 #include "data/game_text.h"
+#include "data/ham_file.h"
 #include "data/level_file.h"
 #include "data/tables.h"
 #include "flow/cheats.h"
@@ -469,6 +470,13 @@ void remove_absent_players(const saved_netgame& net) {
     }
 }
 
+// Loading a mission with tables of its own takes back the running level's replacements, which
+// must hold again once the running mission is back.
+void replacements_put_back(const std::string& level) {
+    if (!level.empty())
+        level_read_hxm(level);
+}
+
 // Reads the header, and checks the rest against the level that it names. The file's mission is
 // then loaded; otherwise the player has been told, and the running mission is still loaded.
 bool file_is_sound(std::span<const uint8_t> bytes, ByteReader& in, saved_header& header,
@@ -478,9 +486,13 @@ bool file_is_sound(std::span<const uint8_t> bytes, ByteReader& in, saved_header&
         saved_game_report_damage();
         return false;
     }
-    return saved_mission_load(header.mission, [&] {
-        return rest_is_sound(bytes.subspan(in.position()), header, kind, multiplayer);
-    });
+    const std::string replacing_level = level_hxm_in_use();
+    if (saved_mission_load(header.mission, [&] {
+            return rest_is_sound(bytes.subspan(in.position()), header, kind, multiplayer);
+        }))
+        return true;
+    replacements_put_back(replacing_level);
+    return false;
 }
 
 }  // namespace
@@ -544,9 +556,11 @@ bool state_restore_is_sound(std::string_view file_name, restore_kind kind) {
     ByteReader in(*bytes);
     saved_header header{};
     const std::string running(Current_mission_filename);
+    const std::string replacing_level = level_hxm_in_use();
     if (!file_is_sound(*bytes, in, header, kind, false))
         return false;
     mission_load_by_name(running);  // by name: the new list may number the missions otherwise
+    replacements_put_back(replacing_level);
     return true;
 }
 
