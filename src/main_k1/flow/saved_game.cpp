@@ -225,6 +225,22 @@ void resume_in_level(const saved_header& header, const saved_level& level) {
     Fusion_next_sound_time = Next_flare_fire_time = Game_clock;
 }
 
+// The level state points into the bytes of the file, which the caller still holds.
+void take_game(const saved_game& game, bool keep_game) {
+    if (!keep_game) {
+        multi_set_player_number(0);
+        game_begin_career();
+    }
+    take_settings(game);
+    if (game.level)
+        resume_in_level(game.header, *game.level);
+    else
+        resume_before_level(game.header);
+    weapon_select(Primary_weapon, CLASS_PRIMARY, false, false);
+    weapon_select(Secondary_weapon, CLASS_SECONDARY, false, false);
+    piggy_level_page_in();
+}
+
 std::optional<save_slot> remembered(std::optional<save_slot> slot) {
     if (slot)
         State_last_slot = slot->number;
@@ -308,8 +324,6 @@ bool state_restore_game(bool in_game) {
         hud_post_message("Can't restore in a multiplayer game!");
         return false;
     }
-    if (demo_is_recording())
-        newdemo_finish_recording();
     if (demo_is_playing())
         return false;
 
@@ -317,7 +331,15 @@ bool state_restore_game(bool in_game) {
     const std::optional<save_slot> slot = state_choose_restore_slot(false);
     if (!slot || (in_game && newmenu_message_box(nullptr, {"Yes", "No"}, "Restore Game?") != 0))
         return false;
-    return state_restore_all_sub(slot->file_name, false);
+    // A file that is refused leaves the recording going.
+    const auto file = os_read_file(slot->file_name);
+    const std::optional<saved_game> game = file ? read_game(*file) : std::nullopt;
+    if (!game)
+        return false;
+    if (demo_is_recording())
+        newdemo_finish_recording();
+    take_game(*game, false);
+    return true;
 }
 
 bool state_restore_all_sub(std::string_view file_name, bool keep_game) {
@@ -327,18 +349,6 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_game) {
     const std::optional<saved_game> game = file ? read_game(*file) : std::nullopt;
     if (!game)
         return false;
-
-    if (!keep_game) {
-        multi_set_player_number(0);
-        game_begin_career();
-    }
-    take_settings(*game);
-    if (game->level)
-        resume_in_level(game->header, *game->level);
-    else
-        resume_before_level(game->header);
-    weapon_select(Primary_weapon, CLASS_PRIMARY, false, false);
-    weapon_select(Secondary_weapon, CLASS_SECONDARY, false, false);
-    piggy_level_page_in();
+    take_game(*game, keep_game);
     return true;
 }

@@ -22,6 +22,7 @@ constexpr int STANDARD_OBJ_BITMAP_PTRS = 502;
 
 // Each puts back one entry that the level's HXM file replaced.
 std::vector<std::function<void()>> Undo_steps;
+std::string Replacing_level;  // whose HXM file they came from
 
 // Gives the count, which comes first.
 int read_table(DataFile& file, const char* what, auto& table, auto fields) {
@@ -193,9 +194,15 @@ void level_read_hxm(std::string_view level_name) {
     replace(file, level, "Object bitmap pointer", MAX_OBJ_BITMAPS, read_obj_bitmap_ptrs,
             Obj_bitmap_ptrs);
     ham_check_tables(file);
+    Replacing_level = level;
 }
 
 void level_undo_hxm() {
     for (; !Undo_steps.empty(); Undo_steps.pop_back())
         Undo_steps.back()();
+    Replacing_level.clear();
+}
+
+std::string level_hxm_in_use() {
+    return Replacing_level;
 }

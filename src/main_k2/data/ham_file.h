@@ -1,6 +1,7 @@
 // The files that fill, extend and replace the data tables.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Puts every table back to the base data. False when the file is missing or of another version.
@@ -16,3 +17,6 @@ void level_read_hxm(std::string_view level_name);
 
 // Only takes them back. Entries that they did not touch stay as they are.
 void level_undo_hxm();
+
+// The level whose replacements are in the tables, empty when none are.
+std::string level_hxm_in_use();

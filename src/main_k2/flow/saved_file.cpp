@@ -8,6 +8,7 @@
 
 #include "2d/canvas.h"
 #include "data/game_text.h"
+#include "data/ham_file.h"
 #include "data/level_file.h"
 #include "data/tables.h"
 #include "flow/cheats.h"
@@ -469,6 +470,31 @@ void remove_absent_players(const saved_netgame& net) {
     }
 }
 
+// Loading a mission with tables of its own takes back the running level's replacements, which
+// must hold again once the running mission is back.
+void replacements_put_back(const std::string& level) {
+    if (!level.empty())
+        level_read_hxm(level);
+}
+
+// Reads the header, and checks the rest against the level that it names. The file's mission is
+// then loaded; otherwise the player has been told, and the running mission is still loaded.
+bool file_is_sound(std::span<const uint8_t> bytes, ByteReader& in, saved_header& header,
+                   restore_kind kind, bool multiplayer) {
+    header_fields(in, header, multiplayer);
+    if (!in.ok()) {
+        saved_game_report_damage();
+        return false;
+    }
+    const std::string replacing_level = level_hxm_in_use();
+    if (saved_mission_load(header.mission, [&] {
+            return rest_is_sound(bytes.subspan(in.position()), header, kind, multiplayer);
+        }))
+        return true;
+    replacements_put_back(replacing_level);
+    return false;
+}
+
 }  // namespace
 
 bool state_save_to_file(std::string_view file_name, const save_description& description,
@@ -495,15 +521,7 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
     ByteReader in(*bytes);
     saved_header header{};
     const bool multiplayer = keep_players && game_is(GM_MULTI);
-    header_fields(in, header, multiplayer);
-    if (!in.ok()) {
-        saved_game_report_damage();
-        return false;
-    }
-    if (!saved_mission_load(header.mission, [&] {
-            return rest_is_sound(std::span(*bytes).subspan(in.position()), header, kind,
-                                 multiplayer);
-        }))
+    if (!file_is_sound(*bytes, in, header, kind, multiplayer))
         return false;
 
     Next_level_num = header.next_level;
@@ -528,6 +546,21 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
                     std::string(file_name).c_str());
     if (multiplayer)
         remove_absent_players(header.net);
+    return true;
+}
+
+bool state_restore_is_sound(std::string_view file_name, restore_kind kind) {
+    const auto bytes = os_read_file(file_name);
+    if (!bytes)
+        return false;
+    ByteReader in(*bytes);
+    saved_header header{};
+    const std::string running(Current_mission_filename);
+    const std::string replacing_level = level_hxm_in_use();
+    if (!file_is_sound(*bytes, in, header, kind, false))
+        return false;
+    mission_load_by_name(running);  // by name: the new list may number the missions otherwise
+    replacements_put_back(replacing_level);
     return true;
 }
 

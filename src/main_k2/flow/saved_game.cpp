@@ -79,16 +79,22 @@ void back_up_running_game() {
         file_copy(SECRET_LEVEL_FILE, slot_secret_file(BACKUP_SLOT));
 }
 
-// Nothing when the player thinks better of it.
+// Nothing when the player thinks better of it or the file is refused. Until the file has passed its
+// check, the recording and the backup slot stay as they are.
 std::optional<save_slot> prepare_restore(bool in_game, restore_kind kind, const char* file_name) {
     const ClockPause pause;
     auto slot =
         file_name ? save_slot{BACKUP_SLOT, file_name, {}} : state_choose_restore_slot(false);
-    if (!slot || kind != RESTORE_ORDINARY)
+    if (!slot)
         return slot;
-    if (in_game && newmenu_message_box(nullptr, {"Yes", "No"}, "Restore Game?") != 0)
+    const bool ordinary_in_game = in_game && kind == RESTORE_ORDINARY;
+    if (ordinary_in_game && newmenu_message_box(nullptr, {"Yes", "No"}, "Restore Game?") != 0)
         return std::nullopt;
-    if (in_game && slot->number != BACKUP_SLOT)
+    if (!state_restore_is_sound(slot->file_name, kind))
+        return std::nullopt;
+    if (demo_is_recording())
+        newdemo_finish_recording();
+    if (ordinary_in_game && slot->number != BACKUP_SLOT)
         back_up_running_game();
     return slot;
 }
@@ -129,8 +135,6 @@ bool state_restore_game(bool in_game, restore_kind kind, const char* file_name) 
         hud_post_message("Can't restore in secret level!");
         return false;
     }
-    if (demo_is_recording())
-        newdemo_finish_recording();
     if (demo_is_playing())
         return false;
 

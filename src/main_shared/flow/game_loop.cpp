@@ -86,10 +86,9 @@ void game_release_screen() {
     reset_warning_handler();
 }
 
+// The hardest-robots cheat stays as it is: a restore from the main menu has just taken the save's,
+// and every other way into a game comes with it off (the end of a game switches it off).
 void game_begin_flying() {
-    robots_hardest_on();  // so that there are ordinary figures to go back to
-    robots_hardest_off();
-
     object& ship = *ConsoleObject;
     Viewer_object = &ship;
     ship.control_type = CT_FLYING;
