@@ -143,6 +143,10 @@ int homing_search_again(int tracked, const object& weapon, bool robots_fight_rob
     const auto search = [&](object_type type1, object_type type2) {
         return homing_find_target_full(weapon.pos, weapon, type1, type2);
     };
+    // A mine that drew the weapon off says nothing of what it hunts, and a search for its kind
+    // would find its owner's shots. Every search takes in the mines in view anyway.
+    if (tracked >= 0 && is_decoy(Objects[tracked], weapon.ctype.laser_info))
+        tracked = -1;
     if (weapon.ctype.laser_info.parent_type != OBJ_PLAYER)
         return search(tracked < 0 ? OBJ_PLAYER : Objects[tracked].type,
                       robots_if(robots_fight_robots));

@@ -30,6 +30,7 @@ void physics_level_ship(object& obj);
 
 // Each game's own.
 
-// Turns the velocity at a wall. True for a bounce, whose velocity stands at the end of the move.
+// Turns the velocity at a wall. True when that velocity stands at the end of the move, in place of
+// the one that the distance covered gives.
 bool physics_deflect(object& obj, const vm_vector& normal, bool force_field);
 void robot_stun_by_blow(object& robot);

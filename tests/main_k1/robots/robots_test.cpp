@@ -167,4 +167,18 @@ TEST_F(Robots, TheSavedStateHasItsFixedSizeAndABadOneChangesNothing) {
     EXPECT_EQ(Ai_agitation, 0);
 }
 
+// Its mind drives it into the walls of a narrow corridor again and again: it slides along them
+// rather than springing off.
+TEST_F(Robots, AHunterKeepsToTheWallItMeets) {
+    constexpr fix HALF_WIDTH = static_cast<fix>(sample::CUBE_SIZE / 2 * F1_0);
+    const object& robot = meet(sample::BOT_DRONE, Mine::NORMAL);
+    int frames_at_a_side = 0;
+    run_for(8, [&] {
+        const fix at_the_wall = HALF_WIDTH - robot.size - 0.05_fix;
+        frames_at_a_side +=
+            std::abs(robot.pos.x) >= at_the_wall || std::abs(robot.pos.y) >= at_the_wall;
+    });
+    EXPECT_GT(frames_at_a_side, 30);
+}
+
 }  // namespace

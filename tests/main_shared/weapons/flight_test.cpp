@@ -8,6 +8,7 @@
 #include "weapons/drops.h"
 #include "weapons/homing.h"
 #include "weapons/laser.h"
+#include "weapons/weapons_rules.h"
 
 namespace {
 
@@ -82,6 +83,45 @@ TEST_F(WeaponFlight, AHomingWeaponWhoseTargetIsGoneFindsAnother) {
         for (int frame = 0; frame < 8; ++frame)
             changes_course(missile);
         EXPECT_EQ(missile.ctype.laser_info.track_goal, other);
+    }
+}
+
+// A mine of the other side draws a homing weapon off while it is in view (second game). Once the
+// weapon has flown past it, it turns to what it hunts, the robot ahead or the ship, and never to a
+// bolt that the ship fired.
+TEST_F(WeaponFlight, AHomingWeaponThatPassedADecoyMineHuntsAgain) {
+    Homing_min_dot = 0.5_fix;
+    object& robot = target();
+    for (object* shooter : {ConsoleObject, &robot}) {
+        for (const bool mine_in_view : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "shooter type " << int{shooter->type}
+                                            << (mine_in_view ? ", mine ahead" : ", mine behind"));
+            object& quarry = shooter == ConsoleObject ? robot : *ConsoleObject;
+            const vm_vector facing = vm_vec_direction(quarry.pos, shooter->pos).unit;
+            object& missile = test::launch(WEAPON_HOMING, {0, 0, 35.0_fix}, facing, *shooter);
+            missile.ctype.laser_info.creation_time = Game_clock - F1_0;
+            const auto put = [&](object& obj, fix ahead) {
+                obj.pos = vm_vec_scale_add(missile.pos, facing, ahead);
+                object_refresh_segment(obj);
+                return object_number(obj);
+            };
+            const int mine = put(plain_shot(WEAPON_PROXIMITY, {}, {}, quarry),
+                                 mine_in_view ? 10.0_fix : -10.0_fix);
+            const int bolt = put(plain_shot(WEAPON_LASER_1, {}), 5.0_fix);
+            missile.ctype.laser_info.track_goal = static_cast<int16_t>(mine);
+
+            const int expected = mine_in_view && HOMING_SEEKS_MINES ? mine : object_number(quarry);
+            int frames_on_target = 0;
+            for (int frame = 0; frame < 24; ++frame) {
+                changes_course(missile);
+                const int tracked = missile.ctype.laser_info.track_goal;
+                frames_on_target += tracked == expected;
+                ASSERT_NE(tracked, bolt) << "in frame " << frame;
+            }
+            EXPECT_GE(frames_on_target, 20);
+            for (const int objnum : {object_number(missile), mine, bolt})
+                object_delete(objnum);
+        }
     }
 }
 

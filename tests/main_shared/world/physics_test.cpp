@@ -5,6 +5,7 @@
 #include "game/world_test.h"
 #include "misc/rand.h"
 #include "robots/ai.h"
+#include "weapons/drops.h"
 
 namespace {
 
@@ -144,6 +145,41 @@ TEST_F(PhysicsTest, ABounceKeepsItsReflectedSpeed) {
         test::step_world(4);
         EXPECT_NEAR(shot.pos.z, bounced_at - 4.0_fix, 0.1_fix) << start;
         shot.flags |= OF_DEAD;
+    }
+}
+
+// Robots and powerups bounce too, but only a shot keeps the rebound: the others leave with what
+// the frame's move gives in the first game, so that a robot pushed into a wall by its mind slides.
+TEST_F(PhysicsTest, OnlyAShotKeepsItsReboundInTheFirstGame) {
+    Mine mine = sample::corridor(2);
+    mine.robot(sample::BOT_DRONE, 0);
+    enter(mine);
+    ai_init_level();
+    test::place_ship(1);
+    object& robot = test::robot_in(0);
+    object& powerup = Objects.at(powerup_create(POW_SHIELD, 0, {}, {}));
+    object& shot = plain_shot(WEAPON_LASER_1, {});
+    shot.mtype.phys_info.flags |= PF_BOUNCE;
+
+    struct Case {
+        object& obj;
+        fix speed_off_the_wall;
+    };
+    // 0.9 from the wall at 80 a second: the wall is met 0.35 before the end of the frame.
+    const fix net_move_speed = 80.0_fix - 2 * 0.35_fix * FRAMES_A_SECOND;
+    for (const Case& c :
+         {Case{robot, test::by_game(net_move_speed, -80.0_fix)},
+          Case{powerup, test::by_game(net_move_speed, -80.0_fix)}, Case{shot, -80.0_fix}}) {
+        object& obj = c.obj;
+        ASSERT_TRUE(obj.mtype.phys_info.flags & PF_BOUNCE) << int{obj.type};
+        obj.pos = {10.0_fix - obj.size - 0.9_fix, 0, -5.0_fix};
+        object_refresh_segment(obj);
+        obj.mtype.phys_info.velocity = {80.0_fix, 0, 40.0_fix};
+        obj.mtype.phys_info.drag = 0;
+        physics_move_object(obj);
+        EXPECT_NEAR(obj.mtype.phys_info.velocity.x, c.speed_off_the_wall, 0.5_fix) << int{obj.type};
+        EXPECT_NEAR(obj.mtype.phys_info.velocity.z, 40.0_fix, 0.5_fix) << int{obj.type};
+        object_delete(object_number(obj));
     }
 }
 
