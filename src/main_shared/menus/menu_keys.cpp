@@ -30,7 +30,7 @@ void start_edit(newmenu_item& item) {
     }
 }
 
-// A scrolling menu ends at its last item and at the one it opened on; the others wrap round.
+// A scrolling menu may end at its last item and at the one it opened on; the others wrap round.
 void step_cursor(open_menu& menu, int step) {
     if (!menu.has_choices)
         return;
@@ -38,7 +38,7 @@ void step_cursor(open_menu& menu, int step) {
     for (int tried = 0; tried < menu.count(); ++tried) {
         const bool at_end =
             step > 0 ? index == menu.count() - 1 : index <= 0 || index == menu.opened_at;
-        if (menu.scrolls && at_end)
+        if (SCROLLING_MENU_STOPS_AT_ITS_ENDS && menu.scrolls && at_end)
             return;
         index = index + step < 0 ? menu.count() - 1 : (index + step) % menu.count();
         if (menu.items[index].type != NM_TYPE_TEXT) {
