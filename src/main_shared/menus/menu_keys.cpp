@@ -217,7 +217,19 @@ void menu_make_current(open_menu& menu, int index) {
         reached.value = NO_CURSOR;
     reached.redraw = true;
 
-    const int first = std::clamp(menu.first_visible, index - menu.visible_count + 1, index);
+    int first = std::clamp(menu.first_visible, index - menu.visible_count + 1, index);
+    if constexpr (SCROLLING_MENU_SHOWS_ITS_END_LABELS) {
+        // Else the labels above the first choice, or below the last, would stay hidden for good
+        // once the window had moved past them.
+        const auto choice_among = [&](int from, int to) {
+            return std::any_of(menu.items.begin() + from, menu.items.begin() + to,
+                               [](const newmenu_item& item) { return item.type != NM_TYPE_TEXT; });
+        };
+        if (!choice_among(0, index))
+            first = std::max(index - menu.visible_count + 1, 0);
+        else if (!choice_among(index + 1, menu.count()))
+            first = std::min(index, menu.count() - menu.visible_count);
+    }
     if (first != menu.first_visible) {
         menu.first_visible = first;
         menu_redraw_all(menu);

@@ -133,6 +133,30 @@ TEST_F(Menu, AMenuTallerThanTheScreenScrollsInsideItsWholeBox) {
     EXPECT_FALSE(menu.scrolls);
 }
 
+TEST_F(Menu, AScrolledMenuShowsTheLabelsAtItsEndsAgain) {
+    fill(20);
+    items.insert(items.begin(), menu_label("Heading"));
+    items.push_back(menu_label("Footnote"));
+    open_menu menu = {.items = items, .style = menu_style_for(false)};
+    menu_lay_out(menu, nullptr, "Setting up\nHosting here", MENU_FIT, MENU_FIT);
+    ASSERT_TRUE(menu.scrolls);
+    menu.has_choices = true;
+    menu_make_current(menu, 1);
+    const auto press = [&](int key, int count) {
+        for (int i = 0; i < count; ++i)
+            menu_handle_key(menu, key);
+    };
+
+    // Reaching the last or the first choice shows the labels beyond it; the second game's window
+    // moves one line at a time instead.
+    press(KEY_DOWN, 19);
+    ASSERT_EQ(menu.current, 20);
+    EXPECT_EQ(menu.last_visible(), test::by_game(21, 20));
+    press(KEY_UP, 19);
+    ASSERT_EQ(menu.current, 1);
+    EXPECT_EQ(menu.first_visible, test::by_game(0, 1));
+}
+
 TEST_F(Menu, AnOversizedMessageIsCutToFit) {
     const std::string text(5000, 'W');
     EXPECT_EQ(answer(
