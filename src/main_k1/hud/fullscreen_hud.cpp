@@ -32,7 +32,7 @@ int line_y(int line, int netgame_line) {
 }
 
 void draw_score_added() {
-    if (!game_keeps_score() || Score_added == 0 || Score_added_time == 0 || !score_added_tick())
+    if (!score_added_shows())
         return;
     hud_pen(hud_color{0, 2 * std::clamp(fix_to_int(Score_added_time * 20) + 10, 10, 31), 0});
     hud_print_right(view_width() - 12, hud_font_height() + 5, score_added_text());

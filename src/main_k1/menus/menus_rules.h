@@ -14,6 +14,10 @@ constexpr bool MENUS_SILENCE_GAME = false;
 constexpr bool MENUS_TEND_MUSIC = false;
 constexpr bool MENUS_HAVE_SPECIAL_KEYS = false;
 constexpr bool LETTER_JUMP_FINDS_CURRENT_ITEM = false;
+// Otherwise its cursor wraps round as in any other menu.
+constexpr bool SCROLLING_MENU_STOPS_AT_ITS_ENDS = false;
+// Otherwise its window moves by one line, and may leave the labels at its ends hidden.
+constexpr bool SCROLLING_MENU_SHOWS_ITS_END_LABELS = true;
 
 // Otherwise their headings are subtitles.
 constexpr bool SUBMENUS_HAVE_TITLES = true;

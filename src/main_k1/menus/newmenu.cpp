@@ -36,7 +36,7 @@ void menu_prepare_screen() {
 }
 
 menu_style menu_style_for(bool) {
-    return {};
+    return {.fits_screen = true};
 }
 
 void newmenu_draw_input_box(int w, int x, int y, std::string_view text, bool current) {

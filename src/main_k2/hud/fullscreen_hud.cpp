@@ -36,7 +36,7 @@ bool top_corners_are_free() {
 
 // It dims as its time runs out, in steps that keep the palette's shades apart.
 void draw_score_added() {
-    if (!game_keeps_score() || Score_added == 0 || Score_added_time == 0 || !score_added_tick())
+    if (!score_added_shows())
         return;
     const int brightness = std::min(fix_to_int(Score_added_time * 20) + 12, 30) & ~3;
     hud_pen(hud_color{0, 2 * brightness, 0});
@@ -161,11 +161,12 @@ void gauges_draw_fullscreen_hud() {
     }
 
     // The status bar has fields of its own for the score and the lives.
+    // The points added stand under the score, and a long message hides both.
     const bool uses_corners = Cockpit_mode != CM_STATUS_BAR;
-    if (uses_corners && top_corners_are_free())
+    if (uses_corners && top_corners_are_free()) {
         hud_draw_score(Screen_hires ? 4 : 2);
-    if (uses_corners)
         draw_score_added();
+    }
     if (top_corners_are_free())
         gauges_draw_time_limit();
     if (Cockpit_mode == CM_STATUS_BAR || Cockpit_mode == CM_FULL_SCREEN)

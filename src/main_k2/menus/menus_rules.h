@@ -13,6 +13,10 @@ constexpr bool MENUS_SILENCE_GAME = true;
 constexpr bool MENUS_TEND_MUSIC = true;
 constexpr bool MENUS_HAVE_SPECIAL_KEYS = true;
 constexpr bool LETTER_JUMP_FINDS_CURRENT_ITEM = true;
+// Otherwise its cursor wraps round as in any other menu.
+constexpr bool SCROLLING_MENU_STOPS_AT_ITS_ENDS = true;
+// Otherwise its window moves by one line, and may leave the labels at its ends hidden.
+constexpr bool SCROLLING_MENU_SHOWS_ITS_END_LABELS = false;
 
 // Otherwise their headings are subtitles.
 constexpr bool SUBMENUS_HAVE_TITLES = false;

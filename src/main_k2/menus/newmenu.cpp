@@ -98,6 +98,7 @@ menu_style menu_style_for(bool tiny) {
         const bool longer =
             Menu_context == MENU_CONTEXT_HOST_GAME || Menu_context == MENU_CONTEXT_MORE_OPTIONS;
         style.most_visible = longer ? VISIBLE_ITEMS + 1 : VISIBLE_ITEMS;
+        style.fits_screen = true;
     }
     if (Newmenu_netgame_list) {
         style.extra_line_height = scaled_y(NETGAME_LIST_LINE_GAP);

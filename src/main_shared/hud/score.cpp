@@ -74,6 +74,10 @@ bool score_added_tick() {
     return false;
 }
 
+bool score_added_shows() {
+    return game_keeps_score() && Score_added != 0 && Score_added_time != 0 && score_added_tick();
+}
+
 hud_text score_added_text() {
     return Cheats_used ? game_text(TXT_CHEATER) : hud_format("%5d", Score_added);
 }

@@ -16,4 +16,8 @@ void add_bonus_score(int points);
 
 // Counts the display's time down by a frame. False, and both are cleared, when it is over.
 bool score_added_tick();
+
+// Whether the HUD shows the points added in this frame, whose time it counts down. Called only
+// while they have room, so that their time is held while a long message covers their corner.
+bool score_added_shows();
 hud_text score_added_text();

@@ -30,7 +30,7 @@ void start_edit(newmenu_item& item) {
     }
 }
 
-// A scrolling menu ends at its last item and at the one it opened on; the others wrap round.
+// A scrolling menu may end at its last item and at the one it opened on; the others wrap round.
 void step_cursor(open_menu& menu, int step) {
     if (!menu.has_choices)
         return;
@@ -38,7 +38,7 @@ void step_cursor(open_menu& menu, int step) {
     for (int tried = 0; tried < menu.count(); ++tried) {
         const bool at_end =
             step > 0 ? index == menu.count() - 1 : index <= 0 || index == menu.opened_at;
-        if (menu.scrolls && at_end)
+        if (SCROLLING_MENU_STOPS_AT_ITS_ENDS && menu.scrolls && at_end)
             return;
         index = index + step < 0 ? menu.count() - 1 : (index + step) % menu.count();
         if (menu.items[index].type != NM_TYPE_TEXT) {
@@ -217,7 +217,19 @@ void menu_make_current(open_menu& menu, int index) {
         reached.value = NO_CURSOR;
     reached.redraw = true;
 
-    const int first = std::clamp(menu.first_visible, index - menu.visible_count + 1, index);
+    int first = std::clamp(menu.first_visible, index - menu.visible_count + 1, index);
+    if constexpr (SCROLLING_MENU_SHOWS_ITS_END_LABELS) {
+        // Else the labels above the first choice, or below the last, would stay hidden for good
+        // once the window had moved past them.
+        const auto choice_among = [&](int from, int to) {
+            return std::any_of(menu.items.begin() + from, menu.items.begin() + to,
+                               [](const newmenu_item& item) { return item.type != NM_TYPE_TEXT; });
+        };
+        if (!choice_among(0, index))
+            first = std::max(index - menu.visible_count + 1, 0);
+        else if (!choice_among(index + 1, menu.count()))
+            first = std::min(index, menu.count() - menu.visible_count);
+    }
     if (first != menu.first_visible) {
         menu.first_visible = first;
         menu_redraw_all(menu);

@@ -85,23 +85,30 @@ int stack_items(open_menu& menu, int y) {
     return y;
 }
 
-// Gives the height that the box has to hold.
+// Gives the height that the box has to hold. Its borders are part of it, so that the box shows
+// whole on the screen.
 int decide_scrolling(open_menu& menu, int header_height, int full_height) {
     const int most = menu.style.most_visible;
     const int pitch = menu.items.back().h + 1;
     const int gap = scaled_y(GAP_BELOW_HEADER);
     const int border = scaled_x(BORDER);
-    const int room = gr_current_screen.canvas.height() - border;
-    menu.scrolls =
-        most > 0 && menu.count() > most && full_height > std::min((most + 1) * pitch + gap, room);
+    const int room = gr_current_screen.canvas.height() - 2 * border;
+    const bool too_many = most > 0 && menu.count() > most && full_height > (most + 1) * pitch + gap;
+    // Scrolling moves every line by the same pitch, which a menu with a taller line (the room for
+    // a saved game's picture) does not have.
+    const bool even = std::ranges::all_of(
+        menu.items, [&](const newmenu_item& item) { return item.h + 1 == pitch; });
+    menu.scrolls = too_many || (menu.style.fits_screen && even && full_height > room);
     if (!menu.scrolls) {
         menu.visible_count = menu.count();
         return full_height;
     }
-    menu.visible_count = std::clamp((room - header_height - gap) / pitch, 1, most);
-
-    // A low header only pushes the lines into the bottom border.
-    return menu.visible_count * pitch + gap + (header_height > border ? header_height : 0);
+    // A low header may push the lines of a menu with many into the bottom border. One that scrolls
+    // only because the screen is low keeps them clear of it.
+    const int header = header_height > border || !too_many ? header_height : 0;
+    const int most_shown = too_many ? most : menu.count() - 1;
+    menu.visible_count = std::clamp((room - header - gap) / pitch, 1, std::max(most_shown, 1));
+    return menu.visible_count * pitch + gap + header;
 }
 
 int largest(std::span<const newmenu_item> items, int newmenu_item::*field) {

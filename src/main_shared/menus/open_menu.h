@@ -26,7 +26,8 @@ constexpr int GLYPH_COLUMN_GAP = 3;  // between a glyph or a number and its item
 struct menu_style {
     bool tiny = false;
     bool flush_left = false;
-    int most_visible = 0;  // a longer menu scrolls; 0 for never
+    int most_visible = 0;      // a longer menu scrolls; 0 for never
+    bool fits_screen = false;  // one too tall for the screen scrolls, so that its box shows whole
     int extra_line_height = 0;
     std::span<const int> tab_columns;  // without any, what follows a tab is set flush right
 };

@@ -89,20 +89,25 @@ void menu_port_options() {
         menu_radio("Enable smart VSync", config.SwapInterval == VSYNC_SMART),
         menu_choice("MIDI settings"),
     };
+    // With none of them matching, the menu shows the first one ticked.
+    const auto ticked_vsync = [&] {
+        return items[SMART_VSYNC].value ? VSYNC_SMART : items[VSYNC].value ? VSYNC_ON : VSYNC_OFF;
+    };
+    const int vsync_shown = ticked_vsync();
     for (int choice = 0; choice >= 0;) {
         choice = newmenu_run_submenu("Quillterm Options", items, {}, choice);
         if (choice == MIDI)
             menu_midi_options();
     }
 
-    // A value that the boxes cannot show exactly (a FitMode of 2, say) stays until it is changed.
+    // A value that the boxes cannot show exactly (a FitMode of 2, a SwapInterval of -1) stays
+    // until it is changed.
     if (items[FULLSCREEN].value != (config.Fullscreen != 0))
         config.Fullscreen = items[FULLSCREEN].value;
     if (items[INTEGER_SCALING].value != (config.FitMode != FIT_LARGEST))
         config.FitMode = items[INTEGER_SCALING].value ? FIT_INTEGER : FIT_LARGEST;
-    config.SwapInterval = items[SMART_VSYNC].value ? VSYNC_SMART
-                          : items[VSYNC].value     ? VSYNC_ON
-                                                   : VSYNC_OFF;
+    if (ticked_vsync() != vsync_shown)
+        config.SwapInterval = ticked_vsync();
     take_window_size(items[SIZE].text);
     plat_reset_window();
 }
@@ -122,6 +127,12 @@ void menu_midi_options() {
         menu_radio("MS/Native MIDI (if available)", before == GEN_MIDI_NATIVE),
         menu_choice("Select MME device"),
     };
+    const auto ticked_device = [&] {
+        return items[FLUIDSYNTH].value ? GEN_MIDI_FLUIDSYNTH
+               : items[NATIVE].value   ? GEN_MIDI_NATIVE
+                                       : GEN_MIDI_NONE;
+    };
+    const int device_shown = ticked_device();
     for (int choice = 0; choice >= 0;) {
         choice = newmenu_run_at(nullptr, "MIDI Options", items, {}, choice);
         plat_config.SoundFontPath = items[SOUNDFONT].text;
@@ -129,11 +140,11 @@ void menu_midi_options() {
             choose_midi_output(outputs);
     }
 
-    plat_config.PreferredGenMidiDevice = items[FLUIDSYNTH].value ? GEN_MIDI_FLUIDSYNTH
-                                         : items[NATIVE].value   ? GEN_MIDI_NATIVE
-                                                                 : GEN_MIDI_NONE;
-    if (plat_config.PreferredGenMidiDevice != before)
+    // Another number in the file also means no device, and stays until a button is changed.
+    if (ticked_device() != device_shown) {
+        plat_config.PreferredGenMidiDevice = ticked_device();
         restart_sound();
+    }
 }
 
 void menu_detail_levels() {

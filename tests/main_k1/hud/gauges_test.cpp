@@ -72,17 +72,6 @@ TEST_F(Hud, PassingEffectsLeaveNothingBehind) {
     });
 }
 
-TEST_F(Hud, ALongMessageHidesTheScoreWithItsPointsAdded) {
-    play(corridor(3), [] {
-        use_cockpit(CM_FULL_SCREEN);
-        hud_post_message("%s", std::string(39, 'x').c_str());
-        const Pixels quiet = draw_still_frame();
-        Score_added = 750;
-        Score_added_time = 2.0_fix;
-        EXPECT_EQ(count_differences(draw_still_frame(), quiet), 0);
-    });
-}
-
 TEST_F(Hud, TheKillListHasTeamTotalsInTeamGamesOnly) {
     play(corridor(3), [] {
         const auto press = [] {

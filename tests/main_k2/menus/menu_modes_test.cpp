@@ -1,6 +1,8 @@
 // Scrolling, reordering and the join list.
 #include "main_shared/menus/menu_test.h"
+#include "misc/scoped_value.h"
 #include "multi/netgame.h"
+#include "render/game_screen.h"
 
 namespace {
 
@@ -28,6 +30,15 @@ TEST_F(Menu, ALongMenuScrollsAndDoesNotWrap) {
     EXPECT_EQ(answer([&] { return newmenu_run(nullptr, "1\n2\n3\n4\n5\n6", items); },
                      {KEY_UP, KEY_ENTER}),
               11);
+}
+
+TEST_F(Menu, TheLowResolutionMenusKeepTheirBoxesWhole) {
+    const ScopedValue low(Menu_hires, false);
+    Screen_mode = SCREEN_GAME;
+    screen_mode_select(SCREEN_MENU);
+    ASSERT_EQ(gr_current_screen.canvas.height(), 200);
+    for (const int count : {8, 14, 17, 40})
+        expect_whole_box(count);
 }
 
 TEST_F(Menu, ReorderingCarriesTextAndValue) {

@@ -1,5 +1,7 @@
 #include "hud/messages.h"
 
+#include <string>
+
 #include "data/game_text.h"
 #include "demo/demo.h"
 #include "flow/cheats.h"
@@ -71,6 +73,30 @@ TEST_F(Hud, AMessageOnTheBorderComesBackWhenTheBorderIsTiledAgain) {
         // As after the pause screen or the automap.
         Cockpit_last_drawn_mode = CM_NONE;
         EXPECT_EQ(count_differences(draw_still_frame(), with_message), 0);
+    });
+}
+
+TEST_F(Hud, LongMessagesHideThePointsAddedAndHoldTheirTime) {
+    play(corridor(3), [] {
+        for (const cockpit_mode mode : {CM_FULL_SCREEN, CM_FULL_COCKPIT}) {
+            SCOPED_TRACE(mode);
+            use_cockpit(mode);
+            hud_reset_messages();
+            for (const char line : {'a', 'b', 'c'})
+                hud_post_message("%s", std::string(46, line).c_str());
+            const Pixels quiet = draw_still_frame();
+            Score_added = 750;
+            Score_added_time = 2.0_fix;
+            EXPECT_EQ(count_differences(draw_still_frame(), quiet), 0);
+            draw_for(0.5_fix);
+            EXPECT_EQ(Score_added_time, 2.0_fix);
+
+            // Once the corners are free, they show for the time they had left.
+            hud_reset_messages();
+            const Pixels clear = draw_still_frame();
+            Score_added = 0;
+            EXPECT_GT(count_differences(draw_still_frame(), clear), 0);
+        }
     });
 }
 

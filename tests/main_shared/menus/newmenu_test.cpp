@@ -115,6 +115,48 @@ TEST_F(Menu, ACallbackOrThePilotsDeviceCanCloseIt) {
               std::string::npos);
 }
 
+TEST_F(Menu, AMenuTallerThanTheScreenScrollsInsideItsWholeBox) {
+    for (const int count : {8, 14, 40})
+        expect_whole_box(count);
+    const auto after_downs = [&](int downs) {
+        return answer([&] { return newmenu_run_at(nullptr, "Sub\nSub", items, {}, 0); },
+                      times(downs, KEY_DOWN, {KEY_ENTER}));
+    };
+    EXPECT_EQ(after_downs(39), 39);
+    EXPECT_EQ(after_downs(40), test::by_game(0, 39));  // the first game's cursor wraps round
+
+    // Scrolling moves the lines by one pitch, so a menu with a taller line is left as it is.
+    fill(10);
+    items.insert(items.begin(), menu_label("\n\n\n\n"));
+    open_menu menu = {.items = items, .style = menu_style_for(false)};
+    menu_lay_out(menu, nullptr, "Restore", MENU_FIT, MENU_FIT);
+    EXPECT_FALSE(menu.scrolls);
+}
+
+TEST_F(Menu, AScrolledMenuShowsTheLabelsAtItsEndsAgain) {
+    fill(20);
+    items.insert(items.begin(), menu_label("Heading"));
+    items.push_back(menu_label("Footnote"));
+    open_menu menu = {.items = items, .style = menu_style_for(false)};
+    menu_lay_out(menu, nullptr, "Setting up\nHosting here", MENU_FIT, MENU_FIT);
+    ASSERT_TRUE(menu.scrolls);
+    menu.has_choices = true;
+    menu_make_current(menu, 1);
+    const auto press = [&](int key, int count) {
+        for (int i = 0; i < count; ++i)
+            menu_handle_key(menu, key);
+    };
+
+    // Reaching the last or the first choice shows the labels beyond it; the second game's window
+    // moves one line at a time instead.
+    press(KEY_DOWN, 19);
+    ASSERT_EQ(menu.current, 20);
+    EXPECT_EQ(menu.last_visible(), test::by_game(21, 20));
+    press(KEY_UP, 19);
+    ASSERT_EQ(menu.current, 1);
+    EXPECT_EQ(menu.first_visible, test::by_game(0, 1));
+}
+
 TEST_F(Menu, AnOversizedMessageIsCutToFit) {
     const std::string text(5000, 'W');
     EXPECT_EQ(answer(

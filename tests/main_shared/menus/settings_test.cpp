@@ -16,22 +16,52 @@ namespace {
 using Settings = FrontEndTest;
 
 TEST_F(Settings, TheWindowOptionsKeepWhatThePlayerDidNotToggle) {
+    constexpr int KEPT = 3;  // a swap interval that no button stands for
     const struct {
         std::vector<int> keys;
-        int fit_mode, fullscreen;
+        int fit_mode, fullscreen, swap_interval;
     } cases[] = {
-        {{KEY_ESC}, 2, 2},
-        {{KEY_DOWN, KEY_DOWN, KEY_SPACE, KEY_ESC}, FIT_LARGEST, 2},
-        {{KEY_DOWN, KEY_SPACE, KEY_ESC}, 2, 0},
-        {{KEY_DOWN, KEY_SPACE, KEY_SPACE, KEY_ESC}, 2, 2},  // toggled back: nothing changed
+        {{KEY_ESC}, 2, 2, KEPT},
+        {{KEY_DOWN, KEY_DOWN, KEY_SPACE, KEY_ESC}, FIT_LARGEST, 2, KEPT},
+        {{KEY_DOWN, KEY_SPACE, KEY_ESC}, 2, 0, KEPT},
+        {{KEY_DOWN, KEY_SPACE, KEY_SPACE, KEY_ESC}, 2, 2, KEPT},  // toggled back: nothing changed
+        {{KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_SPACE, KEY_ESC}, 2, 2, VSYNC_ON},
+        {{KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_SPACE, KEY_ESC}, 2, 2, KEPT},  // ticked as it showed
+        {{KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_SPACE, KEY_UP, KEY_SPACE, KEY_ESC},
+         2,
+         2,
+         KEPT},
     };
     for (const auto& c : cases) {
         plat_config.FitMode = 2;
         plat_config.Fullscreen = 2;
+        plat_config.SwapInterval = KEPT;
         script(menu_port_options, [&] { hit(c.keys); });
         EXPECT_EQ(plat_config.FitMode, c.fit_mode);
         EXPECT_EQ(plat_config.Fullscreen, c.fullscreen);
+        EXPECT_EQ(plat_config.SwapInterval, c.swap_interval);
     }
+
+    plat_config.SwapInterval = -1;
+    script(menu_port_options, [&] { hit({KEY_ESC}); });
+    EXPECT_EQ(plat_config.SwapInterval, -1);
+    plat_config.SwapInterval = VSYNC_ON;  // a button that the file names is taken as changed
+    script(menu_port_options, [&] { hit({KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_SPACE, KEY_ESC}); });
+    EXPECT_EQ(plat_config.SwapInterval, VSYNC_OFF);
+
+    // The MIDI device behind the menu's last line, where any other number means none.
+    const auto midi_options = [](std::vector<int> keys) {
+        script(menu_port_options, [&] {
+            hit({KEY_UP, KEY_ENTER});
+            hit(keys);
+            hit({KEY_ESC});
+        });
+    };
+    plat_config.PreferredGenMidiDevice = 5;
+    midi_options({KEY_ESC});
+    EXPECT_EQ(plat_config.PreferredGenMidiDevice, 5);
+    midi_options({KEY_DOWN, KEY_SPACE, KEY_ESC});
+    EXPECT_EQ(plat_config.PreferredGenMidiDevice, GEN_MIDI_FLUIDSYNTH);
 }
 
 TEST_F(Settings, OddValuesInTheFileAreReadAsTheGameReadsThem) {
