@@ -72,15 +72,19 @@ bool sighting_is_sound(const player_sighting& sighting) {
     return none_or_in_range(sighting.segnum, MAX_SEGMENTS);
 }
 
-bool ai_state_is_sound() {
-    return ai_common_state_is_sound() && index_in_range(Path_pool_next, MAX_PATH_POINTS + 1) &&
+// The boss lists count only when the file holds them: else they are the running game's, which
+// belong to another mine.
+bool ai_state_is_sound(bool with_boss_lists) {
+    const bool boss_lists_are_sound =
+        !with_boss_lists || (segment_list_is_sound(Boss_gate_segs, Num_boss_gate_segs) &&
+                             segment_list_is_sound(Boss_teleport_segs, Num_boss_teleport_segs));
+    return ai_common_state_is_sound() && boss_lists_are_sound &&
+           index_in_range(Path_pool_next, MAX_PATH_POINTS + 1) &&
            std::ranges::all_of(Ai_player_history, sighting_is_sound) &&
            none_or_in_range(Buddy_goal_kind, NUM_BUDDY_GOALS) &&
            none_or_in_range(Buddy_special_goal, NUM_BUDDY_GOALS) &&
            Buddy_goal_target >= TARGET_STAY_AWAY && Buddy_goal_target < MAX_SEGMENTS &&
-           std::ranges::all_of(Stolen_items, stolen_item_is_sound) &&
-           segment_list_is_sound(Boss_gate_segs, Num_boss_gate_segs) &&
-           segment_list_is_sound(Boss_teleport_segs, Num_boss_teleport_segs);
+           std::ranges::all_of(Stolen_items, stolen_item_is_sound);
 }
 
 }  // namespace
@@ -116,8 +120,8 @@ void ai_save_state(ByteWriter& out) {
 
 // An older save keeps the boss lists that were built when its level was loaded.
 bool ai_restore_state(ByteReader& in, int version) {
-    const auto fields = [version](ByteStream& io) {
-        ai_state_fields(io, version >= FIRST_VERSION_WITH_BOSS_LISTS);
-    };
-    return ai_state_read_checked(in, fields, ai_state_is_sound);
+    const bool with_boss_lists = version >= FIRST_VERSION_WITH_BOSS_LISTS;
+    const auto fields = [with_boss_lists](ByteStream& io) { ai_state_fields(io, with_boss_lists); };
+    return ai_state_read_checked(in, fields,
+                                 [with_boss_lists] { return ai_state_is_sound(with_boss_lists); });
 }
