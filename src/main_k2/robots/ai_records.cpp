@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <span>
 
-#include "misc/error.h"
 #include "robots/ai.h"
 #include "robots/ai_path.h"
 #include "robots/awareness.h"
@@ -37,11 +36,9 @@ void boss_list_fields(ByteStream& io) {
     int gate_count = Num_boss_gate_segs;
     io.i32(teleport_count);
     io.i32(gate_count);
-    if (teleport_count > MAX_BOSS_SEGMENTS)
-        fatal_error("ai_restore_state: Too many boss teleport segments.\n");
-    if (gate_count > MAX_BOSS_SEGMENTS)
-        fatal_error("ai_restore_state: Too many boss gate segemnets.\n");
-    if (teleport_count < 0 || gate_count < 0) {
+    // A count beyond the lists is damage like any other, which a restore refuses.
+    if (!index_in_range(teleport_count, MAX_BOSS_SEGMENTS + 1) ||
+        !index_in_range(gate_count, MAX_BOSS_SEGMENTS + 1)) {
         io.fail();
         return;
     }

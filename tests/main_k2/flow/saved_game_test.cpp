@@ -23,6 +23,7 @@
 #include "world/door.h"
 #include "world/markers.h"
 #include "world/reactor.h"
+#include "world/station.h"
 #include "world/trigger.h"
 #include "world/wall.h"
 
@@ -40,6 +41,7 @@ constexpr size_t FIRST_OBJECT = OBJECT_COUNT + 4;
 constexpr size_t TAIL = 1816;  // from the multiplayer game id to the omega cannon's charge
 constexpr size_t AUTOMAP = 900;
 constexpr size_t OMEGA = 4;
+constexpr size_t STATION = 40;
 
 class SavedGame : public GameTest {};
 
@@ -454,6 +456,63 @@ TEST_F(SavedGame, EveryVersionComesBackOnALevelOfEitherSize) {
                 }
             }
         }
+    });
+}
+
+// Where the station table begins, in a file that the running game has just written.
+size_t stations_at() {
+    const size_t walls = FIRST_OBJECT + 264 * (Highest_object_index + 1);
+    const size_t triggers = walls + 4 + 24 * Num_walls + 4 + 120 + 4 + 16 * Num_open_doors + 4 +
+                            40 * Num_cloaking_walls;
+    const size_t sides = triggers + 4 + 52 * Num_triggers;
+    const size_t makers = sides + 36 * (Highest_segment_index + 1) + 8;
+    return makers + 4 + 20 * Num_robot_centers + 42;
+}
+
+// One station more, a copy of the last, or one fewer.
+Bytes with_stations(Bytes file, int change) {
+    const size_t last = stations_at() + 4 + STATION * (Num_fuelcenters - 1);
+    if (change > 0)
+        file.insert(file.begin() + last, file.begin() + last, file.begin() + last + STATION);
+    else
+        file.erase(file.begin() + last, file.begin() + last + STATION);
+    return patched(file, stations_at(), Num_fuelcenters + change);
+}
+
+// Damage that only the level file can show, or that the robots' part of the file holds, is told
+// like any other, and the game goes on: in a slot, and in the secret level's own file. No robot
+// maker refers to the last station, so that nothing else in the file tells one station fewer.
+TEST_F(SavedGame, DamageThatTheLevelShowsIsRefused) {
+    sample::Mine mine = sample::corridor(4);
+    mine.robot_maker(1, {sample::BOT_DRONE});
+    mine.station(2, sample::Mine::Station::energy);
+    play(mine, [] {
+        Bytes good;
+        std::vector<Bytes> cases;
+        in_program([&] {
+            ASSERT_EQ(Num_fuelcenters, 2);
+            good = save_now();
+            cases = {
+                with_stations(good, 1),
+                with_stations(good, -1),
+                patched(good, boss_lists_at(good), MAX_BOSS_SEGMENTS + 1),
+                patched(good, boss_lists_at(good) + 4, MAX_BOSS_SEGMENTS + 1),
+            };
+        });
+        for (const restore_kind kind : {RESTORE_ORDINARY, RESTORE_KEEPING_SHIP}) {
+            for (const Bytes& file : cases) {
+                SCOPED_TRACE(testing::Message() << kind << " " << &file - &cases[0]);
+                test::write_file(SECRET_LEVEL_FILE, file);
+                test::start_in_program([kind] {
+                    const Bytes before = world_of(save_now());
+                    EXPECT_FALSE(state_restore_all_sub(SECRET_LEVEL_FILE, false, kind));
+                    EXPECT_TRUE(world_of(save_now()) == before);
+                });
+                test::dismiss_box("is damaged");
+            }
+        }
+        test::hold_key(KEY_A, 1);
+        EXPECT_EQ(Function_mode, FMODE_GAME);
     });
 }
 
