@@ -9,6 +9,7 @@
 #include "data/level_triggers.h"
 #include "flow/game.h"
 #include "misc/error.h"
+#include "misc/scoped_value.h"
 #include "misc/text.h"
 #include "multi/flags_and_orbs.h"
 #include "multi/items.h"
@@ -18,6 +19,7 @@
 #include "world/path_distance.h"
 #include "world/side_lights.h"
 #include "world/sliding_textures.h"
+#include "world/station.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ constexpr int WITH_DELTA_LIGHTS = 29;
 constexpr std::string_view DEFAULT_PALETTE = "groupa.256";
 constexpr int DEFAULT_COUNTDOWN = 30;
 constexpr size_t EXPANSION_BYTES = 7;
+constexpr size_t VERTEX_SIZE = 3 * sizeof(int32_t);
 
 struct level_header {
     int version;
@@ -107,6 +110,14 @@ bool header_fits_mine() {
                                });
 }
 
+void read_segment_extra(ByteReader& in, segment_extra& extra) {
+    in.u8(extra.special);
+    in.i8(extra.matcen_num);
+    in.i8(extra.value);
+    in.u8(extra.flags);
+    in.i32(extra.static_light);
+}
+
 bool level_read_mine(ByteReader& in) {
     level_read_vertices(in);
     if (!in.ok())
@@ -115,14 +126,34 @@ bool level_read_mine(ByteReader& in) {
         level_read_segment_shape(in, seg);
         level_read_segment_sides(in, seg);
     }
-    for (segment_extra& extra : std::span(Segment_extras).first(Num_segments)) {
-        in.u8(extra.special);
-        in.i8(extra.matcen_num);
-        in.i8(extra.value);
-        in.u8(extra.flags);
-        in.i32(extra.static_light);
-    }
+    for (segment_extra& extra : std::span(Segment_extras).first(Num_segments))
+        read_segment_extra(in, extra);
     return in.ok() && header_fits_mine() && level_install_mine();
+}
+
+// The stations that loading the mine makes, read without touching the running game's mine.
+std::optional<int> count_stations(ByteReader& in, int segments) {
+    in.pad(sizeof(uint8_t));  // the mine's version, which loading checks
+    const int vertices = stream_read_s16(in);
+    in.pad(sizeof(int16_t));  // the segment count, given
+    if (!in.ok() || !index_in_range(vertices - 1, MAX_VERTICES))
+        return std::nullopt;
+    // The segments' readers check their numbers against these.
+    const ScopedValue vertex_limit(Highest_vertex_index, vertices - 1);
+    const ScopedValue segment_limit(Highest_segment_index, segments - 1);
+    in.pad(vertices * VERTEX_SIZE);
+    segment scratch{};
+    for (int i = 0; i < segments && in.ok(); ++i) {
+        level_read_segment_shape(in, scratch);
+        level_read_segment_sides(in, scratch);
+    }
+    int stations = 0;
+    for (int i = 0; i < segments && in.ok(); ++i) {
+        segment_extra extra{};
+        read_segment_extra(in, extra);
+        stations += segment_has_station(extra.special);
+    }
+    return in.ok() ? std::optional(stations) : std::nullopt;
 }
 
 void read_delta_light_indices(ByteReader& in, const level_section& section) {
@@ -231,15 +262,19 @@ std::optional<level_outline> level_outline_read(std::string_view name) {
     in.seek(mine_offset);
     in.pad(sizeof(uint8_t) + sizeof(int16_t));  // the mine's version, and its vertex count
     const int segments = stream_read_s16(in);
+    if (!in.ok() || !index_in_range(segments - 1, MAX_SEGMENTS))
+        return std::nullopt;
+    in.seek(mine_offset);
+    const std::optional<int> stations = count_stations(in, segments);
     in.seek(game_data_offset);
     game_fileinfo info;
     const bool listed = level_read_directory(in, info);
-    if (!in.ok() || !listed || !index_in_range(segments - 1, MAX_SEGMENTS))
+    if (!in.ok() || !listed || !stations)
         return std::nullopt;
     const auto records = [](const level_section& section) {
         return section.offset < 0 ? 0 : section.count;
     };
-    return level_outline{segments, records(info.triggers), records(info.matcen)};
+    return level_outline{segments, records(info.triggers), records(info.matcen), *stations};
 }
 
 std::string filename_set_extension(std::string_view name, std::string_view extension) {

@@ -27,5 +27,6 @@ struct level_outline {
     int segments;
     int triggers;
     int robot_makers;
+    int stations;
 };
 std::optional<level_outline> level_outline_read(std::string_view name);

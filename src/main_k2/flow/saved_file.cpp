@@ -220,8 +220,8 @@ bool is_ship_of(const std::vector<object>& objects, int objnum, int player_num) 
     return (ship.type == OBJ_PLAYER || ship.type == OBJ_GHOST) && ship.id == player_num;
 }
 
-// Walls and doors, triggers and makers take their numbers from the mine. `ship` is -1 when the
-// ship that flies on is the level's own.
+// Walls and doors, triggers, makers and stations take their numbers from the mine. `ship` is -1
+// when the ship that flies on is the level's own.
 bool tables_are_sound(ByteReader& in, const level_outline& mine, int ship, int player_num) {
     // The records' readers check against these.
     const ScopedValue segments(Highest_segment_index, mine.segments - 1);
@@ -262,6 +262,7 @@ bool tables_are_sound(ByteReader& in, const level_outline& mine, int ship, int p
     return in.ok() && !objects.empty() && objects[0].type != OBJ_NONE &&
            (ship == -1 || is_ship_of(objects, ship, player_num)) &&
            trigger_count == mine.triggers && maker_count == mine.robot_makers &&
+           station_count == mine.stations &&
            references_are_sound(walls, trigger_count, makers, station_count);
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <span>
 
-#include "misc/error.h"
 #include "robots/ai.h"
 #include "robots/ai_path.h"
 #include "robots/awareness.h"
@@ -37,11 +36,9 @@ void boss_list_fields(ByteStream& io) {
     int gate_count = Num_boss_gate_segs;
     io.i32(teleport_count);
     io.i32(gate_count);
-    if (teleport_count > MAX_BOSS_SEGMENTS)
-        fatal_error("ai_restore_state: Too many boss teleport segments.\n");
-    if (gate_count > MAX_BOSS_SEGMENTS)
-        fatal_error("ai_restore_state: Too many boss gate segemnets.\n");
-    if (teleport_count < 0 || gate_count < 0) {
+    // A count beyond the lists is damage like any other, which a restore refuses.
+    if (!index_in_range(teleport_count, MAX_BOSS_SEGMENTS + 1) ||
+        !index_in_range(gate_count, MAX_BOSS_SEGMENTS + 1)) {
         io.fail();
         return;
     }
@@ -72,15 +69,19 @@ bool sighting_is_sound(const player_sighting& sighting) {
     return none_or_in_range(sighting.segnum, MAX_SEGMENTS);
 }
 
-bool ai_state_is_sound() {
-    return ai_common_state_is_sound() && index_in_range(Path_pool_next, MAX_PATH_POINTS + 1) &&
+// The boss lists count only when the file holds them: else they are the running game's, which
+// belong to another mine.
+bool ai_state_is_sound(bool with_boss_lists) {
+    const bool boss_lists_are_sound =
+        !with_boss_lists || (segment_list_is_sound(Boss_gate_segs, Num_boss_gate_segs) &&
+                             segment_list_is_sound(Boss_teleport_segs, Num_boss_teleport_segs));
+    return ai_common_state_is_sound() && boss_lists_are_sound &&
+           index_in_range(Path_pool_next, MAX_PATH_POINTS + 1) &&
            std::ranges::all_of(Ai_player_history, sighting_is_sound) &&
            none_or_in_range(Buddy_goal_kind, NUM_BUDDY_GOALS) &&
            none_or_in_range(Buddy_special_goal, NUM_BUDDY_GOALS) &&
            Buddy_goal_target >= TARGET_STAY_AWAY && Buddy_goal_target < MAX_SEGMENTS &&
-           std::ranges::all_of(Stolen_items, stolen_item_is_sound) &&
-           segment_list_is_sound(Boss_gate_segs, Num_boss_gate_segs) &&
-           segment_list_is_sound(Boss_teleport_segs, Num_boss_teleport_segs);
+           std::ranges::all_of(Stolen_items, stolen_item_is_sound);
 }
 
 }  // namespace
@@ -116,8 +117,8 @@ void ai_save_state(ByteWriter& out) {
 
 // An older save keeps the boss lists that were built when its level was loaded.
 bool ai_restore_state(ByteReader& in, int version) {
-    const auto fields = [version](ByteStream& io) {
-        ai_state_fields(io, version >= FIRST_VERSION_WITH_BOSS_LISTS);
-    };
-    return ai_state_read_checked(in, fields, ai_state_is_sound);
+    const bool with_boss_lists = version >= FIRST_VERSION_WITH_BOSS_LISTS;
+    const auto fields = [with_boss_lists](ByteStream& io) { ai_state_fields(io, with_boss_lists); };
+    return ai_state_read_checked(in, fields,
+                                 [with_boss_lists] { return ai_state_is_sound(with_boss_lists); });
 }

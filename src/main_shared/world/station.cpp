@@ -92,7 +92,7 @@ bool station_create(int segnum, segment_special type) {
     if (type > LAST_SEGMENT_SPECIAL)
         fatal_error("Invalid station type %d in fuelcen\n", type);
     segment_data(segnum).special = type;
-    if (type == SEGMENT_IS_NOTHING || type > SEGMENT_IS_ROBOTMAKER)
+    if (!segment_has_station(type))
         return true;
 
     const bool makes_robots = type == SEGMENT_IS_ROBOTMAKER;

@@ -40,6 +40,11 @@ constexpr fix Robot_maker_cost = 1.0_fix;  // of its capacity, for each robot
 
 void stations_reset();
 
+// Energy centres, repair centres, reactors and robot makers; a segment of another kind has none.
+constexpr bool segment_has_station(segment_special type) {
+    return type >= SEGMENT_IS_FUEL && type <= SEGMENT_IS_ROBOTMAKER;
+}
+
 // False when the station or robot-maker table is full.
 [[nodiscard]] bool station_create(int segnum, segment_special type);
 

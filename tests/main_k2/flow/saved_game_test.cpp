@@ -14,13 +14,16 @@
 #include "game/menu_script.h"
 #include "game/simulation.h"
 #include "misc/bytes.h"
+#include "misc/text.h"
 #include "platform/os/files.h"
 #include "robots/ai.h"
+#include "robots/boss.h"
 #include "world/cloaking_wall.h"
 #include "world/damage.h"
 #include "world/door.h"
 #include "world/markers.h"
 #include "world/reactor.h"
+#include "world/station.h"
 #include "world/trigger.h"
 #include "world/wall.h"
 
@@ -35,6 +38,10 @@ constexpr size_t PILOT = 5821;
 constexpr size_t DIFFICULTY = PILOT + 142 + 2;
 constexpr size_t OBJECT_COUNT = DIFFICULTY + 8;
 constexpr size_t FIRST_OBJECT = OBJECT_COUNT + 4;
+constexpr size_t TAIL = 1816;  // from the multiplayer game id to the omega cannon's charge
+constexpr size_t AUTOMAP = 900;
+constexpr size_t OMEGA = 4;
+constexpr size_t STATION = 40;
 
 class SavedGame : public GameTest {};
 
@@ -231,15 +238,20 @@ TEST_F(SavedGame, EveryKindOfGameThatWasSavedComesBack) {
     });
 }
 
+// By the cheat.
+void warp_to_level_two() {
+    test::type_text("wormhole");
+    test::wait_seconds(1);
+    test::type_text("2");
+    test::hit_key(KEY_ENTER);
+    test::answer_until_flying();
+}
+
 // The file is checked against the level that it names, not against the one that runs.
 TEST_F(SavedGame, AGameOfAnotherLevelComesBack) {
     play([] {
         in_program([] { ASSERT_TRUE(state_save_to_file("one.sg0", "one", false)); });
-        test::type_text("wormhole");
-        test::wait_seconds(1);
-        test::type_text("2");
-        test::hit_key(KEY_ENTER);
-        test::answer_until_flying();
+        warp_to_level_two();
         ASSERT_EQ(Current_level_num, 2);
         in_program([] {
             ASSERT_TRUE(state_save_to_file("two.sg0", "two", false));
@@ -371,6 +383,136 @@ TEST_F(SavedGame, DamageAfterTheHeaderChangesNothing) {
             });
             test::dismiss_box("is damaged");
         }
+    });
+}
+
+// Where a file that the running game has just written holds its robots' boss lists.
+size_t boss_lists_at(const Bytes& file) {
+    return file.size() - TAIL - AUTOMAP - 8 - 2 * (Num_boss_gate_segs + Num_boss_teleport_segs);
+}
+
+// The same game in an older layout: before 22 without the omega cannon's charge, before 21 also
+// without the boss lists. Made while the game that wrote the file still runs.
+Bytes as_version(Bytes file, int version) {
+    const size_t lists = boss_lists_at(file);
+    const size_t map = file.size() - TAIL - AUTOMAP;
+    if (version < 22)
+        file.resize(file.size() - OMEGA);
+    if (version < 21)
+        file.erase(file.begin() + lists, file.begin() + map);
+    return patched(file, 4, version);
+}
+
+// A later version is read as the latest.
+constexpr int VERSIONS_READ[] = {20, 21, 22, 23};
+
+void save_in_every_version(const char* name) {
+    in_program([name] {
+        const Bytes file = save_now();
+        for (const int version : VERSIONS_READ)
+            test::write_file(text_format("%s%d.sg0", name, version), as_version(file, version));
+    });
+}
+
+// Whether the program restores the file. A notice that it is damaged is answered.
+bool restored(const std::string& name) {
+    std::optional<bool> result;
+    test::start_in_program([&] { result = state_restore_all_sub(name, false, RESTORE_ORDINARY); });
+    test::wait_until([&] { return result || test::menu_shows("is damaged"); });
+    if (!result)
+        test::dismiss_box("is damaged");
+    test::wait_until([&] { return result.has_value(); });
+    return *result;
+}
+
+// Every version that the reader takes comes back while a level of either size runs. The file of
+// a version before 21 holds no boss lists, so the running game's must not be held against it.
+TEST_F(SavedGame, EveryVersionComesBackOnALevelOfEitherSize) {
+    sample::Mine small = sample::corridor(3);
+    sample::Mine large = sample::corridor(12);
+    large.robot(sample::BOT_BOSS_WARDEN, 10);
+    in_main_menu([&] {
+        test::replace_file(Level_names[0].c_str(), test::level_file(small));
+        test::replace_file(Level_names[1].c_str(), test::level_file(large));
+        test::start_new_game();
+        save_in_every_version("small");
+        warp_to_level_two();
+        ASSERT_EQ(Current_level_num, 2);
+        ASSERT_GT(Boss_teleport_segs[0], 2);
+        save_in_every_version("large");
+
+        const std::pair<const char*, int> levels[] = {{"small", 1}, {"large", 2}};
+        for (const auto& [running, running_level] : levels) {
+            for (const auto& [saved, saved_level] : levels) {
+                for (const int version : VERSIONS_READ) {
+                    const std::string name = text_format("%s%d.sg0", saved, version);
+                    SCOPED_TRACE(name + " on the " + running + " level");
+                    ASSERT_TRUE(restored(text_format("%s22.sg0", running)));
+                    ASSERT_EQ(Current_level_num, running_level);
+                    EXPECT_TRUE(restored(name));
+                    EXPECT_EQ(Current_level_num, saved_level);
+                    // The level's own lists, whether the file held them or not.
+                    EXPECT_EQ(Num_boss_teleport_segs > 0, saved_level == 2);
+                }
+            }
+        }
+    });
+}
+
+// Where the station table begins, in a file that the running game has just written.
+size_t stations_at() {
+    const size_t walls = FIRST_OBJECT + 264 * (Highest_object_index + 1);
+    const size_t triggers = walls + 4 + 24 * Num_walls + 4 + 120 + 4 + 16 * Num_open_doors + 4 +
+                            40 * Num_cloaking_walls;
+    const size_t sides = triggers + 4 + 52 * Num_triggers;
+    const size_t makers = sides + 36 * (Highest_segment_index + 1) + 8;
+    return makers + 4 + 20 * Num_robot_centers + 42;
+}
+
+// One station more, a copy of the last, or one fewer.
+Bytes with_stations(Bytes file, int change) {
+    const size_t last = stations_at() + 4 + STATION * (Num_fuelcenters - 1);
+    if (change > 0)
+        file.insert(file.begin() + last, file.begin() + last, file.begin() + last + STATION);
+    else
+        file.erase(file.begin() + last, file.begin() + last + STATION);
+    return patched(file, stations_at(), Num_fuelcenters + change);
+}
+
+// Damage that only the level file can show, or that the robots' part of the file holds, is told
+// like any other, and the game goes on: in a slot, and in the secret level's own file. No robot
+// maker refers to the last station, so that nothing else in the file tells one station fewer.
+TEST_F(SavedGame, DamageThatTheLevelShowsIsRefused) {
+    sample::Mine mine = sample::corridor(4);
+    mine.robot_maker(1, {sample::BOT_DRONE});
+    mine.station(2, sample::Mine::Station::energy);
+    play(mine, [] {
+        Bytes good;
+        std::vector<Bytes> cases;
+        in_program([&] {
+            ASSERT_EQ(Num_fuelcenters, 2);
+            good = save_now();
+            cases = {
+                with_stations(good, 1),
+                with_stations(good, -1),
+                patched(good, boss_lists_at(good), MAX_BOSS_SEGMENTS + 1),
+                patched(good, boss_lists_at(good) + 4, MAX_BOSS_SEGMENTS + 1),
+            };
+        });
+        for (const restore_kind kind : {RESTORE_ORDINARY, RESTORE_KEEPING_SHIP}) {
+            for (const Bytes& file : cases) {
+                SCOPED_TRACE(testing::Message() << kind << " " << &file - &cases[0]);
+                test::write_file(SECRET_LEVEL_FILE, file);
+                test::start_in_program([kind] {
+                    const Bytes before = world_of(save_now());
+                    EXPECT_FALSE(state_restore_all_sub(SECRET_LEVEL_FILE, false, kind));
+                    EXPECT_TRUE(world_of(save_now()) == before);
+                });
+                test::dismiss_box("is damaged");
+            }
+        }
+        test::hold_key(KEY_A, 1);
+        EXPECT_EQ(Function_mode, FMODE_GAME);
     });
 }
 

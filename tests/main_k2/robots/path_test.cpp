@@ -224,10 +224,12 @@ TEST_F(RobotTest, ADamagedStateIsRefusedAndChangesNothing) {
         EXPECT_FALSE(restore(state));
         EXPECT_EQ(saved_state(), sound);
 
-        state = sound;
-        state[counts] = MAX_BOSS_SEGMENTS + 1;
-        EXPECT_NE(test::fatal_message([&] { restore(state); }).find("Too many boss teleport"),
-                  std::string::npos);
+        for (const size_t count : {counts, counts + 4}) {  // teleport and gate segments
+            state = sound;
+            state[count] = MAX_BOSS_SEGMENTS + 1;
+            EXPECT_FALSE(restore(state));
+            EXPECT_EQ(saved_state(), sound);
+        }
     });
 }
 
