@@ -33,6 +33,8 @@ int last_system_error() {
 // A folder that cannot be written fails every write of the settings: the player hears of it once,
 // and again only after a write has worked in between.
 bool Settings_loss_told = false;
+// The same for the pilot whose file was lost last; one restore and death write it several times.
+callsign_text Pilot_loss_told_for;
 
 std::optional<int> ask_control_type() {
     std::vector<newmenu_item> items;
@@ -83,9 +85,13 @@ int player_file_write() {
 
     ByteWriter out;
     pilot_settings_write(out);
-    if (os_write_file(pilot_file_name(), out.written()))
+    if (os_write_file(pilot_file_name(), out.written())) {
+        Pilot_loss_told_for.clear();
         return 0;
+    }
     const int error = last_system_error();
+    if (std::exchange(Pilot_loss_told_for, local_player().name) == local_player().name.view())
+        return error;
     newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s\n\n%s",
                         game_text(TXT_PILOT_WRITE_ERROR), std::strerror(error));
     return error;
