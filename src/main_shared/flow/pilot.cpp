@@ -86,8 +86,12 @@ int player_file_write() {
     if (demo_is_playing() || !pilot_has_usable_name())
         return 0;
     config_write_or_tell();
-    if (Pilot_file_kept_for == local_player().name.view())
-        return PILOT_FILE_REFUSED;
+    if (Pilot_file_kept_for == local_player().name.view()) {
+        // Once the kept file is deleted, a pilot made anew under its name has nothing to lose.
+        if (os_file_exists(pilot_file_name()))
+            return PILOT_FILE_REFUSED;
+        pilot_file_may_be_rewritten();
+    }
 
     ByteWriter out;
     pilot_settings_write(out);

@@ -292,6 +292,25 @@ TEST_F(OldestPilotFile, SavedGamesThatCannotBeWrittenStayInTheFileAsItWas) {
     }
 }
 
+// Deleting a pilot whose old file was kept leaves nothing to keep: a new pilot under that name
+// has his own file, and keeps what changes.
+TEST_F(OldestPilotFile, ANewPilotInTheNameOfADeletedKeptOneIsWritten) {
+    take_slots({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    script([&] { EXPECT_EQ(read(with_saves({0})), 0); },
+           [] {
+               test::wait_for_menu("kept as it was");
+               hit({KEY_ENTER});
+           });
+    ASSERT_TRUE(os_remove_file("ace.plr"));
+    script([] { EXPECT_TRUE(player_new_config()); }, [] { hit({KEY_UP, KEY_ENTER}); });
+    EXPECT_EQ(player_file_write(), 0);
+    EXPECT_TRUE(is_current(test::read_text_file("ace.plr")));
+
+    Player_default_difficulty = 4;
+    EXPECT_EQ(player_file_write(), 0);
+    EXPECT_EQ(test::read_text_file("ace.plr").substr(12, 4), i32(4));
+}
+
 TEST_F(PilotFile, ADamagedFileOrOneOfTheSecondGameIsRefusedAndChangesNothing) {
     const std::string second_games = padded("RLPK" + bytes({24, 0, 0x40, 1, 1, 0}), 720);
     Player_default_difficulty = 4;
