@@ -2,15 +2,22 @@
 #include "flow/pilot_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "data/game_text.h"
 #include "flow/bindings.h"
 #include "flow/embedded_save.h"
 #include "flow/mission.h"
 #include "flow/pilot.h"
+#include "flow/save_slots.h"
 #include "menus/menus_rules.h"
 #include "misc/text.h"
 #include "multi/chat.h"
+#include "platform/os/files.h"
 #include "rules.h"
 
 namespace {
@@ -36,7 +43,7 @@ struct pilot_record {
     int difficulty;
     bool auto_leveling;
     std::vector<highest_level> highest_levels;
-    std::array<embedded_save, 10> embedded_saves;
+    std::array<embedded_save, NUM_SAVE_SLOTS> embedded_saves;
     std::array<chat_text, 4> macros;
     binding_settings bindings;
     int control_type;
@@ -105,12 +112,87 @@ void adopt_settings(const pilot_record& pilot) {
     kconfig_adopt_settings(pilot.bindings, pilot.control_type, pilot.sensitivity);
 }
 
-void move_saves_into_own_files(const pilot_record& pilot) {
-    for (int slot = 0; slot < std::ssize(pilot.embedded_saves); ++slot) {
-        if (!pilot.embedded_saves[slot].description.empty())
-            pilot_convert_saved_game(slot, pilot.embedded_saves[slot]);
+using embedded_saves = std::array<embedded_save, NUM_SAVE_SLOTS>;
+using slot_choice = std::array<std::optional<int>, NUM_SAVE_SLOTS>;
+
+bool slot_is_taken(int slot) {
+    return os_file_exists(save_slot_file(slot + 1, false));
+}
+
+// A slot with no file for every save: its own where that is free, else the first one left.
+// Nothing when too few are free.
+std::optional<slot_choice> choose_free_slots(const embedded_saves& saves) {
+    std::array<bool, NUM_SAVE_SLOTS> taken{};
+    for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot)
+        taken[slot] = slot_is_taken(slot);
+    slot_choice chosen;
+    for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot) {
+        if (!saves[slot].description.empty() && !taken[slot]) {
+            chosen[slot] = slot;
+            taken[slot] = true;
+        }
     }
-    player_file_write();
+    for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot) {
+        if (saves[slot].description.empty() || chosen[slot])
+            continue;
+        const auto free = std::ranges::find(taken, false);
+        if (free == taken.end())
+            return std::nullopt;
+        *free = true;
+        chosen[slot] = static_cast<int>(free - taken.begin());
+    }
+    return chosen;
+}
+
+std::string too_few_slots(const embedded_saves& saves) {
+    const int held = static_cast<int>(std::ranges::count_if(
+        saves, [](const embedded_save& save) { return !save.description.empty(); }));
+    int free = 0;
+    for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot)
+        free += !slot_is_taken(slot);
+    const std::string games = held == 1 ? "a saved game" : text_format("%d saved games", held);
+    const std::string slots = free == 0   ? "no save slot is free."
+                              : free == 1 ? "only one save slot is free."
+                                          : text_format("only %d save slots are free.", free);
+    return text_format("%s holds %s\nof an older version, and\n%s", pilot_file_name().c_str(),
+                       games.c_str(), slots.c_str());
+}
+
+void remove_saves(const std::vector<int>& slots) {
+    for (const int slot : slots)
+        os_remove_file(save_slot_file(slot + 1, false));
+}
+
+// All or none: the old file is rewritten without them only once every one has its own file.
+void move_saves_into_own_files(const embedded_saves& saves) {
+    const std::optional<slot_choice> slots = choose_free_slots(saves);
+    if (!slots) {
+        pilot_file_keep_as_it_is(too_few_slots(saves));
+        return;
+    }
+    std::vector<int> written;
+    for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot) {
+        if (!(*slots)[slot])
+            continue;
+        if (!pilot_convert_saved_game(*(*slots)[slot], saves[slot])) {
+            const int error = errno != 0 ? errno : EIO;
+            remove_saves(written);
+            pilot_file_keep_as_it_is(
+                text_format("The saved games of an older\nversion in %s could\n"
+                            "not be written:\n%s",
+                            pilot_file_name().c_str(), std::strerror(error)));
+            return;
+        }
+        written.push_back(*(*slots)[slot]);
+    }
+    pilot_file_may_be_rewritten();
+    if (player_file_write() != 0) {
+        remove_saves(written);
+        pilot_file_keep_as_it_is(
+            text_format("%s could not be written\nwithout its saved games of an\n"
+                        "older version, so they stay in it.",
+                        pilot_file_name().c_str()));
+    }
 }
 
 }  // namespace
@@ -133,7 +215,7 @@ int pilot_settings_read(ByteReader& in) {
         return pilot_file_refuse();
     adopt_settings(pilot);
     if (version == OLDEST_VERSION)
-        move_saves_into_own_files(pilot);
+        move_saves_into_own_files(pilot.embedded_saves);
     return 0;
 }
 

@@ -18,10 +18,6 @@
 
 namespace {
 
-std::string pilot_file_name() {
-    return text_format("%s.plr", local_player().name.c_str());
-}
-
 bool pilot_has_usable_name() {
     return !local_player().name.empty() && os_is_plain_file_name(pilot_file_name());
 }
@@ -33,6 +29,12 @@ int last_system_error() {
 // A folder that cannot be written fails every write of the settings: the player hears of it once,
 // and again only after a write has worked in between.
 bool Settings_loss_told = false;
+// The same for the pilot whose file was lost last; one restore and death write it several times.
+callsign_text Pilot_loss_told_for;
+// The pilot whose file holds what a rewrite would lose, and the one told so last: a file that
+// is read again at each level start is kept again each time.
+callsign_text Pilot_file_kept_for;
+callsign_text Pilot_keep_told_for;
 
 std::optional<int> ask_control_type() {
     std::vector<newmenu_item> items;
@@ -47,6 +49,10 @@ std::optional<int> ask_control_type() {
 }
 
 }  // namespace
+
+std::string pilot_file_name() {
+    return text_format("%s.plr", local_player().name.c_str());
+}
 
 int pilot_file_refuse(const char* reason) {
     menu_notice(game_text(TXT_ERROR), reason);
@@ -80,15 +86,39 @@ int player_file_write() {
     if (demo_is_playing() || !pilot_has_usable_name())
         return 0;
     config_write_or_tell();
+    if (Pilot_file_kept_for == local_player().name.view()) {
+        // Once the kept file is deleted, a pilot made anew under its name has nothing to lose.
+        if (os_file_exists(pilot_file_name()))
+            return PILOT_FILE_REFUSED;
+        pilot_file_may_be_rewritten();
+    }
 
     ByteWriter out;
     pilot_settings_write(out);
-    if (os_write_file(pilot_file_name(), out.written()))
+    if (os_write_file(pilot_file_name(), out.written())) {
+        Pilot_loss_told_for.clear();
+        Pilot_keep_told_for.clear();
         return 0;
+    }
     const int error = last_system_error();
+    if (std::exchange(Pilot_loss_told_for, local_player().name) == local_player().name.view())
+        return error;
     newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s\n\n%s",
                         game_text(TXT_PILOT_WRITE_ERROR), std::strerror(error));
     return error;
+}
+
+void pilot_file_keep_as_it_is(const std::string& why) {
+    Pilot_file_kept_for = local_player().name;
+    if (std::exchange(Pilot_keep_told_for, local_player().name) == local_player().name.view())
+        return;
+    newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s\n\n%s", why.c_str(),
+                        "The pilot file is kept as it was,\nand changes to this pilot\n"
+                        "are not kept.");
+}
+
+void pilot_file_may_be_rewritten() {
+    Pilot_file_kept_for.clear();
 }
 
 bool player_new_config() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "flow/player.h"
 
@@ -10,9 +11,16 @@ constexpr int DEFAULT_DIFFICULTY = 1;
 inline int Player_default_difficulty = DEFAULT_DIFFICULTY;
 inline bool Auto_leveling_on;
 
+std::string pilot_file_name();  // the local pilot's
+
 // Each gives 0, or what went wrong.
 int player_file_read();
 int player_file_write();
+
+// While the pilot's file holds what a rewrite would lose, it is not written, and the player is
+// told why once.
+void pilot_file_keep_as_it_is(const std::string& why);
+void pilot_file_may_be_rewritten();
 
 // Asks for the control type, then sets a new pilot's defaults. False when that was cancelled.
 bool player_new_config();

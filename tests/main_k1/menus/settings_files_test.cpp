@@ -1,12 +1,18 @@
 // The settings file and the pilot file, byte by byte.
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 #include "flow/config.h"
 #include "flow/detail.h"
 #include "flow/mission.h"
 #include "flow/pilot.h"
 #include "flow/pilot_file.h"
+#include "flow/save_slots.h"
 #include "game/front_end_test.h"
+#include "game/menu_script.h"
 #include "multi/chat.h"
 #include "render/render.h"
 #include "sound/digi.h"
@@ -158,6 +164,151 @@ TEST_F(PilotFile, TheOldestVersionGivesUpItsSavedGames) {
                                                    padded(std::string(25, 'a'), 35) +
                                                    padded("b", 105) + good.substr(BINDINGS));
     EXPECT_TRUE(os_file_exists("ace.sg1"));
+}
+
+class OldestPilotFile : public PilotFile {
+protected:
+    // Of version 4, with a saved game in each of these slots, described by its slot.
+    std::string with_saves(std::initializer_list<int> slots) const {
+        std::string saves;
+        for (int slot = 0; slot < 10; ++slot) {
+            if (std::ranges::find(slots, slot) == slots.end())
+                saves += padded("", EMBEDDED_SAVE_SIZE);
+            else
+                saves += padded("Old " + std::to_string(slot), 28) + padded("ace", 124) + i32(2) +
+                         i32(0) + i32(0) + padded("", 12) + i32(3) + i32(0);
+        }
+        return header(4, 3) + saves + padded("b", 100) + good.substr(BINDINGS);
+    }
+
+    static std::string slot_file(int slot) { return "ace.sg" + std::to_string(slot); }
+
+    static void take_slots(std::initializer_list<int> slots) {
+        for (const int slot : slots)
+            test::write_file(slot_file(slot), "mine");
+    }
+
+    // The description of each slot's saved game, "mine" for one of the test's, "" for none.
+    static std::vector<std::string> slots_held() {
+        std::vector<std::string> held;
+        for (int slot = 0; slot < 10; ++slot) {
+            const auto preview = saved_preview_read(slot_file(slot));
+            held.push_back(preview                           ? preview->description.c_str()
+                           : os_file_exists(slot_file(slot)) ? test::read_text_file(slot_file(slot))
+                                                             : "");
+        }
+        return held;
+    }
+
+    static bool is_current(const std::string& file) { return file.substr(4, 2) == bytes({7, 0}); }
+};
+
+// Every one of them has a file before the pilot file lets them go: its own slot's when that is
+// free, else the first free one left.
+TEST_F(OldestPilotFile, SavedGamesThatMeetTakenSlotsTakeFreeOnes) {
+    take_slots({0, 1});
+    EXPECT_EQ(read(with_saves({0, 1, 2})), 0);
+    EXPECT_THAT(slots_held(), testing::ElementsAre("mine", "mine", "Old 2", "Old 0", "Old 1", "",
+                                                   "", "", "", ""));
+    EXPECT_TRUE(is_current(test::read_text_file("ace.plr")));
+}
+
+TEST_F(OldestPilotFile, SavedGamesThatFindTooFewFreeSlotsStayInTheFileAsItWas) {
+    const struct {
+        std::initializer_list<int> taken;
+        const char* told;
+        std::initializer_list<int> freed_later;
+        std::vector<std::string> held_at_last;
+    } cases[] = {
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+         "no save slot is free",
+         {1, 2},
+         {"mine", "Old 0", "Old 4", "mine", "mine", "mine", "mine", "mine", "mine", "mine"}},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8},
+         "only one save slot is free",
+         {1},
+         {"mine", "Old 0", "mine", "mine", "mine", "mine", "mine", "mine", "mine", "Old 4"}},
+    };
+    for (const auto& c : cases) {
+        for (int slot = 0; slot < 10; ++slot)
+            os_remove_file(slot_file(slot));
+        take_slots(c.taken);
+        const std::vector<std::string> held = slots_held();
+        const std::string old = with_saves({0, 4});
+        script(
+            [&] { EXPECT_EQ(read(old), 0); },
+            [] {
+                test::wait_for_menu("kept as it was");
+                EXPECT_TRUE(test::menu_shows("ace.plr holds 2 saved games\nof an older version"));
+                hit({KEY_ENTER});
+            });
+        // Told once: nothing is written, and reading it again says no more.
+        script(
+            [] {
+                Player_default_difficulty = 4;
+                EXPECT_NE(player_file_write(), 0);
+                player_highest_level_set(5);
+            },
+            [] {});
+        EXPECT_EQ(test::read_text_file("ace.plr"), old);
+        EXPECT_EQ(slots_held(), held);
+
+        for (const int slot : c.freed_later)
+            os_remove_file(slot_file(slot));
+        EXPECT_EQ(player_file_read(), 0);
+        EXPECT_EQ(slots_held(), c.held_at_last);
+        EXPECT_TRUE(is_current(test::read_text_file("ace.plr")));
+    }
+}
+
+TEST_F(OldestPilotFile, SavedGamesThatCannotBeWrittenStayInTheFileAsItWas) {
+    const struct {
+        std::string blocked;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"ace.sg1", {"ace.plr could\nnot be written"}},
+        {"ace.plr", {game_text(TXT_PILOT_WRITE_ERROR), "without its saved games"}},
+    };
+    for (const auto& c : cases) {
+        const std::string old = with_saves({0, 1});
+        block_writing(c.blocked);
+        script([&] { EXPECT_EQ(read(old), 0); },
+               [&] {
+                   for (const std::string& text : c.told) {
+                       test::wait_for_menu(text);
+                       hit({KEY_ENTER});
+                   }
+               });
+        script([] { player_file_read(); }, [] {});  // as at the next level's start: told once
+        EXPECT_EQ(test::read_text_file("ace.plr"), old);
+        EXPECT_EQ(slots_held(), std::vector<std::string>(10));
+
+        std::filesystem::remove(c.blocked + ".tmp");
+        EXPECT_EQ(player_file_read(), 0);
+        EXPECT_THAT(slots_held(),
+                    testing::ElementsAre("Old 0", "Old 1", "", "", "", "", "", "", "", ""));
+        for (int slot = 0; slot < 10; ++slot)
+            os_remove_file(slot_file(slot));
+    }
+}
+
+// Deleting a pilot whose old file was kept leaves nothing to keep: a new pilot under that name
+// has his own file, and keeps what changes.
+TEST_F(OldestPilotFile, ANewPilotInTheNameOfADeletedKeptOneIsWritten) {
+    take_slots({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    script([&] { EXPECT_EQ(read(with_saves({0})), 0); },
+           [] {
+               test::wait_for_menu("kept as it was");
+               hit({KEY_ENTER});
+           });
+    ASSERT_TRUE(os_remove_file("ace.plr"));
+    script([] { EXPECT_TRUE(player_new_config()); }, [] { hit({KEY_UP, KEY_ENTER}); });
+    EXPECT_EQ(player_file_write(), 0);
+    EXPECT_TRUE(is_current(test::read_text_file("ace.plr")));
+
+    Player_default_difficulty = 4;
+    EXPECT_EQ(player_file_write(), 0);
+    EXPECT_EQ(test::read_text_file("ace.plr").substr(12, 4), i32(4));
 }
 
 TEST_F(PilotFile, ADamagedFileOrOneOfTheSecondGameIsRefusedAndChangesNothing) {

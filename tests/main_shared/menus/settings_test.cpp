@@ -1,8 +1,10 @@
 // Settings that the player did not change stay as they are, and a lost write is told.
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "data/game_text.h"
 #include "flow/config.h"
 #include "flow/pilot.h"
 #include "game/front_end_test.h"
@@ -114,6 +116,30 @@ TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsTold) {
         },
         told_once);
     EXPECT_TRUE(os_file_exists("vorlune.cfg"));
+}
+
+TEST_F(Settings, APilotFileThatCannotBeWrittenIsToldOnceUntilAWriteWorks) {
+    const auto told_once = [] {
+        test::wait_for_menu(game_text(TXT_PILOT_WRITE_ERROR));
+        hit({KEY_ENTER});
+    };
+    const auto three_losses = [] {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(player_file_write(), EISDIR);
+    };
+    block_writing("ace.plr");
+    script(three_losses, told_once);
+
+    // Another pilot's file is another loss.
+    local_player().name = "bee";
+    block_writing("bee.plr");
+    script(three_losses, told_once);
+
+    // A write that works in between has the next loss told.
+    std::filesystem::remove("bee.plr.tmp");
+    EXPECT_EQ(player_file_write(), 0);
+    block_writing("bee.plr");
+    script(three_losses, told_once);
 }
 
 }  // namespace
