@@ -89,6 +89,12 @@ bool exploding_wall_start(int segnum, int sidenum) {
     return true;
 }
 
+bool exploding_wall_at(int segnum, int sidenum) {
+    return std::ranges::any_of(Exploding_walls, [=](const exploding_wall& entry) {
+        return entry.segnum == segnum && entry.sidenum == sidenum;
+    });
+}
+
 void exploding_walls_frame() {
     for (exploding_wall& entry : Exploding_walls) {
         if (entry.segnum != FREE_ENTRY)
