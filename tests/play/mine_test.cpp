@@ -147,11 +147,7 @@ TEST_F(MinePlay, AReactorDestroyedWithItsObjectLeftWholeHoldsItsFire) {
     play(reactor_mine(), [] {
         test::wait_until([] { return local_player().shields < 100.0_fix; }, 10);
         reactor_destroyed(nullptr);
-        // The shots on their way.
-        test::wait_until([] { return test::count_objects(OBJ_WEAPON, WEAPON_REACTOR) == 0; }, 3);
-        local_player().shields = 100.0_fix;
-        test::wait_seconds(5);
-        EXPECT_EQ(local_player().shields, 100.0_fix);
+        EXPECT_EQ(test::shields_lost_to_reactor(5), 0);
         EXPECT_EQ(test::first_object(OBJ_CNTRLCEN).control_type, CT_CNTRLCEN);
     });
 }
