@@ -188,6 +188,11 @@ void wall_take_damage(int segnum, int sidenum, fix damage) {
         multi_send_open_door(segnum, sidenum, w->flags);
 }
 
+bool wall_is_blasted(int segnum, int sidenum) {
+    const wall_pair pair = wall_pair_at(segnum, sidenum);
+    return pair.front && wall_is_blasted(pair);
+}
+
 void wall_destroy_blastable(int segnum, int sidenum) {
     const wall_pair pair = wall_pair_at(segnum, sidenum);
     if (!pair.front)
