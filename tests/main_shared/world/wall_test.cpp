@@ -138,6 +138,25 @@ TEST_F(WallTest, AWallWithNegativeHitPointsOpensByTriggerReactorAndPeer) {
         EXPECT_TRUE(can_pass(segnum)) << segnum;
 }
 
+// A level may leave out the segment behind a blastable wall.
+TEST_F(WallTest, ABlastableWallWithNothingBehindItBurstsOnceAndStaysBlasted) {
+    Mine mine = sample::corridor(3);
+    mine.blastable_wall({1, Mine::FRONT});
+    enter(mine);
+    exploding_walls_init();
+    Segments[1].children[Mine::FRONT] = CHILD_NONE;
+    wall_force_open(1, Mine::FRONT);
+    for (int frame = 0; frame <= FRAMES_A_SECOND; frame++) {
+        exploding_walls_frame();
+        test::step_world();
+    }
+    wall_force_open(1, Mine::FRONT);  // the trigger crossed again
+    EXPECT_TRUE(std::ranges::none_of(Exploding_walls,
+                                     [](const exploding_wall& e) { return e.segnum != -1; }));
+    EXPECT_TRUE(wall_ahead(1).flags & WALL_BLASTED);
+    EXPECT_EQ(frame_shown(1), sample::WALL_CLIP_FRAMES - 1);
+}
+
 TEST_F(WallTest, AFlareStaysInADoorUntilItOpens) {
     Mine mine = sample::corridor(3);
     mine.door({0, Mine::FRONT});  // the first game loses track of what sticks in wall 0
