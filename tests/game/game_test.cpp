@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "data/ids.h"
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/mission.h"
+#include "flow/player.h"
 #include "flow/startup.h"
 #include "platform/os/files.h"
 #include "world/geometry.h"
@@ -161,6 +163,15 @@ int count_objects(object_type type, int id) {
     return static_cast<int>(std::ranges::count_if(object_slots(), [=](const object& obj) {
         return obj.type == type && (id < 0 || obj.id == id);
     }));
+}
+
+fix shields_lost_to_reactor(double seconds) {
+    // A reactor that goes on firing always has shots in the air: that shows in what is returned.
+    for (int tenths = 0; tenths < 30 && count_objects(OBJ_WEAPON, WEAPON_REACTOR) > 0; tenths++)
+        wait_seconds(0.1);
+    local_player().shields = 100.0_fix;
+    wait_seconds(seconds);
+    return 100.0_fix - local_player().shields;
 }
 
 }  // namespace test

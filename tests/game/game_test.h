@@ -84,4 +84,8 @@ void place_ship(int segnum, const vm_vector& facing = {0, 0, F1_0});
 
 int count_objects(object_type type, int id = -1);
 
+// The shields that the reactor's shots take from the ship in that time, once those already on their
+// way have landed.
+fix shields_lost_to_reactor(double seconds);
+
 }  // namespace test

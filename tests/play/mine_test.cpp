@@ -142,6 +142,16 @@ TEST_F(MinePlay, TheReactorFightsBackAndItsEndOpensTheExit) {
     });
 }
 
+// The cheats destroy it without naming its object, which stays whole.
+TEST_F(MinePlay, AReactorDestroyedWithItsObjectLeftWholeHoldsItsFire) {
+    play(reactor_mine(), [] {
+        test::wait_until([] { return local_player().shields < 100.0_fix; }, 10);
+        reactor_destroyed(nullptr);
+        EXPECT_EQ(test::shields_lost_to_reactor(5), 0);
+        EXPECT_EQ(test::first_object(OBJ_CNTRLCEN).control_type, CT_CNTRLCEN);
+    });
+}
+
 TEST_F(MinePlay, TheCountdownIsHeardToItsEndAndKillsTheShip) {
     play(reactor_mine(), [] {
         Robot_firing_enabled = false;

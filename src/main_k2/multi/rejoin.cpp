@@ -109,7 +109,8 @@ bool stands_open(const wall& w) {
     if (w.type == WALL_DOOR)
         return w.state == WALL_DOOR_OPENING || w.state == WALL_DOOR_WAITING ||
                w.state == WALL_DOOR_OPEN;
-    return w.type == WALL_BLASTABLE && (w.flags & WALL_BLASTED);
+    // One still bursting, whose hit points are spent, would stay shut for the newcomer.
+    return w.type == WALL_BLASTABLE && wall_is_blasted(w.segnum, w.sidenum);
 }
 
 void send_walls(int joiner) {

@@ -110,7 +110,7 @@ fix reactor_level_shields() {
 }
 
 void reactor_frame(object& core) {
-    if (!Reactor_present || !Robot_firing_enabled)
+    if (!reactor_may_fire())
         return;
     if (!Reactor_been_hit && !Reactor_player_seen) {
         reactor_keep_watch(core);

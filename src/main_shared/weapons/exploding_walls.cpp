@@ -11,6 +11,7 @@
 #include "weapons/weapons_rules.h"
 #include "world/geometry.h"
 #include "world/wall.h"
+#include "world/wall_pair.h"
 
 namespace {
 
@@ -26,21 +27,15 @@ int fireballs_due(fix time) {
     return fix_to_int(WALL_FIREBALLS * fix_mul(time, time));
 }
 
+// Through the pair, so that a wall with no neighbour behind it counts as blasted too: it would
+// otherwise burst again whenever a trigger forced it open.
 void show_blasted(int segnum, int sidenum) {
-    wall* near_wall = wall_of(segnum, sidenum);
-    const int far_segnum = Segments[segnum].children[sidenum];
-    const int far_sidenum = far_segnum >= 0 ? segment_connecting_side(segnum, far_segnum) : -1;
-    if (!near_wall || far_sidenum < 0)
+    const wall_pair pair = wall_pair_at(segnum, sidenum);
+    if (!pair.front)
         return;
-
-    if (const int clip = near_wall->clip_num; clip >= 0)
-        wall_set_texture(segnum, sidenum, far_segnum, far_sidenum, clip,
-                         Wall_anims[clip].num_frames - 1);
-    if constexpr (EXPLODING_WALL_SETS_BLASTED) {
-        near_wall->flags |= WALL_BLASTED;
-        if (wall* far_wall = wall_of(far_segnum, far_sidenum))
-            far_wall->flags |= WALL_BLASTED;
-    }
+    pair.show_last_frame();
+    if constexpr (EXPLODING_WALL_SETS_BLASTED)
+        pair.set_flag(WALL_BLASTED);
 }
 
 vm_vector random_point_on_side(int segnum, int sidenum) {
@@ -87,6 +82,12 @@ bool exploding_wall_start(int segnum, int sidenum) {
     digi_attach_to_position(SOUND_WRECK_EXPLOSION, segnum, sidenum, side_center(segnum, sidenum),
                             false, F1_0);
     return true;
+}
+
+bool exploding_wall_at(int segnum, int sidenum) {
+    return std::ranges::any_of(Exploding_walls, [=](const exploding_wall& entry) {
+        return entry.segnum == segnum && entry.sidenum == sidenum;
+    });
 }
 
 void exploding_walls_frame() {

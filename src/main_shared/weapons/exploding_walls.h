@@ -18,4 +18,6 @@ inline std::array<exploding_wall, MAX_EXPLODING_WALLS> Exploding_walls;
 void exploding_walls_init();
 // False when every entry is in use.
 bool exploding_wall_start(int segnum, int sidenum);
+// True while the wall of that side is bursting, as started from that side.
+bool exploding_wall_at(int segnum, int sidenum);
 void exploding_walls_frame();

@@ -6,6 +6,7 @@
 #include "2d/draw.h"
 #include "2d/palette.h"
 #include "data/ids.h"
+#include "flow/cheats.h"
 #include "flow/clock.h"
 #include "flow/levels.h"
 #include "render/game_screen.h"
@@ -69,6 +70,10 @@ void reactor_init_for_level() {
     Reactor_player_seen = false;
     Reactor_next_fire_time = 0;
     Dead_reactor_objnum = -1;
+}
+
+bool reactor_may_fire() {
+    return Reactor_present && Robot_firing_enabled && !Control_center_destroyed;
 }
 
 bool reactor_look_for_player(object& core, fix range) {

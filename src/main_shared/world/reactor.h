@@ -43,6 +43,9 @@ fix reactor_level_shields();
 
 // The steps that each game's fire and countdown are made of.
 
+// Not once it is destroyed, though the object may stand whole (a cheat, or a peer naming none).
+bool reactor_may_fire();
+
 constexpr fix COUNTDOWN_FINAL_WARNING = 12.75_fix;  // before the end
 constexpr fix COUNTDOWN_SIREN_PERIOD = 0.65_fix;
 constexpr fix COUNTDOWN_VOLUME = 3.0_fix;

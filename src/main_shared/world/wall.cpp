@@ -30,10 +30,13 @@ int drawn_side_bits(int segnum, int sidenum) {
     return side_texture_see_through(segnum, sidenum) ? WID_TRANSPARENT_WALL : WID_RENDER;
 }
 
-// Blasted, or bursting: where walls stay solid until the explosion opens them, it has no hit
-// points left meanwhile.
-bool wall_is_blasted(const wall& w) {
-    return (w.flags & WALL_BLASTED) || (EXPLODING_WALLS_STAY_SOLID && w.hps < 0);
+// Blasted, or bursting from either side. A burst is known by its explosion, not by the hit
+// points, which a level may give as negative to a wall that is whole.
+bool wall_is_blasted(const wall_pair& pair) {
+    if (pair.front->flags & WALL_BLASTED)
+        return true;
+    return EXPLODING_WALLS_STAY_SOLID && (exploding_wall_at(pair.segnum, pair.sidenum) ||
+                                          exploding_wall_at(pair.far_segnum, pair.far_sidenum));
 }
 
 void wall_explode_blastable(const wall_pair& pair) {
@@ -167,7 +170,10 @@ wall_hit_result wall_hit_by(int segnum, int sidenum, fix damage, int player_num,
 void wall_take_damage(int segnum, int sidenum, fix damage) {
     const wall_pair pair = wall_pair_at(segnum, sidenum);
     const wall* w = pair.front;
-    if (!w || w->type != WALL_BLASTABLE || wall_is_blasted(*w))
+    if (!w || w->type != WALL_BLASTABLE || wall_is_blasted(pair))
+        return;
+    // Spent hit points: a burst, or a wall that only a trigger, the reactor or a peer opens.
+    if (EXPLODING_WALLS_STAY_SOLID && w->hps < 0)
         return;
     pair.for_both([damage](wall& face) { face.hps -= damage; });
 
@@ -182,6 +188,11 @@ void wall_take_damage(int segnum, int sidenum, fix damage) {
         multi_send_open_door(segnum, sidenum, w->flags);
 }
 
+bool wall_is_blasted(int segnum, int sidenum) {
+    const wall_pair pair = wall_pair_at(segnum, sidenum);
+    return pair.front && wall_is_blasted(pair);
+}
+
 void wall_destroy_blastable(int segnum, int sidenum) {
     const wall_pair pair = wall_pair_at(segnum, sidenum);
     if (!pair.front)
@@ -189,7 +200,7 @@ void wall_destroy_blastable(int segnum, int sidenum) {
     if (pair.front->type != WALL_BLASTABLE)
         fatal_error("Hey bub, you are trying to destroy an indestructable wall.");
     // Triggers, the reactor and peers open a wall that may be gone already: it bursts only once.
-    if (!wall_is_blasted(*pair.front))
+    if (!wall_is_blasted(pair))
         wall_explode_blastable(pair);
 }
 

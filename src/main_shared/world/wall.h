@@ -99,6 +99,8 @@ enum wall_hit_result { WHP_NOT_SPECIAL, WHP_NO_KEY, WHP_BLASTABLE, WHP_DOOR };
 wall_hit_result wall_hit_by(int segnum, int sidenum, fix damage, int player_num,
                             const object& hitter);
 void wall_take_damage(int segnum, int sidenum, fix damage);
+// Blasted, or bursting from either side.
+bool wall_is_blasted(int segnum, int sidenum);
 void wall_destroy_blastable(int segnum, int sidenum);
 void wall_force_open(int segnum, int sidenum);
 void wall_illusion_off(int segnum, int sidenum);

@@ -214,6 +214,27 @@ TEST_F(SavedGame, TheHardestRobotsCheatKeepsTheDifficultyToGoBackTo) {
     });
 }
 
+// The level set-up of a restore from the menu leaves the reactor whole, which the file then
+// destroys.
+TEST_F(SavedGame, AReactorThatACheatDestroyedHoldsItsFireAfterARestore) {
+    Mine mine = sample::corridor(3, 40);
+    mine.reactor(2);
+    play(mine, [] {
+        test::wait_until([] { return local_player().shields < 100.0_fix; }, 10);
+        reactor_destroyed(nullptr);
+        const Bytes file = save_now();
+        Control_center_destroyed = false;
+        bool done = false;
+        start_restoring(file, [&](bool restored) {
+            EXPECT_TRUE(restored);
+            done = true;
+        });
+        test::wait_until([&] { return done; });
+        EXPECT_TRUE(Control_center_destroyed);
+        EXPECT_EQ(test::shields_lost_to_reactor(5), 0);
+    });
+}
+
 TEST_F(SavedGame, AFailedWriteIsReportedAndLeavesTheOldFile) {
     play(busy_mine(), [] {
         test::write_file("test.sg0", "old");

@@ -185,6 +185,24 @@ TEST_F(SavedGame, TheHardestRobotsCheatKeepsTheDifficultyToGoBackTo) {
     });
 }
 
+// The level set-up of a restore from the menu leaves the reactor whole, which the file then
+// destroys.
+TEST_F(SavedGame, AReactorThatACheatDestroyedHoldsItsFireAfterARestore) {
+    sample::Mine mine = sample::corridor(3, 40);
+    mine.reactor(2);
+    play(mine, [] {
+        test::wait_until([] { return local_player().shields < 100.0_fix; }, 10);
+        in_program([] {
+            reactor_destroyed(nullptr);
+            save_now();
+            Control_center_destroyed = false;
+            ASSERT_TRUE(restore_now());
+        });
+        EXPECT_TRUE(Control_center_destroyed);
+        EXPECT_EQ(test::shields_lost_to_reactor(5), 0);
+    });
+}
+
 TEST_F(SavedGame, ACountdownGoesOnAsItWasAfterARestore) {
     play([] {
         int total = 0;

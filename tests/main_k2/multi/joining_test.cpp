@@ -7,6 +7,7 @@
 #include "multi/rejoin.h"
 #include "multi/senders.h"
 #include "net/netgame_checks.h"
+#include "weapons/exploding_walls.h"
 #include "world/geometry.h"
 #include "world/markers.h"
 #include "world/side_lights.h"
@@ -41,6 +42,7 @@ TEST_F(Joining, ANewcomerFindsTheMineAsTheOthersHaveLeftIt) {
     Mine& mine = levels[0];
     const int panel = mine.blastable_wall({9, Mine::FRONT});
     const int door = mine.door({10, Mine::FRONT}, {.closes_itself = false});
+    const int bursting = mine.blastable_wall({12, Mine::FRONT});
     mine.trigger({13, Mine::FRONT}, Mine::Action::open_door);
     mine.side({8, Mine::LEFT}).overlay = mine.side({9, Mine::LEFT}).overlay =
         sample::TEX_MONITOR_RADAR;
@@ -51,6 +53,9 @@ TEST_F(Joining, ANewcomerFindsTheMineAsTheOthersHaveLeftIt) {
         if (me == 0) {
             Walls[panel].hps = 40.0_fix;
             wall_force_open(10, Mine::FRONT);
+            wall_force_open(12, Mine::FRONT);
+            // Still bursting when the newcomer is told of the walls.
+            std::ranges::find(Exploding_walls, 12, &exploding_wall::segnum)->time = -30.0_fix;
             Triggers[0].flags |= TF_DISABLED;
             side_of(9, Mine::LEFT).tmap_num2 = sample::TEX_MONITOR_BROKEN;
             Marker_message[1] = "here";
@@ -73,6 +78,7 @@ TEST_F(Joining, ANewcomerFindsTheMineAsTheOthersHaveLeftIt) {
             EXPECT_EQ(multi_kill_matrix[1][0], 3);
             EXPECT_EQ(Walls[panel].hps, 40.0_fix);
             EXPECT_NE(Walls[door].state, WALL_DOOR_CLOSED);
+            wait_until([=] { return Walls[bursting].flags & WALL_BLASTED; }, 2);
             EXPECT_TRUE(Triggers[0].flags & TF_DISABLED);
             EXPECT_EQ(network_blown_monitors(), 0b10u);
             EXPECT_EQ(Marker_message[1], "here");

@@ -112,6 +112,51 @@ TEST_F(WallTest, ABlastableWallExplodesOnceAndOpensAtOnceWhenNoExplosionIsFree) 
     EXPECT_EQ(bursting(), 0);
 }
 
+// A level may give a blastable wall negative hit points: shots leave it alone, but whatever forces
+// it open still bursts it.
+TEST_F(WallTest, AWallWithNegativeHitPointsOpensByTriggerReactorAndPeer) {
+    Mine mine = sample::corridor(6);
+    for (int segnum = 1; segnum <= 4; segnum++)
+        mine.walls[mine.blastable_wall({segnum, Mine::FRONT})].hit_points = -5;
+    mine.trigger({0, Mine::FRONT}, Mine::Action::open_door, {{1, Mine::FRONT}});
+    mine.reactor_links = {{2, Mine::FRONT}};
+    enter(mine);
+    exploding_walls_init();
+    ASSERT_EQ(wall_ahead(1).hps, -5.0_fix);
+
+    wall_take_damage(4, Mine::FRONT, WALL_HPS);
+    EXPECT_EQ(wall_ahead(4).hps, test::by_game(-105.0_fix, -5.0_fix));
+
+    trigger_side_crossed(0, Mine::FRONT, object_number(*ConsoleObject));
+    reactor_destroyed(nullptr);
+    wall_destroy_blastable(3, Mine::FRONT);  // a peer's open-door message
+    for (int frame = 0; frame <= FRAMES_A_SECOND; frame++) {
+        exploding_walls_frame();
+        test::step_world();
+    }
+    for (int segnum = 1; segnum <= 3; segnum++)
+        EXPECT_TRUE(can_pass(segnum)) << segnum;
+}
+
+// A level may leave out the segment behind a blastable wall.
+TEST_F(WallTest, ABlastableWallWithNothingBehindItBurstsOnceAndStaysBlasted) {
+    Mine mine = sample::corridor(3);
+    mine.blastable_wall({1, Mine::FRONT});
+    enter(mine);
+    exploding_walls_init();
+    Segments[1].children[Mine::FRONT] = CHILD_NONE;
+    wall_force_open(1, Mine::FRONT);
+    for (int frame = 0; frame <= FRAMES_A_SECOND; frame++) {
+        exploding_walls_frame();
+        test::step_world();
+    }
+    wall_force_open(1, Mine::FRONT);  // the trigger crossed again
+    EXPECT_TRUE(std::ranges::none_of(Exploding_walls,
+                                     [](const exploding_wall& e) { return e.segnum != -1; }));
+    EXPECT_TRUE(wall_ahead(1).flags & WALL_BLASTED);
+    EXPECT_EQ(frame_shown(1), sample::WALL_CLIP_FRAMES - 1);
+}
+
 TEST_F(WallTest, AFlareStaysInADoorUntilItOpens) {
     Mine mine = sample::corridor(3);
     mine.door({0, Mine::FRONT});  // the first game loses track of what sticks in wall 0
