@@ -68,19 +68,19 @@ struct HogIndex {
 // data is not all there is damage: it would fail only when read, under another file's name.
 std::optional<hog_entry> pass_member(std::span<const uint8_t> header, std::FILE* file,
                                      HogIndex& index) {
-    const size_t number = index.members.size() + 1;
+    const int number = static_cast<int>(index.members.size()) + 1;
     hog_entry member;
     ByteReader in(header);
     in.text(member.name, NAME_BYTES);
     in.i32(member.length);
     if (!in.ok()) {
-        index.damage = text_format("it ends inside the header of member %zu", number);
+        index.damage = text_format("it ends inside the header of member %d", number);
         return std::nullopt;
     }
     if (member.length < 0) {
         warning("Hogfile length < 0");
-        index.damage = text_format("member %zu <%s> has a length of %d", number,
-                                   member.name.c_str(), member.length);
+        index.damage = text_format("member %d <%s> has a length of %d", number, member.name.c_str(),
+                                   member.length);
         return std::nullopt;
     }
 
@@ -91,7 +91,7 @@ std::optional<hog_entry> pass_member(std::span<const uint8_t> header, std::FILE*
         return std::nullopt;
     }
     if (member.length > index.length - offset) {
-        index.damage = text_format("member %zu <%s> runs past the end of the archive", number,
+        index.damage = text_format("member %d <%s> runs past the end of the archive", number,
                                    member.name.c_str());
         return std::nullopt;
     }
