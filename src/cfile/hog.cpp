@@ -1,7 +1,6 @@
 #include "cfile/hog.h"
 
 #include <array>
-#include <cstdlib>
 #include <limits>
 
 #include "misc/bytes.h"
@@ -17,11 +16,7 @@ constexpr size_t LENGTH_BYTES = 4;
 struct Archive {
     std::string path;
     std::vector<hog_entry> members;
-
-    bool index(std::string_view archive_path) {
-        path = archive_path;
-        return cfile_init_hogfile(path, members);
-    }
+    bool damaged = false;  // no archive, or its members could not all be listed
 
     const hog_entry* find(std::string_view name) const {
         for (const hog_entry& member : members) {
@@ -121,8 +116,8 @@ HogIndex index_hogfile(std::string_view path) {
             return index;
         if (index.members.size() == MAX_HOG_MEMBERS) {
             warning("ERROR: HOGFILE IS LIMITED TO %d FILES\n", MAX_HOG_MEMBERS);
-            file.reset();
-            std::exit(1);
+            index.damage = text_format("it has more than %d members", MAX_HOG_MEMBERS);
+            return index;
         }
         const auto member = pass_member(std::span(header).first(count), file.get(), index);
         if (!member)
@@ -154,8 +149,15 @@ bool cfile_set_alternate_hog(std::optional<std::string_view> path) {
         Alternate_archive = {};
         return true;
     }
-    Alternate_archive.index(*path);
+    HogIndex index = index_hogfile(*path);
+    Alternate_archive.path = *path;
+    Alternate_archive.members = std::move(index.members);
+    Alternate_archive.damaged = !index.damage.empty();
     return !Alternate_archive.members.empty();
+}
+
+bool cfile_alternate_hog_is_damaged() {
+    return Alternate_archive.damaged;
 }
 
 CFileHandle cfile_find_in_hogs(std::string_view name) {
