@@ -27,12 +27,16 @@ struct CFILE {
 
 using CFileHandle = std::unique_ptr<CFILE>;
 
-// Indexes the main archive. False when it is missing; a damaged one ends the program with what is
-// wrong with it.
+// Indexes the main archive. False when it is missing; a damaged one, or one of too many members,
+// ends the program with what is wrong with it.
 bool cfile_init(std::string_view path);
 
 // Makes an archive the one searched first; false when it has no members. No path switches it off.
+// A damaged one still gives the members before its damage.
 bool cfile_set_alternate_hog(std::optional<std::string_view> path);
+
+// Whether the archive searched first is there but damaged, or has too many members.
+bool cfile_alternate_hog_is_damaged();
 
 // Null when the file is nowhere. Any mode but "rb" ends the program.
 CFileHandle cfile_open(std::string_view name, std::string_view mode = "rb");

@@ -1,7 +1,6 @@
 #include "cfile/hog.h"
 
 #include <array>
-#include <cstdlib>
 #include <limits>
 
 #include "misc/bytes.h"
@@ -17,11 +16,7 @@ constexpr size_t LENGTH_BYTES = 4;
 struct Archive {
     std::string path;
     std::vector<hog_entry> members;
-
-    bool index(std::string_view archive_path) {
-        path = archive_path;
-        return cfile_init_hogfile(path, members);
-    }
+    bool damaged = false;  // no archive, or its members could not all be listed
 
     const hog_entry* find(std::string_view name) const {
         for (const hog_entry& member : members) {
@@ -68,19 +63,19 @@ struct HogIndex {
 // data is not all there is damage: it would fail only when read, under another file's name.
 std::optional<hog_entry> pass_member(std::span<const uint8_t> header, std::FILE* file,
                                      HogIndex& index) {
-    const size_t number = index.members.size() + 1;
+    const int number = static_cast<int>(index.members.size()) + 1;
     hog_entry member;
     ByteReader in(header);
     in.text(member.name, NAME_BYTES);
     in.i32(member.length);
     if (!in.ok()) {
-        index.damage = text_format("it ends inside the header of member %zu", number);
+        index.damage = text_format("it ends inside the header of member %d", number);
         return std::nullopt;
     }
     if (member.length < 0) {
         warning("Hogfile length < 0");
-        index.damage = text_format("member %zu <%s> has a length of %d", number,
-                                   member.name.c_str(), member.length);
+        index.damage = text_format("member %d <%s> has a length of %d", number, member.name.c_str(),
+                                   member.length);
         return std::nullopt;
     }
 
@@ -91,7 +86,7 @@ std::optional<hog_entry> pass_member(std::span<const uint8_t> header, std::FILE*
         return std::nullopt;
     }
     if (member.length > index.length - offset) {
-        index.damage = text_format("member %zu <%s> runs past the end of the archive", number,
+        index.damage = text_format("member %d <%s> runs past the end of the archive", number,
                                    member.name.c_str());
         return std::nullopt;
     }
@@ -121,8 +116,8 @@ HogIndex index_hogfile(std::string_view path) {
             return index;
         if (index.members.size() == MAX_HOG_MEMBERS) {
             warning("ERROR: HOGFILE IS LIMITED TO %d FILES\n", MAX_HOG_MEMBERS);
-            file.reset();
-            std::exit(1);
+            index.damage = text_format("it has more than %d members", MAX_HOG_MEMBERS);
+            return index;
         }
         const auto member = pass_member(std::span(header).first(count), file.get(), index);
         if (!member)
@@ -154,8 +149,15 @@ bool cfile_set_alternate_hog(std::optional<std::string_view> path) {
         Alternate_archive = {};
         return true;
     }
-    Alternate_archive.index(*path);
+    HogIndex index = index_hogfile(*path);
+    Alternate_archive.path = *path;
+    Alternate_archive.members = std::move(index.members);
+    Alternate_archive.damaged = !index.damage.empty();
     return !Alternate_archive.members.empty();
+}
+
+bool cfile_alternate_hog_is_damaged() {
+    return Alternate_archive.damaged;
 }
 
 CFileHandle cfile_find_in_hogs(std::string_view name) {

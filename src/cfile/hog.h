@@ -21,8 +21,8 @@ struct hog_entry {
 inline bool Hogfile_initialized = false;
 
 // Walks an archive to list its members. False when it is missing, no archive or damaged (a member
-// whose data runs past the file's end too); the members before the damage are listed all the same.
-// Too many members end the program.
+// whose data runs past the file's end too, or more members than a table holds); the members before
+// the damage are listed all the same.
 bool cfile_init_hogfile(std::string_view path, std::vector<hog_entry>& table);
 
 // Opens the first member of that name, in the alternate archive or else in the main one.

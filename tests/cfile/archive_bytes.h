@@ -16,6 +16,14 @@ inline std::string member(std::string name, std::string_view data,
     return name.append(data);
 }
 
+// One-byte members named by the prefix and their number.
+inline std::string many_members(int count, std::string_view prefix = "") {
+    std::string members;
+    for (int i = 0; i < count; ++i)
+        members += member(std::string(prefix) + std::to_string(i), "x");
+    return members;
+}
+
 inline std::string contents(std::string_view name) {
     const auto bytes = cfile_read_all(name);
     return bytes ? std::string(bytes->begin(), bytes->end()) : "(missing)";

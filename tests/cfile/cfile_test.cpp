@@ -47,17 +47,29 @@ TEST_F(Archives, LooseFilesHideTheAlternateArchiveWhichHidesTheMainOne) {
     EXPECT_FALSE(cfile_set_alternate_hog("absent.hog"));
 }
 
-TEST_F(Archives, AnotherArchiveKeepsTheMembersBeforeItsDamage) {
+TEST_F(Archives, AnotherArchiveKeepsTheMembersBeforeItsDamageAndTellsOfIt) {
     const std::string good = member("thirteen.char", "good");
-    for (const std::string& tail : {member("back", "", -17), member("cut", "").substr(0, 15),
-                                    member("long", "abc", 4), std::string("stray")}) {
+    for (const auto& [tail, damaged] : {std::pair{member("back", "", -17), true},
+                                        {member("cut", "").substr(0, 15), true},
+                                        {member("long", "abc", 4), true},
+                                        {many_members(MAX_HOG_MEMBERS), true},
+                                        {std::string("stray"), false},
+                                        {many_members(MAX_HOG_MEMBERS - 1), false}}) {
         test::write_file("other.hog", "KHF" + good + tail);
         EXPECT_TRUE(cfile_set_alternate_hog("other.hog"));
+        EXPECT_EQ(cfile_alternate_hog_is_damaged(), damaged);
         EXPECT_EQ(contents("thirteen.cha"), "good");
         EXPECT_FALSE(cfile_exists("back") || cfile_exists("long"));
     }
+    EXPECT_TRUE(cfile_exists("248"));
+    EXPECT_TRUE(cfile_set_alternate_hog(std::nullopt));
+    EXPECT_FALSE(cfile_alternate_hog_is_damaged());
+
     test::write_file("other.hog", "XYZ" + good);
     EXPECT_FALSE(cfile_set_alternate_hog("other.hog"));
+    EXPECT_TRUE(cfile_alternate_hog_is_damaged());
+    EXPECT_FALSE(cfile_set_alternate_hog("absent.hog"));
+    EXPECT_FALSE(cfile_alternate_hog_is_damaged());
 }
 
 TEST_F(Archives, ADamagedMainArchiveIsNamedWithWhatIsWrong) {
@@ -71,6 +83,7 @@ TEST_F(Archives, ADamagedMainArchiveIsNamedWithWhatIsWrong) {
          "member 2 <long> runs past the end of the archive"},
         {"KHF" + member("huge", "abc", 2'000'000'000),
          "member 1 <huge> runs past the end of the archive"},
+        {"KHF" + many_members(MAX_HOG_MEMBERS + 1), "it has more than 250 members"},
     };
     for (const auto& [bytes, fault] : cases) {
         test::write_file("main.hog", bytes);
@@ -98,14 +111,11 @@ TEST_F(Archives, AnArchiveCutAfterItWasIndexedFailsOnTheTypedRead) {
               "\nError: cfile_read_int: read 3 bytes, expected 4.");
 }
 
-TEST_F(Archives, TooManyMembersOrAWrongModeEndTheProgram) {
+TEST_F(Archives, AFullArchiveIsSoundButAWrongModeEndsTheProgram) {
     set_warning_handler([](const char* text) { std::fputs(text, stderr); });
-    std::string members;
-    for (int i = 0; i < MAX_HOG_MEMBERS; ++i)
-        members += member(std::to_string(i), "x");
-    EXPECT_TRUE(mount(members));
+    EXPECT_TRUE(mount(many_members(MAX_HOG_MEMBERS)));
+    EXPECT_EQ(contents("249"), "x");
     EXPECT_EXIT(cfile_open("249", "r"), testing::ExitedWithCode(1), "ONLY BE OPENED WITH RB");
-    EXPECT_EXIT(mount(members + member("250", "x")), testing::ExitedWithCode(1), "TO 250 FILES");
 }
 
 TEST_F(Archives, ReadsStayInsideTheMember) {

@@ -132,7 +132,7 @@ bool load_add_on(const std::string& stem) {
     Briefing_file_name.clear();
     Ending_file_name.clear();
     read_keys(*file);
-    return Last_level > 0;
+    return mission_archive_is_sound() && Last_level > 0;
 }
 
 bool mission_compare_names(const mission_entry& a, const mission_entry& b) {

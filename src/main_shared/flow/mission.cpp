@@ -88,6 +88,13 @@ bool mission_add_secret_level(std::string_view line, int most_secret_levels) {
     return true;
 }
 
+bool mission_archive_is_sound() {
+    if (!cfile_alternate_hog_is_damaged())
+        return true;
+    cfile_set_alternate_hog(std::nullopt);
+    return false;
+}
+
 std::string_view mission_level_file(int level) {
     if (!mission_has_level(level))
         return {};

@@ -45,6 +45,10 @@ int mission_list_build(bool with_anarchy_only);
 bool mission_load(int index);
 bool mission_load_by_name(std::string_view filename);
 
+// False, with the archive switched off, when the mission's archive is damaged. Its levels would
+// fail only when loaded, and end the program under a level's name.
+bool mission_archive_is_sound();
+
 // The line formats that both games' mission files have.
 // A line of over 79 characters comes in pieces, and a last line without a line feed not at all.
 std::optional<std::string> mission_read_short_line(CFILE& file);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "cfile/archive_bytes.h"
 #include "cfile/cfile.h"
 #include "game/game_test.h"
 #include "platform/os/files.h"
@@ -87,6 +88,19 @@ TEST_F(Missions, AnArchiveIsNamedByTheFileAKeyOrALevelLine) {
     EXPECT_TRUE(cfile_exists("arena.rdl"));
     mission_load(0);
     EXPECT_FALSE(cfile_exists("arena.rdl"));
+}
+
+TEST_F(Missions, TheArchiveTheyEndWithMustBeSound) {
+    const std::string damaged = "KHF" + member("one", "level") + member("cut", "").substr(0, 15);
+    test::write_file("bad.hog", damaged);
+    EXPECT_EQ(loaded_from("hog = bad.hog\nnum_levels=1\none\n"), "failed");
+    EXPECT_EQ(loaded_from("num_levels=2\nbad.hog\none\n"), "failed");
+    EXPECT_FALSE(cfile_exists("one"));
+
+    test::write_file("x.hog", damaged);
+    EXPECT_EQ(loaded_from("num_levels=1\none\n"), "failed");
+    EXPECT_EQ(loaded_from("hog = arena.hog\nnum_levels=1\none\n"), "||one ");
+    EXPECT_TRUE(cfile_exists("arena.rdl"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cfile/archive_bytes.h"
 #include "cfile/cfile.h"
 #include "sample_data/data_set.h"
 #include "support/platform.h"
@@ -111,6 +112,29 @@ TEST_F(Missions, BringTheirArchiveButNoneFromOutsideTheGamesFolder) {
     test::write_file("missions/deep.hog", "no archive");
     EXPECT_FALSE(mission_load_by_name("deep"));
     EXPECT_FALSE(mission_load_by_name("unknown"));
+}
+
+TEST_F(Missions, AreRefusedWhenTheArchiveTheyEndWithIsDamaged) {
+    const std::string damaged =
+        "KHF" + member("own.rl2", "level") + member("cut", "").substr(0, 15);
+    test::write_file("bad.hog", damaged);
+    write_archive("other.hog", "other.rl2");
+    const std::string levels = "\nnum_levels = 1\na.rl2\n";
+    const struct {
+        bool own_damaged;
+        const char* named;
+        bool loaded;
+    } cases[] = {
+        {true, "", false}, {false, "hog = bad.hog", false}, {true, "hog = other.hog", true}};
+    for (const auto& [own_damaged, named, loaded] : cases) {
+        SCOPED_TRACE(named);
+        add("deep", std::string("name = Deep\n") + named + levels);
+        if (own_damaged)
+            test::write_file("missions/deep.hog", damaged);
+        EXPECT_EQ(mission_load_by_name("deep"), loaded);
+        EXPECT_EQ(cfile_exists("other.rl2"), loaded);
+        EXPECT_FALSE(cfile_exists("own.rl2"));
+    }
 }
 
 TEST_F(Missions, TheBuiltInOneIsRequired) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "cfile/archive_bytes.h"
+#include "cfile/hog.h"
 #include "data/game_text.h"
 #include "flow/config.h"
 #include "flow/detail.h"
@@ -45,6 +47,16 @@ TEST_F(Startup, ADamagedArchiveIsNamed) {
     bytes.resize(bytes.size() / 2);
     test::replace_file(archive, bytes);
     EXPECT_THAT(fatal_error_of_run(), HasSubstr("File <" + archive + "> is damaged: member "));
+}
+
+TEST_F(Startup, AnArchiveOfTooManyMembersIsNamed) {
+    const std::string archive = test::by_game("vorlune.hog", "vorlune2.hog");
+    std::vector<uint8_t> bytes = test::read_file(archive);
+    const std::string padding = many_members(MAX_HOG_MEMBERS, "pad");
+    bytes.insert(bytes.end(), padding.begin(), padding.end());
+    test::replace_file(archive, bytes);
+    EXPECT_THAT(fatal_error_of_run(),
+                HasSubstr("File <" + archive + "> is damaged: it has more than 250 members."));
 }
 
 TEST_F(Startup, QuittingFromAGameWritesTheSettings) {
