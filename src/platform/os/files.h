@@ -25,8 +25,9 @@ OpenFile os_open_file(std::string_view name, const char* mode);
 bool os_file_exists(std::string_view name);
 std::optional<std::vector<uint8_t>> os_read_file(std::string_view name);
 
-// Writes under a temporary name, checks, flushes, then renames durably: a failure leaves the old
-// file whole, and its reason in errno.
+// Writes under a temporary name, checks, flushes, then renames durably. A failure leaves its reason
+// in errno, and the old file whole unless only the folder's sync after the rename failed: the new
+// file is then in place, though perhaps not yet on the disk.
 [[nodiscard]] bool os_write_file(std::string_view name, std::span<const uint8_t> contents);
 [[nodiscard]] bool os_write_file(std::string_view name, std::string_view contents);
 
