@@ -45,4 +45,12 @@ SyncWatch::~SyncWatch() {
     Watch = nullptr;
 }
 
+SyncWatch folder_sync_fails_after(const std::string& name) {
+    return SyncWatch([name, last = std::string()](const synced_file& file) mutable {
+        if (!file.is_folder)
+            last = file.path;
+        return file.is_folder && last.ends_with("/" + name + ".tmp") ? EIO : 0;
+    });
+}
+
 }  // namespace test

@@ -22,4 +22,7 @@ public:
     ~SyncWatch();
 };
 
+// Fails the sync of the folder once `name` has been renamed into it, as a failing disk does.
+SyncWatch folder_sync_fails_after(const std::string& name);
+
 }  // namespace test

@@ -202,15 +202,6 @@ protected:
     }
 
     static bool is_current(const std::string& file) { return file.substr(4, 2) == bytes({7, 0}); }
-
-    // Fails the sync of the folder once `name` has been renamed into it, as a failing disk does.
-    static test::SyncWatch folder_sync_fails_after(const std::string& name) {
-        return test::SyncWatch([name, last = std::string()](const test::synced_file& file) mutable {
-            if (!file.is_folder)
-                last = file.path;
-            return file.is_folder && last.ends_with("/" + name + ".tmp") ? EIO : 0;
-        });
-    }
 };
 
 // Every one of them has a file before the pilot file lets them go: its own slot's when that is
@@ -306,13 +297,13 @@ TEST_F(OldestPilotFile, SavedGamesThatCannotBeWrittenStayInTheFileAsItWas) {
 // it, so they stay in their own files.
 TEST_F(OldestPilotFile, SavedGamesStayMovedWhenOnlyTheSyncOfTheRewrittenFileFails) {
     {
-        const test::SyncWatch failing = folder_sync_fails_after("ace.plr");
+        const test::SyncWatch failing = test::folder_sync_fails_after("ace.plr");
         script(
             [&] {
                 EXPECT_EQ(read(with_saves({0, 1})), 0);
             },
             [] {
-                test::wait_for_menu(game_text(TXT_PILOT_WRITE_ERROR));
+                test::wait_for_menu("ace.plr was written");
                 hit({KEY_ENTER});
                 test::wait_for_menu("into save slots of their own");
                 EXPECT_FALSE(test::menu_shows("kept as it was"));
@@ -335,7 +326,7 @@ TEST_F(OldestPilotFile, SavedGamesStayMovedWhenOnlyTheSyncOfTheRewrittenFileFail
 TEST_F(OldestPilotFile, ASavedGameWhoseFolderCannotBeSyncedIsTakenBackWithTheOthers) {
     const std::string old = with_saves({0, 1, 2});
     {
-        const test::SyncWatch failing = folder_sync_fails_after("ace.sg1");
+        const test::SyncWatch failing = test::folder_sync_fails_after("ace.sg1");
         script([&] { EXPECT_EQ(read(old), 0); },
                [] {
                    test::wait_for_menu("ace.plr could\nnot be written");
