@@ -138,6 +138,38 @@ bool write_game(std::string_view file_name, saved_header header) {
     return os_write_file(file_name, out.written());
 }
 
+// What converting an old pilot file's save writes, but for the picture.
+saved_header converted_header(const embedded_save& save) {
+    player pilot{};
+    ByteReader record(save.player_record);
+    player_record_read(pilot, record, PLAYER_RECORD_PADDED);
+    return {.preview = {SAVE_VERSION, save.description.view(), {}, {}},
+            .between_levels = true,
+            .mission = {},
+            .level = pilot.level,
+            .next_level = save.next_level,
+            .clock = 0,
+            .pilot = pilot,
+            .primary = save.primary_weapon,
+            .secondary = save.secondary_weapon,
+            .difficulty = save.difficulty,
+            .cheats_used = false,
+            .turbo = false};
+}
+
+std::vector<uint8_t> header_bytes(saved_header header) {
+    ByteWriter out;
+    header_fields(out, header);
+    return {out.written().begin(), out.written().end()};
+}
+
+size_t tail_size() {
+    ByteWriter out;
+    saved_tail tail{};
+    tail_fields(out, tail);
+    return out.written().size();
+}
+
 bool has_pilots_ship(const saved_level& level, int objnum) {
     return objnum < std::ssize(level.objects) && level.objects[objnum].type == OBJ_PLAYER &&
            level.objects[objnum].id == 0;
@@ -302,21 +334,23 @@ bool pilot_convert_saved_game(int slot, const embedded_save& save) {
     const std::string file_name = save_slot_file(slot + 1, false);
     if (os_file_exists(file_name))
         return false;
-    player pilot{};
-    ByteReader record(save.player_record);
-    player_record_read(pilot, record, PLAYER_RECORD_PADDED);
-    return write_game(file_name, {.preview = {SAVE_VERSION, save.description.view(), {}, {}},
-                                  .between_levels = true,
-                                  .mission = {},
-                                  .level = pilot.level,
-                                  .next_level = save.next_level,
-                                  .clock = 0,
-                                  .pilot = pilot,
-                                  .primary = save.primary_weapon,
-                                  .secondary = save.secondary_weapon,
-                                  .difficulty = save.difficulty,
-                                  .cheats_used = false,
-                                  .turbo = false});
+    return write_game(file_name, converted_header(save));
+}
+
+bool pilot_saved_game_holds(int slot, const embedded_save& save) {
+    const auto file = os_read_file(save_slot_file(slot + 1, false));
+    if (!file)
+        return false;
+    ByteReader in(*file);
+    saved_header held{};
+    header_fields(in, held);
+    // The closing words follow, from the game that ran then.
+    if (!in.ok() || in.remaining() != tail_size())
+        return false;
+    // The picture is drawn from the data files.
+    saved_header converted = converted_header(save);
+    converted.preview.thumbnail = held.preview.thumbnail;
+    return header_bytes(held) == header_bytes(converted);
 }
 
 bool state_restore_game(bool in_game) {

@@ -95,7 +95,8 @@ int player_file_write() {
 
     ByteWriter out;
     pilot_settings_write(out);
-    if (os_write_file(pilot_file_name(), out.written())) {
+    const FileWriteOutcome outcome = os_write_file_outcome(pilot_file_name(), out.written());
+    if (outcome == FileWriteOutcome::WRITTEN) {
         Pilot_loss_told_for.clear();
         Pilot_keep_told_for.clear();
         return 0;
@@ -103,8 +104,14 @@ int player_file_write() {
     const int error = last_system_error();
     if (std::exchange(Pilot_loss_told_for, local_player().name) == local_player().name.view())
         return error;
-    newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s\n\n%s",
-                        game_text(TXT_PILOT_WRITE_ERROR), std::strerror(error));
+    if (outcome == FileWriteOutcome::NOT_YET_ON_DISK) {
+        newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)},
+                            "%s was written,\nbut may not be safe\non the disk yet.\n\n%s",
+                            pilot_file_name().c_str(), std::strerror(error));
+    } else {
+        newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s\n\n%s",
+                            game_text(TXT_PILOT_WRITE_ERROR), std::strerror(error));
+    }
     return error;
 }
 
