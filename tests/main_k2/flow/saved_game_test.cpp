@@ -200,6 +200,11 @@ TEST_F(SavedGame, AReactorThatACheatDestroyedHoldsItsFireAfterARestore) {
         });
         EXPECT_TRUE(Control_center_destroyed);
         EXPECT_EQ(test::shields_lost_to_reactor(5), 0);
+
+        // Shot down now, it leaves the countdown as it runs.
+        const fix left = Reactor_countdown_time;
+        reactor_take_damage(test::first_object(OBJ_CNTRLCEN), 10000.0_fix, local_player().objnum);
+        EXPECT_EQ(Reactor_countdown_time, left);
     });
 }
 
