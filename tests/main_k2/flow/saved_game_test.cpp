@@ -1,5 +1,9 @@
 #include "flow/saved_game.h"
 
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "flow/cheats.h"
@@ -344,6 +348,8 @@ TEST_F(SavedGame, AFailedWriteIsReported) {
         test::start_in_program([&] { saved = state_save_to_file("test.sg0", "a", false); });
         test::wait_seconds(1);
         EXPECT_FALSE(saved) << "a message waits for its answer";
+        EXPECT_THAT(test::menu_text(), testing::HasSubstr("Possibly out of disk"));
+        EXPECT_THAT(test::menu_text(), testing::HasSubstr(std::strerror(EISDIR)));  // the reason
         keys({KEY_ENTER});
         EXPECT_EQ(saved, false);
     });
