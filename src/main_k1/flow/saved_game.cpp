@@ -306,7 +306,7 @@ bool state_save_game(bool between_levels) {
         return false;
     if (state_save_to_file(slot->file_name, slot->description, between_levels))
         return true;
-    menu_notice(nullptr, SAVE_FAILED_MESSAGE);
+    menu_notice_with_reason(nullptr, SAVE_FAILED_MESSAGE, os_last_error());
     return false;
 }
 

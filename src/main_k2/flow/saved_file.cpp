@@ -511,7 +511,7 @@ bool state_save_to_file(std::string_view file_name, const save_description& desc
     if (os_write_file(file_name, out.written()))
         return true;
     if (!game_is(GM_MULTI))
-        menu_notice(nullptr, SAVE_FAILED_MESSAGE);
+        menu_notice_with_reason(nullptr, SAVE_FAILED_MESSAGE, os_last_error());
     return false;
 }
 

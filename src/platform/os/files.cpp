@@ -143,6 +143,10 @@ bool os_write_file(std::string_view name, std::string_view contents) {
         name, std::span(reinterpret_cast<const uint8_t*>(contents.data()), contents.size()));
 }
 
+int os_last_error() {
+    return errno != 0 ? errno : EIO;
+}
+
 bool os_remove_file(std::string_view name) {
     const std::string path = os_resolve_path(name);
     std::error_code error;

@@ -39,6 +39,9 @@ enum class FileWriteOutcome {
 [[nodiscard]] bool os_write_file(std::string_view name, std::span<const uint8_t> contents);
 [[nodiscard]] bool os_write_file(std::string_view name, std::string_view contents);
 
+// The reason that errno holds for a failure just now; EIO when it holds none.
+int os_last_error();
+
 bool os_remove_file(std::string_view name);
 bool os_rename_file(std::string_view from, std::string_view to);  // replaces `to`
 bool os_make_directory(std::string_view name);                    // true when it exists afterwards

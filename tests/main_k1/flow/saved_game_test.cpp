@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 #include "data/game_text.h"
@@ -242,6 +244,8 @@ TEST_F(SavedGame, AFailedWriteIsReportedAndLeavesTheOldFile) {
         test::hit_key(KEY_ALTED | KEY_F2);
         test::wait_for_menu("Save Game");
         test::type_text("\nx\n");
+        test::wait_for_menu("Error writing savegame.");
+        EXPECT_THAT(test::menu_text(), testing::HasSubstr(std::strerror(EISDIR)));  // the reason
         test::dismiss_box("Error writing savegame.");
         EXPECT_EQ(test::read_text_file("test.sg0"), "old");
     });

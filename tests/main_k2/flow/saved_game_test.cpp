@@ -1,5 +1,9 @@
 #include "flow/saved_game.h"
 
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "flow/cheats.h"
@@ -200,6 +204,11 @@ TEST_F(SavedGame, AReactorThatACheatDestroyedHoldsItsFireAfterARestore) {
         });
         EXPECT_TRUE(Control_center_destroyed);
         EXPECT_EQ(test::shields_lost_to_reactor(5), 0);
+
+        // Shot down now, it leaves the countdown as it runs.
+        const fix left = Reactor_countdown_time;
+        reactor_take_damage(test::first_object(OBJ_CNTRLCEN), 10000.0_fix, local_player().objnum);
+        EXPECT_EQ(Reactor_countdown_time, left);
     });
 }
 
@@ -339,6 +348,8 @@ TEST_F(SavedGame, AFailedWriteIsReported) {
         test::start_in_program([&] { saved = state_save_to_file("test.sg0", "a", false); });
         test::wait_seconds(1);
         EXPECT_FALSE(saved) << "a message waits for its answer";
+        EXPECT_THAT(test::menu_text(), testing::HasSubstr("Possibly out of disk"));
+        EXPECT_THAT(test::menu_text(), testing::HasSubstr(std::strerror(EISDIR)));  // the reason
         keys({KEY_ENTER});
         EXPECT_EQ(saved, false);
     });
