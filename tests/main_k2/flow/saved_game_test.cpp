@@ -493,6 +493,24 @@ Bytes with_stations(Bytes file, int change) {
     return patched(file, stations_at(), Num_fuelcenters + change);
 }
 
+// Each file is told as damaged and changes nothing, whichever way it is restored: from a slot, or
+// as the secret level's own file.
+void refused_in_every_way(const std::vector<Bytes>& cases,
+                          std::initializer_list<restore_kind> kinds) {
+    for (const restore_kind kind : kinds) {
+        for (const Bytes& file : cases) {
+            SCOPED_TRACE(testing::Message() << kind << " " << &file - &cases[0]);
+            test::write_file(SECRET_LEVEL_FILE, file);
+            test::start_in_program([kind] {
+                const Bytes before = world_of(save_now());
+                EXPECT_FALSE(state_restore_all_sub(SECRET_LEVEL_FILE, false, kind));
+                EXPECT_TRUE(world_of(save_now()) == before);
+            });
+            test::dismiss_box("is damaged");
+        }
+    }
+}
+
 // Damage that only the level file can show, or that the robots' part of the file holds, is told
 // like any other, and the game goes on: in a slot, and in the secret level's own file. No robot
 // maker refers to the last station, so that nothing else in the file tells one station fewer.
@@ -513,18 +531,7 @@ TEST_F(SavedGame, DamageThatTheLevelShowsIsRefused) {
                 patched(good, boss_lists_at(good) + 4, MAX_BOSS_SEGMENTS + 1),
             };
         });
-        for (const restore_kind kind : {RESTORE_ORDINARY, RESTORE_KEEPING_SHIP}) {
-            for (const Bytes& file : cases) {
-                SCOPED_TRACE(testing::Message() << kind << " " << &file - &cases[0]);
-                test::write_file(SECRET_LEVEL_FILE, file);
-                test::start_in_program([kind] {
-                    const Bytes before = world_of(save_now());
-                    EXPECT_FALSE(state_restore_all_sub(SECRET_LEVEL_FILE, false, kind));
-                    EXPECT_TRUE(world_of(save_now()) == before);
-                });
-                test::dismiss_box("is damaged");
-            }
-        }
+        refused_in_every_way(cases, {RESTORE_ORDINARY, RESTORE_KEEPING_SHIP});
         test::hold_key(KEY_A, 1);
         EXPECT_EQ(Function_mode, FMODE_GAME);
     });
@@ -551,19 +558,7 @@ TEST_F(SavedGame, AShipThatCannotFlyIsRefusedBeforeAnythingChanges) {
                                  PILOT + 16, robot);
         });
         test::hold_key(KEY_A, 1);
-        for (const restore_kind kind :
-             {RESTORE_ORDINARY, RESTORE_KEEPING_SHIP, RESTORE_AFTER_DEATH}) {
-            for (const Bytes& file : cases) {
-                SCOPED_TRACE(testing::Message() << kind << " " << &file - &cases[0]);
-                test::write_file(SECRET_LEVEL_FILE, file);
-                test::start_in_program([kind] {
-                    const Bytes before = world_of(save_now());
-                    EXPECT_FALSE(state_restore_all_sub(SECRET_LEVEL_FILE, false, kind));
-                    EXPECT_TRUE(world_of(save_now()) == before);
-                });
-                test::dismiss_box("is damaged");
-            }
-        }
+        refused_in_every_way(cases, {RESTORE_ORDINARY, RESTORE_KEEPING_SHIP, RESTORE_AFTER_DEATH});
         EXPECT_EQ(Function_mode, FMODE_GAME);
 
         // The objects are numbered as in the file, whichever number the level gave the ship.
