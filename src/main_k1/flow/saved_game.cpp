@@ -170,29 +170,24 @@ size_t tail_size() {
     return out.written().size();
 }
 
-bool has_pilots_ship(const saved_level& level, int objnum) {
-    return objnum < std::ssize(level.objects) && level.objects[objnum].type == OBJ_PLAYER &&
-           level.objects[objnum].id == 0;
-}
-
 // What follows the header. The saved game's mission is loaded.
-bool read_body(ByteReader& in, std::span<const uint8_t> file, saved_game& game) {
+saved_fit read_body(ByteReader& in, std::span<const uint8_t> file, saved_game& game) {
     const saved_header& header = game.header;
     if (!mission_has_level(header.level_to_play()))
-        return false;
+        return SAVED_GAME_DAMAGED;
     const int segment_count = level_segment_count(mission_level_file(header.level_to_play()));
     if (segment_count == 0)
-        return false;
+        return SAVED_LEVEL_UNREADABLE;
     if (!header.between_levels) {
         game.level = saved_level_read(file.subspan(in.position()), segment_count);
-        if (!game.level || !has_pilots_ship(*game.level, header.pilot.objnum))
-            return false;
+        if (!game.level || !saved_ship_is_sound(game.level->objects, header.pilot.objnum, 0, false))
+            return SAVED_GAME_DAMAGED;
         in.pad(game.level->size);
     }
     game.tail = current_tail(0);
     if (header.preview.version >= FIRST_VERSION_WITH_TAIL)
         tail_fields(in, game.tail);
-    return in.ok() && game.tail.robot_texture_number >= 0;
+    return in.ok() && game.tail.robot_texture_number >= 0 ? SAVED_GAME_FITS : SAVED_GAME_DAMAGED;
 }
 
 // Leaves the game's mission loaded. Tells the player when it cannot.
@@ -205,7 +200,8 @@ std::optional<saved_game> read_game(std::span<const uint8_t> file) {
         menu_notice(nullptr, "This saved game belongs\nto a later game");
     else if (!in.ok() || !header_is_sound(game.header))
         saved_game_report_damage();
-    else if (saved_mission_load(game.header.mission, [&] { return read_body(in, file, game); }))
+    else if (saved_mission_load(game.header.mission, game.header.level_to_play(),
+                                [&] { return read_body(in, file, game); }))
         return game;
     return std::nullopt;
 }
