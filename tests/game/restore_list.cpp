@@ -61,18 +61,8 @@ Sight look(const std::function<void()>& open, uint8_t colour, test::Place place)
 
 // Where the two frames differ inside the box.
 plat_rect difference(const Sight& a, const Sight& b) {
-    int left = a.frame.size.w, top = a.frame.size.h, right = -1, bottom = -1;
-    for (int y = a.box.y; y < a.box.y + a.box.h; ++y) {
-        for (int x = a.box.x; x < a.box.x + a.box.w; ++x) {
-            if (a.frame.index_at(x, y) == b.frame.index_at(x, y))
-                continue;
-            left = std::min(left, x);
-            top = std::min(top, y);
-            right = std::max(right, x);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return {left, top, right - left + 1, bottom - top + 1};
+    return a.frame.bounds(
+        a.box, [&](int x, int y) { return a.frame.index_at(x, y) != b.frame.index_at(x, y); });
 }
 
 }  // namespace
