@@ -15,7 +15,7 @@ using namespace test;
 
 class RestoreListScreens : public GameTest {
 protected:
-    // Those the option offers, and the menus' own screen for the one that does not keep them.
+    // On each screen in turn; a mode that does not keep the menus sends them to their own.
     static void expect_clear_in_play(std::initializer_list<ScreenRow> rows) {
         for (const ScreenRow row : rows) {
             SCOPED_TRACE(row);
