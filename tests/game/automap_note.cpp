@@ -17,18 +17,9 @@ namespace test {
 namespace {
 
 plat_rect ink_of(const Frame& frame, const Frame& under, int color) {
-    int left = frame.size.w, right = -1, top = frame.size.h, bottom = -1;
-    for (int y = 0; y < frame.size.h; y++) {
-        for (int x = 0; x < frame.size.w; x++) {
-            if (frame.index_at(x, y) != color || under.index_at(x, y) == color)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return {left, top, right - left + 1, bottom - top + 1};
+    return frame.bounds({0, 0, frame.size.w, frame.size.h}, [&](int x, int y) {
+        return frame.index_at(x, y) == color && under.index_at(x, y) != color;
+    });
 }
 
 // The map may show through between the letters, so only the text's own pixels count.

@@ -10,12 +10,14 @@ namespace {
 
 struct Sighting {
     std::string heading;
+    plat_rect box;
     std::vector<newmenu_item> lines;
     int current = 0;
     int pump = -1;
 };
 
 std::map<const open_menu*, std::string> Headings;
+std::map<const open_menu*, plat_rect> Boxes;
 Sighting Last_seen;
 
 // A script runs at the start of the pump that follows a menu's pass.
@@ -60,13 +62,14 @@ void watch_draw_changes(open_menu&) asm("__wrap_" MENU_DRAW_CHANGES);
 
 plat_rect watch_lay_out(open_menu& menu, const char* title, const char* subtitle, int w, int h) {
     Headings[&menu] = std::string(title ? title : "") + '\n' + (subtitle ? subtitle : "") + '\n';
-    return real_lay_out(menu, title, subtitle, w, h);
+    return Boxes[&menu] = real_lay_out(menu, title, subtitle, w, h);
 }
 
 void watch_draw_changes(open_menu& menu) {
     Last_seen.pump = -1;
     if (!menu.result)
         Last_seen = {Headings[&menu],
+                     Boxes[&menu],
                      {menu.items.begin(), menu.items.end()},
                      menu.current,
                      test::pumps_run()};
@@ -84,6 +87,10 @@ std::string menu_text() {
 
 std::vector<newmenu_item> menu_lines() {
     return menu_on_screen().lines;
+}
+
+plat_rect menu_box() {
+    return menu_on_screen().box;
 }
 
 bool menu_shows(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menus/newmenu.h"
+#include "platform/video.h"
 #include "support/driver.h"
 
 namespace test {
@@ -14,6 +15,7 @@ namespace test {
 // titles and of all its lines.
 std::string menu_text();
 std::vector<newmenu_item> menu_lines();
+plat_rect menu_box();  // on the screen; the lines' places are inside it
 
 bool menu_shows(std::string_view text);
 void wait_for_menu(std::string_view text, double seconds = DEFAULT_PATIENCE,

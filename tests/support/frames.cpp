@@ -49,6 +49,21 @@ int Frame::count_colors() const {
     return static_cast<int>(colors.size());
 }
 
+plat_rect Frame::bounds(plat_rect area, const std::function<bool(int x, int y)>& counts) const {
+    int left = area.x + area.w, right = area.x - 1, top = area.y + area.h, bottom = area.y - 1;
+    for (int y = area.y; y < area.y + area.h; y++) {
+        for (int x = area.x; x < area.x + area.w; x++) {
+            if (!counts(x, y))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 void Frame::save(const std::string& path) const {
     std::string picture =
         "P6\n" + std::to_string(size.w) + " " + std::to_string(size.h) + "\n255\n";

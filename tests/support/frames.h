@@ -26,6 +26,10 @@ struct Frame {
 
     // As a PPM picture.
     void save(const std::string& path) const;
+
+    // Around the pixels of the area where `counts` holds; not as wide as a pixel when there are
+    // none.
+    plat_rect bounds(plat_rect area, const std::function<bool(int x, int y)>& counts) const;
 };
 
 const Frame& last_frame();

@@ -33,7 +33,6 @@
 namespace {
 
 constexpr int FIRST_VERSION_WITH_TAIL = 7;
-constexpr int THUMBNAIL_RAISE = 5;
 constexpr ScaleRect BRIEFING_ON_THUMBNAIL = {-6.0_fix, -6.0_fix, 100.0_fix, 57.0_fix};
 
 int State_last_slot = 1;
@@ -287,7 +286,7 @@ std::optional<save_slot> state_choose_restore_slot(bool multiplayer) {
 
 void saved_thumbnail_draw(saved_preview preview, int y) {
     gr_draw_bitmap(
-        (gr_current_canvas->width() - THUMBNAIL_WIDTH) / 2, y - THUMBNAIL_RAISE,
+        (gr_current_canvas->width() - THUMBNAIL_WIDTH) / 2, y,
         gr_create_bitmap_over(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, preview.thumbnail.data()));
 }
 

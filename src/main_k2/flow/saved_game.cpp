@@ -31,7 +31,6 @@ constexpr int BACKUP_SLOT = NUM_SAVE_SLOTS;
 constexpr char BACKUP_DESCRIPTION[] = "[autosave backup]";
 constexpr size_t DESCRIPTION_OFFSET = 8;
 
-constexpr int THUMBNAIL_RAISE = 5;
 constexpr int SCREEN_ROW_640x400 = 3;
 
 int Last_slot_saved = 1;
@@ -170,10 +169,10 @@ void saved_thumbnail_draw(saved_preview preview, int y) {
     gr_remap_bitmap(thumbnail, preview.palette);
     const int width = scaled_x(THUMBNAIL_WIDTH);
     const int x = (gr_current_canvas->width() - width) / 2;
-    y -= scaled_x(THUMBNAIL_RAISE);
+    // The scaler's corners are both drawn, so the last column and row are one short of the size.
     if (Screen_hires)
-        scale_bitmap(thumbnail, {fix_from_int(x), fix_from_int(y), fix_from_int(x + width),
-                                 fix_from_int(y + scaled_y(THUMBNAIL_HEIGHT))});
+        scale_bitmap(thumbnail, {fix_from_int(x), fix_from_int(y), fix_from_int(x + width - 1),
+                                 fix_from_int(y + scaled_y(THUMBNAIL_HEIGHT) - 1)});
     else
         gr_draw_bitmap(x, y, thumbnail);
 }

@@ -6,7 +6,9 @@
 #include "data/game_text.h"
 #include "flow/flow_rules.h"
 #include "flow/player.h"
+#include "menus/layout.h"
 #include "menus/message_box.h"
+#include "menus/modal.h"
 #include "menus/newmenu.h"
 #include "misc/text.h"
 #include "platform/os/files.h"
@@ -16,6 +18,23 @@ namespace {
 constexpr std::array<uint8_t, 4> SIGNATURE = {'K', 'G', 'S', 'S'};
 constexpr int MAX_DESCRIPTION_LENGTH = 19;
 constexpr int RESTORE_MENU_WIDTH = 190;
+constexpr int HIRES_PICTURE_MARGIN = 6;  // at 320 x 200 the box has not a line to spare
+
+// The picture of the chosen slot stands in the gap below the heading and in a label that
+// lengthens it to the picture's height. With the label alone the box runs off a 320 x 200 screen.
+newmenu_item picture_room() {
+    const int margins = layout_is_hires() ? 2 * HIRES_PICTURE_MARGIN : 0;
+    newmenu_item room = menu_label("");
+    room.least_height = scaled_y(THUMBNAIL_HEIGHT) + margins - scaled_y(MENU_HEADER_GAP);
+    return room;
+}
+
+// Between the heading and the row above the first slot, which that slot's line paints over.
+int picture_top(std::span<const newmenu_item> lines) {
+    const int heading_bottom = lines[0].y - scaled_y(MENU_HEADER_GAP);
+    const int room = lines[1].y - 1 - heading_bottom;
+    return heading_bottom + (room - scaled_y(THUMBNAIL_HEIGHT)) / 2;
+}
 
 }  // namespace
 
@@ -64,7 +83,8 @@ std::optional<save_slot> save_menu_run(int slots_offered, int initial_slot, bool
 
 std::optional<save_slot> restore_menu_run(int initial_slot, bool multiplayer) {
     std::vector<std::optional<saved_preview>> previews(1);
-    std::vector<newmenu_item> items{menu_label("\n\n\n\n")};  // room for the thumbnail
+    menu_prepare_screen();  // the picture's size depends on the resolution
+    std::vector<newmenu_item> items{picture_room()};
     bool any_found = false;
     for (int slot = 1; slot <= NUM_SAVE_SLOTS; ++slot) {
         const auto& preview =
@@ -81,7 +101,7 @@ std::optional<save_slot> restore_menu_run(int initial_slot, bool multiplayer) {
     const auto state_slot_thumbnail_callback = [&](std::span<newmenu_item> shown, int&,
                                                    int current) {
         if (current > 0 && previews[current])
-            saved_thumbnail_draw(*previews[current], shown.front().y);
+            saved_thumbnail_draw(*previews[current], picture_top(shown));
     };
     const int slot =
         newmenu_run_sized(nullptr, "Select Game to Restore", items, state_slot_thumbnail_callback,

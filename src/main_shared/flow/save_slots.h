@@ -53,5 +53,5 @@ std::string save_slot_file(int number, bool multiplayer);
 std::optional<save_slot> save_menu_run(int slots_offered, int initial_slot, bool multiplayer);
 std::optional<save_slot> restore_menu_run(int initial_slot, bool multiplayer);
 
-// Each game's own: centred on the current canvas, a little above the line at `y`.
+// Each game's own: centred on the current canvas, its top at `y`, as tall as scaled_y gives.
 void saved_thumbnail_draw(saved_preview preview, int y);

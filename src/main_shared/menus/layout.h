@@ -11,3 +11,6 @@ inline int scaled_x(int x) {
 inline int scaled_y(int y) {
     return layout_is_hires() ? y * 12 / 5 : y;
 }
+
+// Between a menu's heading and its first line, before scaled_y.
+constexpr int MENU_HEADER_GAP = 8;

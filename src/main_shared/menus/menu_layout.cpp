@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int BORDER = 15;
-constexpr int GAP_BELOW_HEADER = 8;
 constexpr int WIDEST_INPUT = 200;  // in either resolution
 constexpr menu_color TITLE_COLOR = {62, 62, 62};
 constexpr menu_color SUBTITLE_COLOR = {42, 42, 42};
@@ -41,7 +40,7 @@ int prepare_input(newmenu_item& item) {
 void measure_item(newmenu_item& item, int slider_gap) {
     const StringSize size = gr_get_string_size(item.text);
     item.w = size.w;
-    item.h = size.h;
+    item.h = std::max(size.h, item.least_height);
     item.right_width = 0;
     item.edit_copy.clear();
     item.redraw = true;
@@ -90,7 +89,7 @@ int stack_items(open_menu& menu, int y) {
 int decide_scrolling(open_menu& menu, int header_height, int full_height) {
     const int most = menu.style.most_visible;
     const int pitch = menu.items.back().h + 1;
-    const int gap = scaled_y(GAP_BELOW_HEADER);
+    const int gap = scaled_y(MENU_HEADER_GAP);
     const int border = scaled_x(BORDER);
     const int room = gr_current_screen.canvas.height() - 2 * border;
     const bool too_many = most > 0 && menu.count() > most && full_height > (most + 1) * pitch + gap;
@@ -122,7 +121,7 @@ plat_rect menu_lay_out(open_menu& menu, const char* title, const char* subtitle,
     const plat_size title_size = heading_size(title, TITLE_FONT);
     const plat_size subtitle_size = heading_size(subtitle, SUBTITLE_FONT);
     const int header_height = title_size.h + subtitle_size.h;
-    const int full_height = stack_items(menu, header_height + scaled_y(GAP_BELOW_HEADER));
+    const int full_height = stack_items(menu, header_height + scaled_y(MENU_HEADER_GAP));
     const int content_height = decide_scrolling(menu, header_height, full_height);
 
     const int column = width >= 0 ? width : largest(menu.items, &newmenu_item::w);

@@ -34,6 +34,9 @@ struct newmenu_item {
     int text_limit = 0;   // of an input
     bool redraw = false;  // a callback sets it after changing the item
 
+    // On the screen in use: a label as tall as this keeps room for what a callback draws over it.
+    int least_height = 0;
+
     // The engine's own.
     int x = 0, y = 0, w = 0, h = 0;
     int right_width = 0;
