@@ -81,6 +81,8 @@ void read_secret_return(ByteReader& in, int version) {
     in.vector(Secret_return_orient.rvec);
     in.vector(Secret_return_orient.fvec);
     in.vector(Secret_return_orient.uvec);
+    // The mine is not read yet; a ship put back facing no way could not turn or move.
+    Secret_return_orient = level_sound_orientation(Secret_return_orient, -1);
 }
 
 level_header read_header(ByteReader& in) {
