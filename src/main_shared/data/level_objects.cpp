@@ -1,37 +1,16 @@
 // The objects of a level file.
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 
 #include "data/level_file.h"
 #include "data/level_parts.h"
 #include "data/tables.h"
 #include "misc/error.h"
-#include "world/geometry.h"
 #include "world/object_record.h"
 #include "world/physics.h"
 
 namespace {
 
 constexpr int VERSION_WITH_POWERUP_COUNTS = 25;
-constexpr fix ORIENTATION_SLACK = F1_0 / 16;  // far more than a file's rounding gives
-
-bool orientation_is_sound(const vm_matrix& m) {
-    const auto about = [](fix value, fix wanted) {
-        return std::abs(value - wanted) <= ORIENTATION_SLACK;
-    };
-    // Larger numbers are no part of a unit row, and their squares would not stay in range.
-    const auto small = [](const vm_vector& v) {
-        return std::ranges::all_of(std::array{v.x, v.y, v.z},
-                                   [](fix c) { return c >= -2 * F1_0 && c <= 2 * F1_0; });
-    };
-    if (!small(m.rvec) || !small(m.uvec) || !small(m.fvec))
-        return false;
-    return about(vm_vec_mag(m.rvec), F1_0) && about(vm_vec_mag(m.uvec), F1_0) &&
-           about(vm_vec_mag(m.fvec), F1_0) && about(vm_vec_dot(m.rvec, m.uvec), 0) &&
-           about(vm_vec_dot(m.uvec, m.fvec), 0) && about(vm_vec_dot(m.fvec, m.rvec), 0);
-}
-
 int Level_player_count;
 
 void read_mind(ByteReader& in, object& robot, int version) {
@@ -163,21 +142,6 @@ void level_check_object(object& obj) {
 
 }  // namespace
 
-vm_matrix level_sound_orientation(const vm_matrix& orient, int segnum) {
-    if (orientation_is_sound(orient))
-        return orient;
-    vm_matrix rebuilt = orient;
-    matrix_reorthogonalize(rebuilt);
-    if (orientation_is_sound(rebuilt))
-        return rebuilt;
-    if (segment_exists(segnum)) {
-        if (const vm_matrix along_segment = segment_orientation(segnum);
-            orientation_is_sound(along_segment))
-            return along_segment;
-    }
-    return vm_identity_matrix;
-}
-
 int level_read_objects(ByteReader& in, const game_fileinfo& info) {
     Object_next_signature = 0;
     Level_player_count = 0;
@@ -191,7 +155,7 @@ int level_read_objects(ByteReader& in, const game_fileinfo& info) {
     for (object& obj : std::span(Objects).first(count)) {
         level_read_object(in, obj, info.version);
         // Rows of zeros would leave a ship unable to turn or move, and a robot undrawn.
-        obj.orient = level_sound_orientation(obj.orient, obj.segnum);
+        obj.orient = object_sound_orientation(obj.orient, obj.segnum);
         obj.signature = Object_next_signature++;
         level_check_object(obj);
         level_adapt_object(obj, info.version);

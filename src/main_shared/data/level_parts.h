@@ -43,11 +43,6 @@ void level_read_names(ByteReader& in);
 // Goes to a section and gives the number of its records.
 int level_enter_section(ByteReader& in, const level_section& section);
 
-// The orientation as read when its rows are of about unit length and at about right angles. Else
-// it is rebuilt from its own forward and up rows, and failing that (no forward at all) it is the
-// segment's, or the identity when the segment is not known.
-vm_matrix level_sound_orientation(const vm_matrix& orient, int segnum);
-
 // Gives the number of objects, which are not linked into their segments yet.
 int level_read_objects(ByteReader& in, const game_fileinfo& info);
 void level_read_walls(ByteReader& in, const level_section& section);
