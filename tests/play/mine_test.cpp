@@ -52,6 +52,20 @@ TEST_F(MinePlay, TheShipSlidesAlongAWallAndOpensDoorsThatItHasKeysFor) {
     });
 }
 
+TEST_F(MinePlay, AShipWhoseStartFacesNoWayTurnsAndFlies) {
+    Mine mine = sample::corridor(4);
+    mine.objects[0].axes = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    play(mine, [] {
+        const vm_matrix start = ConsoleObject->orient;
+        test::hold_key(KEY_LEFT, 0.3);
+        EXPECT_NE(ConsoleObject->orient.fvec, start.fvec);
+        EXPECT_NEAR(vm_vec_mag(ConsoleObject->orient.fvec), F1_0, 64);
+        const vm_vector before = ConsoleObject->pos;
+        test::hold_key(KEY_A, 0.5);
+        EXPECT_GT(vm_vec_dist(ConsoleObject->pos, before), 2.0_fix);
+    });
+}
+
 TEST_F(MinePlay, AnEnergyCentreFillsTheShipAtItsRate) {
     Mine mine = sample::corridor(3);
     mine.station(1, Mine::Station::energy);

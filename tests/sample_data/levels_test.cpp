@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "sample_data/mines/largest_mine.h"
@@ -95,6 +98,28 @@ void expect_objects_fit(const Mine& mine) {
     }
 }
 
+bool is_unit(Point3 p) {
+    return std::abs(length(p) - 1) < 1e-6;
+}
+
+// Unit rows at right angles, right-handed as the games build them: a ship with anything else
+// cannot turn, and a robot is drawn flat.
+void expect_sound_axes(const Axes& axes, const std::string& what) {
+    EXPECT_TRUE(is_unit(axes.right) && is_unit(axes.up) && is_unit(axes.forward)) << what;
+    EXPECT_LT(length(cross(axes.up, axes.forward) - axes.right), 1e-6) << what;
+    EXPECT_LT(std::abs(dot(axes.up, axes.forward)), 1e-6) << what;
+}
+
+void expect_sound_orientations(const Mine& mine) {
+    for (size_t n = 0; n < mine.objects.size(); ++n) {
+        const Mine::Object& object = mine.objects[n];
+        expect_sound_axes(object.axes, "object " + std::to_string(n) + " of type " +
+                                           std::to_string(static_cast<int>(object.kind)) +
+                                           " in segment " + std::to_string(object.segment));
+    }
+    expect_sound_axes(mine.secret_return_axes, "the secret return");
+}
+
 void expect_sound(const Mine& mine) {
     EXPECT_LE(mine.segments.size(), 900u);
     EXPECT_LE(mine.vertices.size(), 3600u);
@@ -107,6 +132,7 @@ void expect_sound(const Mine& mine) {
     }
     expect_no_overlaps(mine);
     expect_objects_fit(mine);
+    expect_sound_orientations(mine);
 }
 
 size_t glow_count(const Mine& mine) {
@@ -335,6 +361,14 @@ TEST(Levels, MineBuiltToOrderIsSound) {
     mine.robot(BOT_DRONE, mine.dig({3, Mine::TOP}, 2));
     mine.warp();
     expect_sound(mine);
+}
+
+// Axes that face no way are written as zeros, so making them stops the generator.
+TEST(Levels, NothingCanFaceNoWay) {
+    Mine mine = corridor(1);
+    EXPECT_THROW(mine.objects[0].face({0, 0, 0}), std::invalid_argument);
+    EXPECT_THROW(Axes::facing({0, 2, 0}), std::invalid_argument);
+    expect_sound_axes(mine.objects[0].face({0, -2, 0}).axes, "looking down");
 }
 
 TEST(Lighting, StopsAtADoorAndALampTakesBackWhatItGave) {

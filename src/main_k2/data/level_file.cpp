@@ -16,6 +16,7 @@
 #include "world/ambient_flags.h"
 #include "world/cloaking_wall.h"
 #include "world/flickering_lights.h"
+#include "world/object_record.h"
 #include "world/path_distance.h"
 #include "world/side_lights.h"
 #include "world/sliding_textures.h"
@@ -81,6 +82,8 @@ void read_secret_return(ByteReader& in, int version) {
     in.vector(Secret_return_orient.rvec);
     in.vector(Secret_return_orient.fvec);
     in.vector(Secret_return_orient.uvec);
+    // The mine is not read yet; a ship put back facing no way could not turn or move.
+    Secret_return_orient = object_sound_orientation(Secret_return_orient, -1);
 }
 
 level_header read_header(ByteReader& in) {

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int VERSION_WITH_POWERUP_COUNTS = 25;
-
 int Level_player_count;
 
 void read_mind(ByteReader& in, object& robot, int version) {
@@ -155,6 +154,8 @@ int level_read_objects(ByteReader& in, const game_fileinfo& info) {
 
     for (object& obj : std::span(Objects).first(count)) {
         level_read_object(in, obj, info.version);
+        // Rows of zeros would leave a ship unable to turn or move, and a robot undrawn.
+        obj.orient = object_sound_orientation(obj.orient, obj.segnum);
         obj.signature = Object_next_signature++;
         level_check_object(obj);
         level_adapt_object(obj, info.version);

@@ -59,6 +59,8 @@ void link_objects() {
         if (obj.type == OBJ_NONE)
             continue;
         object_link_to_segment(object_number(obj), obj.segnum);
+        // As in a level file: rows of zeros would leave the ship unable to turn or fly.
+        obj.orient = object_sound_orientation(obj.orient, obj.segnum);
         Debris_count += obj.type == OBJ_DEBRIS;
         if (!explosion_chain_is_sound(obj))
             obj.attached_obj = -1;

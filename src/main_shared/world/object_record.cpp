@@ -1,14 +1,37 @@
 #include "world/object_record.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 #include "data/ids.h"
 #include "data/tables.h"
 #include "robots/ai_path.h"
+#include "world/geometry.h"
+#include "world/physics.h"
 
 namespace {
 
 constexpr size_t MOVEMENT_PART_SIZE = 64;
 constexpr size_t CONTROL_PART_SIZE = 30;
 constexpr size_t RENDER_PART_SIZE = 76;
+constexpr fix ORIENTATION_SLACK = F1_0 / 16;  // far more than a file's rounding gives
+
+bool orientation_is_sound(const vm_matrix& m) {
+    const auto about = [](fix value, fix wanted) {
+        return std::abs(value - wanted) <= ORIENTATION_SLACK;
+    };
+    // Larger numbers are no part of a unit row, and their squares would not stay in range.
+    const auto small = [](const vm_vector& v) {
+        return std::ranges::all_of(std::array{v.x, v.y, v.z},
+                                   [](fix c) { return c >= -2 * F1_0 && c <= 2 * F1_0; });
+    };
+    if (!small(m.rvec) || !small(m.uvec) || !small(m.fvec))
+        return false;
+    return about(vm_vec_mag(m.rvec), F1_0) && about(vm_vec_mag(m.uvec), F1_0) &&
+           about(vm_vec_mag(m.fvec), F1_0) && about(vm_vec_dot(m.rvec, m.uvec), 0) &&
+           about(vm_vec_dot(m.uvec, m.fvec), 0) && about(vm_vec_dot(m.fvec, m.rvec), 0);
+}
 
 void explosion_fields(ByteStream& io, expl_info& explosion) {
     io.i32(explosion.spawn_time);
@@ -302,6 +325,21 @@ void object_read_saved(object& obj, ByteReader& in) {
         in.fail();
     if (in.ok())
         obj = read;
+}
+
+vm_matrix object_sound_orientation(const vm_matrix& orient, int segnum) {
+    if (orientation_is_sound(orient))
+        return orient;
+    vm_matrix rebuilt = orient;
+    matrix_reorthogonalize(rebuilt);
+    if (orientation_is_sound(rebuilt))
+        return rebuilt;
+    if (segment_exists(segnum)) {
+        if (const vm_matrix along_segment = segment_orientation(segnum);
+            orientation_is_sound(along_segment))
+            return along_segment;
+    }
+    return vm_identity_matrix;
 }
 
 bool object_is_sound(const object& obj) {

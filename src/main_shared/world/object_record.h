@@ -21,6 +21,12 @@ void object_read_saved(object& obj, ByteReader& in);
 // games, packets and demos.
 bool object_is_sound(const object& obj);
 
+// The orientation as read when its rows are of about unit length and at about right angles. Else
+// it is rebuilt from its own forward and up rows, and failing that (no forward at all) it is the
+// segment's, or the identity when the segment is not known. For orientations from levels and saved
+// games.
+vm_matrix object_sound_orientation(const vm_matrix& orient, int segnum);
+
 // The fields that level files and saved games store alike.
 void object_pose_fields(ByteStream& io, object& obj);
 void object_movement_fields(ByteStream& io, object& obj);

@@ -96,6 +96,19 @@ TEST_F(LevelFile, EveryVersionLoads) {
     }
 }
 
+// A ship brought back from the secret level facing no way could not turn or move.
+TEST_F(LevelFile, ASecretReturnThatFacesNoWayIsMadeSound) {
+    Mine mine = furnished_mine();
+    mine.secret_return_axes = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    ASSERT_EQ(load(mine), 0);
+    EXPECT_EQ(Secret_return_orient, vm_identity_matrix);
+
+    mine.secret_return_axes = {{0, 0, 0}, {0, 0, 0}, {0, 0, 2}};
+    ASSERT_EQ(load(mine), 0);
+    EXPECT_EQ(Secret_return_orient.fvec, (vm_vector{0, 0, F1_0}));
+    EXPECT_EQ(vm_vec_mag(Secret_return_orient.uvec), F1_0);
+}
+
 TEST_F(LevelFile, TheExpansionsLevelsNeedItsData) {
     test::replace_file("bare.hog", sample::hog_archive(std::vector<sample::File>{{"a.txt", {}}}));
     ASSERT_TRUE(cfile_init("bare.hog"));

@@ -1,11 +1,13 @@
 // What both games' level loaders repair and refuse.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 
 #include "data/tables.h"
 #include "game/loaded_data.h"
 #include "sample_data/writer.h"
+#include "world/geometry.h"
 #include "world/reactor.h"
 #include "world/station.h"
 #include "world/trigger.h"
@@ -50,6 +52,67 @@ TEST_F(LevelChecks, RepairsWhatItCanAndKeepsNothingOfTheLevelBefore) {
     EXPECT_EQ(Walls[0].trigger, NO_TRIGGER);
     EXPECT_EQ(object_take_free_number(), 1);
     EXPECT_EQ(Reactor_triggers.num_links + Num_triggers + Num_robot_centers, 0);
+}
+
+// As the level writer rounds it.
+vm_vector fixed(sample::Point3 p) {
+    return {static_cast<fix>(std::lround(p.x * F1_0)), static_cast<fix>(std::lround(p.y * F1_0)),
+            static_cast<fix>(std::lround(p.z * F1_0))};
+}
+
+void expect_orthonormal(const vm_matrix& m, const char* what) {
+    constexpr fix ROUNDING = 64;
+    for (const vm_vector& row : {m.rvec, m.uvec, m.fvec})
+        EXPECT_NEAR(vm_vec_mag(row), F1_0, ROUNDING) << what;
+    EXPECT_NEAR(vm_vec_dot(m.fvec, m.uvec), 0, ROUNDING) << what;
+    EXPECT_NEAR(vm_vec_dot(m.fvec, m.rvec), 0, ROUNDING) << what;
+    EXPECT_NEAR(vm_vec_dot(m.uvec, m.rvec), 0, ROUNDING) << what;
+}
+
+// Every object: the ships whose starts these are could not turn or fly with rows of zeros.
+TEST_F(LevelChecks, AnOrientationThatIsNoneIsMadeSound) {
+    using sample::Axes;
+    const Axes zero{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    const struct {
+        const char* what;
+        Axes axes;
+        int object;
+    } cases[] = {
+        {"zero start", zero, 0},
+        {"zero second start", zero, 1},
+        {"zero robot", zero, 2},
+        {"forward only", {{0, 0, 0}, {0, 0, 0}, {0.6, 0, 0.8}}, 1},
+        {"too long", {{3, 0, 0}, {0, 3, 0}, {0, 0, 3}}, 2},
+        {"far out of range", {{30000, 0, 0}, {0, -30000, 0}, {0, 0, 30000}}, 2},
+        {"bent", {{1, 0, 0}, {0, 1, 0}, {0.6, 0, 0.8}}, 1},
+    };
+    for (const auto& [what, axes, number] : cases) {
+        Mine mine = sample::corridor(3);
+        mine.warp(3);  // so that a segment's own orientation is no other's
+        mine.player(1);
+        mine.robot(sample::BOT_DRONE, 2);
+        mine.objects[number].axes = axes;
+        ASSERT_EQ(load(mine), 0) << what;
+        const object& obj = Objects[number];
+        expect_orthonormal(obj.orient, what);
+        if (axes.forward.z == 0 && axes.forward.x == 0) {
+            // A ship's is then made orthogonal once more, which may round it otherwise.
+            const vm_matrix along_segment = segment_orientation(obj.segnum);
+            EXPECT_LE(vm_vec_dist(obj.orient.fvec, along_segment.fvec), 2) << what;
+            EXPECT_LE(vm_vec_dist(obj.orient.uvec, along_segment.uvec), 2) << what;
+            EXPECT_NE(along_segment, vm_identity_matrix) << what;
+        } else {
+            EXPECT_EQ(obj.orient.fvec, vm_vec_copy_normalize(fixed(axes.forward)))
+                << what << ": it faces the way it was meant to";
+        }
+    }
+
+    // A sound one is taken as it stands, rounding and all.
+    Mine mine = sample::corridor(3);
+    const Axes& axes = mine.robot(sample::BOT_DRONE, 2).face({1, 0.5, 3}).axes;
+    ASSERT_EQ(load(mine), 0);
+    EXPECT_EQ(Objects[1].orient,
+              (vm_matrix{fixed(axes.right), fixed(axes.up), fixed(axes.forward)}));
 }
 
 TEST_F(LevelChecks, AMakerMayListRobotsThatDoNotExistButALevelCannotHoldThem) {

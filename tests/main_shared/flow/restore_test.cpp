@@ -14,6 +14,7 @@
 #include "game/menu_script.h"
 #include "platform/os/files.h"
 #include "robots/ai.h"
+#include "sample_data/mines/mine.h"
 
 namespace {
 
@@ -98,6 +99,25 @@ TEST_F(Restore, FromTheMainMenuTheSavedHardestRobotsCheatHolds) {
         answer_until_flying();
         EXPECT_FALSE(Hardest_firing_active);
         EXPECT_NE(Difficulty_level, HARDEST_DIFFICULTY);
+    });
+}
+
+// A save holds whatever orientation the ship had; one of zeros would leave it unable to turn or
+// fly.
+TEST_F(Restore, AShipSavedFacingNoWayTurnsAndFlies) {
+    play(sample::corridor(4), [] {
+        ConsoleObject->orient = {};
+        save_in("test.sg0", "No way");
+        restore_from_keys("No way");
+        wait_game_frames(3);
+
+        const vm_matrix start = ConsoleObject->orient;
+        hold_key(KEY_LEFT, 0.3);
+        EXPECT_NE(ConsoleObject->orient.fvec, start.fvec);
+        EXPECT_NEAR(vm_vec_mag(ConsoleObject->orient.fvec), F1_0, 64);
+        const vm_vector before = ConsoleObject->pos;
+        hold_key(KEY_A, 0.5);
+        EXPECT_GT(vm_vec_dist(ConsoleObject->pos, before), 2.0_fix);
     });
 }
 

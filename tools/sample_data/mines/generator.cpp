@@ -145,10 +145,19 @@ private:
         return Axes::facing(inwards(annex)).to_world(CORNER_SPOTS[n % std::size(CORNER_SPOTS)]);
     }
 
+    // Turns it level towards `goal`. Straight above or below the goal there is no way to turn to,
+    // so it keeps the room's own bearing.
+    void face_level(Mine::Object& object, Point3 goal, int room) {
+        const Point3 way = goal - object.position;
+        const Point3 level_way{way.x, 0, way.z};
+        if (level_way.x == 0 && level_way.z == 0)
+            object.axes = site_.chambers[room].axes;
+        else
+            object.face(level_way);
+    }
+
     void face_middle(Mine::Object& object, int room) {
-        const Point3 way =
-            mine_.centre(site_.chambers[room].middle(Chamber::GROUND)) - object.position;
-        object.face({way.x, 0, way.z});
+        face_level(object, mine_.centre(site_.chambers[room].middle(Chamber::GROUND)), room);
     }
 
     // The first ship looks down the nave of the first hall, with its companions along the back wall
@@ -323,8 +332,7 @@ private:
     }
 
     void face_entrance(Mine::Object& robot, int room) {
-        const Point3 way = mine_.centre(site_.chambers[room].entrance) - robot.position;
-        robot.face({way.x, 0, way.z});
+        face_level(robot, mine_.centre(site_.chambers[room].entrance), room);
     }
 
     Mine::Behaviour behaviour_of(int type, int serial) const {

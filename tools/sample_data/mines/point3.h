@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <stdexcept>
 
 namespace sample {
 
@@ -28,10 +29,14 @@ struct Axes {
 
     Point3 to_world(Point3 p) const { return right * p.x + up * p.y + forward * p.z; }
 
-    // `above` only picks the bank, and must not be parallel to `direction`.
+    // `above` only picks the bank, and must not be parallel to `direction`. Axes that face no way
+    // would be written as zeros, and a ship that has them cannot turn.
     static Axes facing(Point3 direction, Point3 above = {0, 1, 0}) {
         const Point3 ahead = unit(direction);
-        const Point3 sideways = unit(cross(above, ahead));
+        const Point3 across = cross(above, ahead);
+        if (!(length(across) > 1e-9))  // also false for a zero direction, whose unit is NaN
+            throw std::invalid_argument("an orientation must face some way other than above");
+        const Point3 sideways = unit(across);
         return {sideways, cross(ahead, sideways), ahead};
     }
 };
