@@ -4,7 +4,6 @@
 #include "cfile/cfile.h"
 #include "data/level_parts.h"
 #include "data/tables.h"
-#include "misc/error.h"
 #include "world/trigger.h"
 
 namespace {
@@ -27,9 +26,9 @@ level_header read_header(ByteReader& in) {
     const level_header header{stream_read_s32(in), stream_read_s32(in)};
     in.pad(sizeof(int32_t));  // the offset of the hostages' texts
     if (!in.ok())
-        fatal_error("Error reading int in gamesave");
+        level_refuse("Error reading int in gamesave");
     if (signature != LEVEL_SIGNATURE)
-        fatal_error("Level file doesn't have BLVL signature.");
+        level_refuse("Level file doesn't have BLVL signature.");
     return header;
 }
 
@@ -63,7 +62,7 @@ void read_triggers(ByteReader& in, const level_section& section) {
 
 bool level_read_game_data(ByteReader& in) {
     if (!in.ok() || in.remaining() < GAME_TOP_FILEINFO_SIZE)
-        fatal_error("Error reading game_top_fileinfo in gamesave");
+        level_refuse("Error reading game_top_fileinfo in gamesave");
     game_fileinfo info;
     if (!level_read_directory(in, info))
         return false;
@@ -109,17 +108,19 @@ int level_segment_count(std::string_view name) {
 
 int load_level(std::string_view name) {
     Level_file_name = name;
-    const auto bytes = cfile_read_all(name);
-    if (!bytes)
-        fatal_error("load_level: Can't open file <%s>\n", Level_file_name.c_str());
+    return level_read_or_refuse(REFUSED, [] {
+        const auto bytes = cfile_read_all(Level_file_name);
+        if (!bytes)
+            level_refuse("load_level: Can't open file <%s>\n", Level_file_name.c_str());
 
-    ByteReader in(*bytes);
-    const level_header header = read_header(in);
-    in.seek(header.mine_offset);
-    if (!in.ok() || !level_read_mine(in))
-        return REFUSED;
-    in.seek(header.game_data_offset);
-    return level_read_game_data(in) ? LOADED : REFUSED;
+        ByteReader in(*bytes);
+        const level_header header = read_header(in);
+        in.seek(header.mine_offset);
+        if (!in.ok() || !level_read_mine(in))
+            return REFUSED;
+        in.seek(header.game_data_offset);
+        return level_read_game_data(in) ? LOADED : REFUSED;
+    });
 }
 
 void level_read_path_ends(ByteReader& in, ai_info& ai, int /*version*/) {
