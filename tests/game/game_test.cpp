@@ -136,13 +136,14 @@ void answer_until_flying(int key, Place place) {
         place);
 }
 
-std::string answer_until_level_refused(Place place) {
+std::string answer_until_level_refused(int menu_key, Place place) {
     static constexpr char BOX[] = "Couldn't load level file";
     answer_until(
         KEY_ENTER, [] { return menu_shows(BOX); }, place);
     const std::string text = menu_text();
     dismiss_box(BOX, DEFAULT_PATIENCE, place);
-    wait_for_menu(game_text(TXT_VIEW_DEMO), DEFAULT_PATIENCE, place);
+    answer_until(
+        menu_key, [] { return menu_shows(game_text(TXT_VIEW_DEMO)); }, place);
     return text;
 }
 

@@ -74,8 +74,9 @@ void answer_until(int key, const std::function<bool()>& done, Place place = Plac
 void answer_until_flying(int key = KEY_ENTER, Place place = Place::current());
 
 // Answers the screens until the box that tells of a level file that cannot be read, and closes it.
-// Gives the box's text, once the main menu is back.
-std::string answer_until_level_refused(Place place = Place::current());
+// Gives the box's text, once the main menu is back: `menu_key` leads there from where the game
+// ends.
+std::string answer_until_level_refused(int menu_key = KEY_ENTER, Place place = Place::current());
 
 // Has the program itself call a routine that pumps events or leaves the game, after its next
 // picture. Returns once the routine has begun.

@@ -24,6 +24,7 @@
 #include "misc/rand.h"
 #include "misc/text.h"
 #include "multi/multi.h"
+#include "multi/net_level_start.h"
 #include "multi/netgame.h"
 #include "multi/network.h"
 #include "multi/senders.h"
@@ -47,6 +48,8 @@ constexpr int LEVEL_ERROR_GAME_DATA = 3;  // as load_level reports it
 // so that leaving finds no ship whose cargo it would drop into a broken mine.
 [[noreturn]] void level_is_unusable(int level, int error) {
     object_array_truncate(0);
+    if (game_is(GM_NETWORK) && network_local_is_master())
+        network_call_off_level_start();
     game_wind_down();
     std::string text = text_format("Couldn't load level file <%s>, error = %d",
                                    std::string(mission_level_file(level)).c_str(), error);

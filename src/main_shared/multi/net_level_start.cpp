@@ -84,8 +84,7 @@ bool level_has_room() {
 
 bool lead_level_start() {
     if (!level_has_room() || !collect_ready_reports()) {
-        for_each_peer(
-            [](int i) { network_send_refusal(net_players()[i].peer_address, REFUSED_CANCELLED); });
+        network_call_off_level_start();
         return false;
     }
     draw_start_slots();
@@ -198,6 +197,11 @@ bool network_exchange_level_start() {
     Network_status = NETSTAT_SYNCING;
     Collecting_reports = N_players > 0 && network_local_is_master();
     return Collecting_reports ? lead_level_start() : network_wait_for_level_start();
+}
+
+void network_call_off_level_start() {
+    for_each_peer(
+        [](int i) { network_send_refusal(net_players()[i].peer_address, REFUSED_CANCELLED); });
 }
 
 void network_abandon_level_start() {

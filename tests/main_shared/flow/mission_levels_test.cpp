@@ -116,34 +116,35 @@ void leave_for_main_menu() {
 using MissionLevels = GameTest;
 
 TEST_F(MissionLevels, AreLookedForWhenTheMissionIsChosen) {
-    const std::pair<const char*, std::function<void()>> missions[] = {
-        {"a level that is nowhere",
-         [] {
-             write_mission({{FIRST_LEVEL, good_level()}, {SECRET_LEVEL, good_level()}});
-         }},
-        {"a secret level that is nowhere",
-         [] {
-             write_mission({{FIRST_LEVEL, good_level()}, {SECOND_LEVEL, good_level()}});
-         }},
-        {"an archive of no members", [] { write_mission({}); }},
+    const struct {
+        const char* mission;
+        std::vector<std::string> members, loose;
+        bool loaded;
+    } cases[] = {
+        {"a level that is nowhere", {FIRST_LEVEL, SECRET_LEVEL}, {}, false},
+        {"a secret level that is nowhere", {FIRST_LEVEL, SECOND_LEVEL}, {}, false},
+        {"an archive of no members", {}, {FIRST_LEVEL, SECOND_LEVEL, SECRET_LEVEL}, false},
+        {"levels beside the archive", {FIRST_LEVEL}, {SECOND_LEVEL, SECRET_LEVEL}, true},
     };
     in_main_menu([&] {
-        for (const auto& [mission, write] : missions) {
-            write();
-            EXPECT_FALSE(mission_load_by_name("bad")) << mission;
-            EXPECT_EQ(Current_mission_num, -1) << mission;
-            EXPECT_FALSE(cfile_exists(FIRST_LEVEL)) << mission;
+        for (const auto& [mission, members, loose, loaded] : cases) {
+            std::vector<sample::File> files;
+            for (const std::string& name : members)
+                files.push_back({name, good_level()});
+            write_mission(files);
+            for (const std::string& name : loose)
+                write_file(name, good_level());
+            EXPECT_EQ(mission_load_by_name("bad"), loaded) << mission;
+            EXPECT_EQ(Current_mission_num != -1, loaded) << mission;
+            EXPECT_EQ(cfile_exists(FIRST_LEVEL), loaded || !loose.empty()) << mission;
+            for (const std::string& name : loose)
+                os_remove_file(name);
         }
-        write_mission({{FIRST_LEVEL, good_level()}});
-        write_file(SECOND_LEVEL, good_level());  // loose files count as well
-        write_file(SECRET_LEVEL, good_level());
-        EXPECT_TRUE(mission_load_by_name("bad"));
         for (const Damage damage : {CUT, EMPTY, RANDOM}) {
             write_mission_damaged_at(FIRST_LEVEL, damage);
             EXPECT_TRUE(mission_load_by_name("bad"));
         }
 
-        os_remove_file(SECOND_LEVEL);
         write_mission({{FIRST_LEVEL, good_level()}});
         choose_bad_mission();
         dismiss_box("Error in Mission file");
