@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "misc/bytes.h"
+#include "world/object.h"
 
 namespace test {
 
@@ -33,6 +34,48 @@ void check_saved(const Record& record, void (*write)(const Record&, ByteWriter&)
         read(copy, damaged);
         EXPECT_FALSE(damaged.ok()) << "byte " << offset << " of " << size;
     }
+}
+
+constexpr size_t SAVED_OBJECT_SIZE = 264;
+
+// Where a record of a saved game's objects begins, when the first is at `objects`.
+constexpr size_t saved_object_at(size_t objects, int objnum) {
+    return objects + SAVED_OBJECT_SIZE * objnum;
+}
+
+// The records of two objects change places.
+inline std::vector<uint8_t> saved_objects_swapped(std::vector<uint8_t> file, size_t objects, int a,
+                                                  int b) {
+    std::swap_ranges(file.begin() + saved_object_at(objects, a),
+                     file.begin() + saved_object_at(objects, a + 1),
+                     file.begin() + saved_object_at(objects, b));
+    return file;
+}
+
+// A saved game of one player whose ship he could not fly, in each way that a few bytes make one.
+// The object records begin at `objects`; the player record keeps the ship's number at
+// `ship_number`. `other` is an object that is neither the ship nor a robot.
+inline std::vector<std::vector<uint8_t>> saved_games_without_a_ship(
+    const std::vector<uint8_t>& file, size_t objects, size_t ship_number, int ship, int robot,
+    int other) {
+    constexpr size_t TYPE = 4, ID = 5, CONTROL = 10, MOVEMENT = 11;
+    const auto with = [](std::vector<uint8_t> bytes, size_t offset, uint8_t value) {
+        bytes.at(offset) = value;
+        return bytes;
+    };
+    const size_t at_ship = saved_object_at(objects, ship);
+    const size_t at_other = saved_object_at(objects, other);
+    std::vector<uint8_t> other_is_ship = with(file, at_other + TYPE, OBJ_PLAYER);
+    ByteWriter(std::span(other_is_ship).subspan(ship_number)).i32(other);
+    return {
+        with(file, at_ship + TYPE, OBJ_GHOST),
+        with(file, at_ship + ID, 1),  // another player's
+        with(file, at_ship + CONTROL, CT_NONE),
+        with(file, at_ship + MOVEMENT, MT_NONE),
+        saved_objects_swapped(file, objects, ship, robot),
+        other_is_ship,
+        with(other_is_ship, at_other + ID, 0),
+    };
 }
 
 }  // namespace test

@@ -122,11 +122,19 @@ Mine reactor_mine() {
     return mine;
 }
 
+object& reactor_in(int segnum) {
+    return *std::ranges::find_if(object_slots(), [=](const object& obj) {
+        return obj.type == OBJ_CNTRLCEN && obj.segnum == segnum;
+    });
+}
+
+// By the guns, until it is shot down and scores.
 void destroy_reactor() {
-    test::first_object(OBJ_CNTRLCEN).shields = 30.0_fix;
+    const int score = local_player().score;
+    reactor_in(2).shields = 30.0_fix;
     test::place_ship(1);
     test::press_key(KEY_LCTRL);
-    test::wait_until([] { return Control_center_destroyed; }, 10);
+    test::wait_until([=] { return local_player().score > score; }, 10);
     test::release_key(KEY_LCTRL);
 }
 
@@ -171,6 +179,30 @@ TEST_F(MinePlay, TheCountdownIsHeardToItsEndAndKillsTheShip) {
 
         const int lives = local_player().lives;
         test::answer_until(KEY_ENTER, [=] { return local_player().lives == lives - 1; });
+    });
+}
+
+// The cheats count the reactor destroyed and leave it standing; neither shooting it down then nor
+// destroying another reactor of the level starts the countdown again.
+TEST_F(MinePlay, AReactorDestroyedAgainLeavesTheCountdownRunning) {
+    Mine mine = reactor_mine();
+    const int side_room = mine.dig({1, Mine::LEFT}, 1);
+    mine.reactor(side_room);
+    play(mine, [=] {
+        Robot_firing_enabled = false;
+        const uint64_t start = test::clock_us();
+        reactor_destroyed(nullptr);
+        test::wait_seconds(2);
+        reactor_take_damage(reactor_in(side_room), 10000.0_fix, local_player().objnum);
+        test::wait_seconds(2);
+        test::forget_sounds();
+        destroy_reactor();
+
+        test::wait_until([] { return Palette_flash.blue > 56; }, 60);
+        const int seconds =
+            test::by_game(50 - 5 * Difficulty_level, 8 + (4 - Difficulty_level) * 4);
+        EXPECT_NEAR((test::clock_us() - start) / 1e6, seconds + 3.5, 0.25);
+        EXPECT_EQ(test::times_heard(SOUND_COUNTDOWN_BEGINS), 0);
     });
 }
 

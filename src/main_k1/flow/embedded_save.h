@@ -17,3 +17,6 @@ struct embedded_save {
 
 // Writes it out as a saved game of the local pilot, into a slot that has no file yet.
 bool pilot_convert_saved_game(int slot, const embedded_save& save);
+
+// True when the slot's file is the one that writing it out made.
+bool pilot_saved_game_holds(int slot, const embedded_save& save);

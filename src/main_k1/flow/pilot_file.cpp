@@ -15,6 +15,7 @@
 #include "flow/pilot.h"
 #include "flow/save_slots.h"
 #include "menus/menus_rules.h"
+#include "menus/newmenu.h"
 #include "misc/text.h"
 #include "multi/chat.h"
 #include "platform/os/files.h"
@@ -119,21 +120,49 @@ bool slot_is_taken(int slot) {
     return os_file_exists(save_slot_file(slot + 1, false));
 }
 
-// A slot with no file for every save: its own where that is free, else the first one left.
-// Nothing when too few are free.
-std::optional<slot_choice> choose_free_slots(const embedded_saves& saves) {
+// A move that was cut short has left some of them in slot files already. Each slot counts for
+// one save at most, its own slot first, where the move puts it when it can.
+slot_choice slots_already_holding(const embedded_saves& saves) {
+    slot_choice found;
+    std::array<bool, NUM_SAVE_SLOTS> claimed{};
+    const auto claim = [&](int slot, int save) {
+        if (claimed[slot] || !pilot_saved_game_holds(slot, saves[save]))
+            return false;
+        claimed[slot] = true;
+        found[save] = slot;
+        return true;
+    };
+    for (int save = 0; save < NUM_SAVE_SLOTS; ++save) {
+        if (saves[save].description.empty() || claim(save, save))
+            continue;
+        for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot) {
+            if (claim(slot, save))
+                break;
+        }
+    }
+    return found;
+}
+
+bool needs_a_slot(const embedded_saves& saves, const slot_choice& moved, int slot) {
+    return !saves[slot].description.empty() && !moved[slot];
+}
+
+// A slot for every save that has no file yet: its own where that is free, else the first one
+// left. Nothing when too few are free.
+std::optional<slot_choice> choose_free_slots(const embedded_saves& saves,
+                                             const slot_choice& moved) {
     std::array<bool, NUM_SAVE_SLOTS> taken{};
     for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot)
         taken[slot] = slot_is_taken(slot);
-    slot_choice chosen;
+    slot_choice chosen = moved;
     for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot) {
-        if (!saves[slot].description.empty() && !taken[slot]) {
+        if (needs_a_slot(saves, moved, slot) && !taken[slot]) {
             chosen[slot] = slot;
             taken[slot] = true;
         }
     }
     for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot) {
-        if (saves[slot].description.empty() || chosen[slot])
+        if (!needs_a_slot(saves, moved, slot) || chosen[slot])
             continue;
         const auto free = std::ranges::find(taken, false);
         if (free == taken.end())
@@ -144,9 +173,10 @@ std::optional<slot_choice> choose_free_slots(const embedded_saves& saves) {
     return chosen;
 }
 
-std::string too_few_slots(const embedded_saves& saves) {
-    const int held = static_cast<int>(std::ranges::count_if(
-        saves, [](const embedded_save& save) { return !save.description.empty(); }));
+std::string too_few_slots(const embedded_saves& saves, const slot_choice& moved) {
+    int held = 0;
+    for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot)
+        held += needs_a_slot(saves, moved, slot);
     int free = 0;
     for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot)
         free += !slot_is_taken(slot);
@@ -165,16 +195,22 @@ void remove_saves(const std::vector<int>& slots) {
 
 // All or none: the old file is rewritten without them only once every one has its own file.
 void move_saves_into_own_files(const embedded_saves& saves) {
-    const std::optional<slot_choice> slots = choose_free_slots(saves);
+    const slot_choice moved = slots_already_holding(saves);
+    const std::optional<slot_choice> slots = choose_free_slots(saves, moved);
     if (!slots) {
-        pilot_file_keep_as_it_is(too_few_slots(saves));
+        pilot_file_keep_as_it_is(too_few_slots(saves, moved));
         return;
     }
+    const std::optional<std::vector<uint8_t>> old_file = os_read_file(pilot_file_name());
     std::vector<int> written;
     for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot) {
-        if (!(*slots)[slot])
+        if (!needs_a_slot(saves, moved, slot))
             continue;
-        if (!pilot_convert_saved_game(*(*slots)[slot], saves[slot])) {
+        const int chosen = *(*slots)[slot];
+        // Counted before it is written: the slot was free, so a file there after a failure is
+        // this save, renamed into place before its folder failed to reach the disk.
+        written.push_back(chosen);
+        if (!pilot_convert_saved_game(chosen, saves[slot])) {
             const int error = errno != 0 ? errno : EIO;
             remove_saves(written);
             pilot_file_keep_as_it_is(
@@ -183,16 +219,24 @@ void move_saves_into_own_files(const embedded_saves& saves) {
                             pilot_file_name().c_str(), std::strerror(error)));
             return;
         }
-        written.push_back(*(*slots)[slot]);
     }
     pilot_file_may_be_rewritten();
-    if (player_file_write() != 0) {
+    if (player_file_write() == 0)
+        return;
+    // The new file may be in place already, when only its folder failed to reach the disk: the
+    // saved games have then left the pilot file, and only their own files hold them.
+    if (old_file && os_read_file(pilot_file_name()) == old_file) {
         remove_saves(written);
         pilot_file_keep_as_it_is(
             text_format("%s could not be written\nwithout its saved games of an\n"
                         "older version, so they stay in it.",
                         pilot_file_name().c_str()));
+        return;
     }
+    newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)},
+                        "The saved games of an older\nversion in %s were moved\n"
+                        "into save slots of their own,\nbut %s may not\nbe safe on the disk yet.",
+                        pilot_file_name().c_str(), pilot_file_name().c_str());
 }
 
 }  // namespace

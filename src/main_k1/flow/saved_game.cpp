@@ -138,29 +138,56 @@ bool write_game(std::string_view file_name, saved_header header) {
     return os_write_file(file_name, out.written());
 }
 
-bool has_pilots_ship(const saved_level& level, int objnum) {
-    return objnum < std::ssize(level.objects) && level.objects[objnum].type == OBJ_PLAYER &&
-           level.objects[objnum].id == 0;
+// What converting an old pilot file's save writes, but for the picture.
+saved_header converted_header(const embedded_save& save) {
+    player pilot{};
+    ByteReader record(save.player_record);
+    player_record_read(pilot, record, PLAYER_RECORD_PADDED);
+    return {.preview = {SAVE_VERSION, save.description.view(), {}, {}},
+            .between_levels = true,
+            .mission = {},
+            .level = pilot.level,
+            .next_level = save.next_level,
+            .clock = 0,
+            .pilot = pilot,
+            .primary = save.primary_weapon,
+            .secondary = save.secondary_weapon,
+            .difficulty = save.difficulty,
+            .cheats_used = false,
+            .turbo = false};
+}
+
+std::vector<uint8_t> header_bytes(saved_header header) {
+    ByteWriter out;
+    header_fields(out, header);
+    return {out.written().begin(), out.written().end()};
+}
+
+size_t tail_size() {
+    ByteWriter out;
+    saved_tail tail{};
+    tail_fields(out, tail);
+    return out.written().size();
 }
 
 // What follows the header. The saved game's mission is loaded.
-bool read_body(ByteReader& in, std::span<const uint8_t> file, saved_game& game) {
+saved_fit read_body(ByteReader& in, std::span<const uint8_t> file, saved_game& game) {
     const saved_header& header = game.header;
     if (!mission_has_level(header.level_to_play()))
-        return false;
+        return SAVED_GAME_DAMAGED;
     const int segment_count = level_segment_count(mission_level_file(header.level_to_play()));
     if (segment_count == 0)
-        return false;
+        return SAVED_LEVEL_UNREADABLE;
     if (!header.between_levels) {
         game.level = saved_level_read(file.subspan(in.position()), segment_count);
-        if (!game.level || !has_pilots_ship(*game.level, header.pilot.objnum))
-            return false;
+        if (!game.level || !saved_ship_is_sound(game.level->objects, header.pilot.objnum, 0, false))
+            return SAVED_GAME_DAMAGED;
         in.pad(game.level->size);
     }
     game.tail = current_tail(0);
     if (header.preview.version >= FIRST_VERSION_WITH_TAIL)
         tail_fields(in, game.tail);
-    return in.ok() && game.tail.robot_texture_number >= 0;
+    return in.ok() && game.tail.robot_texture_number >= 0 ? SAVED_GAME_FITS : SAVED_GAME_DAMAGED;
 }
 
 // Leaves the game's mission loaded. Tells the player when it cannot.
@@ -173,7 +200,8 @@ std::optional<saved_game> read_game(std::span<const uint8_t> file) {
         menu_notice(nullptr, "This saved game belongs\nto a later game");
     else if (!in.ok() || !header_is_sound(game.header))
         saved_game_report_damage();
-    else if (saved_mission_load(game.header.mission, [&] { return read_body(in, file, game); }))
+    else if (saved_mission_load(game.header.mission, game.header.level_to_play(),
+                                [&] { return read_body(in, file, game); }))
         return game;
     return std::nullopt;
 }
@@ -274,7 +302,7 @@ bool state_save_game(bool between_levels) {
         return false;
     if (state_save_to_file(slot->file_name, slot->description, between_levels))
         return true;
-    menu_notice(nullptr, SAVE_FAILED_MESSAGE);
+    menu_notice_with_reason(nullptr, SAVE_FAILED_MESSAGE, os_last_error());
     return false;
 }
 
@@ -302,21 +330,23 @@ bool pilot_convert_saved_game(int slot, const embedded_save& save) {
     const std::string file_name = save_slot_file(slot + 1, false);
     if (os_file_exists(file_name))
         return false;
-    player pilot{};
-    ByteReader record(save.player_record);
-    player_record_read(pilot, record, PLAYER_RECORD_PADDED);
-    return write_game(file_name, {.preview = {SAVE_VERSION, save.description.view(), {}, {}},
-                                  .between_levels = true,
-                                  .mission = {},
-                                  .level = pilot.level,
-                                  .next_level = save.next_level,
-                                  .clock = 0,
-                                  .pilot = pilot,
-                                  .primary = save.primary_weapon,
-                                  .secondary = save.secondary_weapon,
-                                  .difficulty = save.difficulty,
-                                  .cheats_used = false,
-                                  .turbo = false});
+    return write_game(file_name, converted_header(save));
+}
+
+bool pilot_saved_game_holds(int slot, const embedded_save& save) {
+    const auto file = os_read_file(save_slot_file(slot + 1, false));
+    if (!file)
+        return false;
+    ByteReader in(*file);
+    saved_header held{};
+    header_fields(in, held);
+    // The closing words follow, from the game that ran then.
+    if (!in.ok() || in.remaining() != tail_size())
+        return false;
+    // The picture is drawn from the data files.
+    saved_header converted = converted_header(save);
+    converted.preview.thumbnail = held.preview.thumbnail;
+    return header_bytes(held) == header_bytes(converted);
 }
 
 bool state_restore_game(bool in_game) {

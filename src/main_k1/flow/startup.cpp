@@ -58,9 +58,13 @@ void print_banner() {
     std::printf("%s\n%s\n", game_text(TXT_COPYRIGHT), game_text(TXT_BANNER_NOTICE));
 }
 
+// Said of the options that the help lists for devices this program does not drive.
+constexpr const char* NO_EFFECT = "(no effect)";
+
 void print_help() {
     std::printf("%s\n", game_text(TXT_USAGE_HEADING));
-    std::printf("  -SimulEyes     %s\n", "Enables StereoGraphics SimulEyes VR stereo display");
+    std::printf("  -SimulEyes     %s %s\n", "Enables StereoGraphics SimulEyes VR stereo display",
+                NO_EFFECT);
     std::printf("  -Iglasses      %s\n", game_text(TXT_USAGE_IGLASSES));
     std::printf("  -VioTrack <n>  %s n\n", game_text(TXT_USAGE_VIOTRACK));
     std::printf("  -3dmaxLo       %s\n", game_text(TXT_USAGE_3DMAX_LOW));
@@ -70,10 +74,13 @@ void print_help() {
         std::printf("%s\n", game_text(TXT_USAGE_LINES + line));
     std::printf("  -DynamicSockets %s\n", game_text(TXT_USAGE_DYNAMIC_SOCKETS));
     std::printf("  -NoFileCheck    %s\n", game_text(TXT_USAGE_NO_FILE_CHECK));
-    std::printf("  -GamePort       %s\n", "Use Colorado Spectrum's Notebook Gameport");
-    std::printf("  -NoDoubleBuffer %s\n", "Use only one page of video memory");
-    std::printf("  -LCDBios        %s\n", "Enables LCDBIOS for using LCD shutter glasses");
-    std::printf("  -JoyNice        %s\n", "Joystick poller allows interrupts to occur");
+    std::printf("  -GamePort       %s %s\n", "Use Colorado Spectrum's Notebook Gameport",
+                NO_EFFECT);
+    std::printf("  -NoDoubleBuffer %s %s\n", "Use only one page of video memory", NO_EFFECT);
+    std::printf("  -LCDBios        %s %s\n", "Enables LCDBIOS for using LCD shutter glasses",
+                NO_EFFECT);
+    std::printf("  -JoyNice        %s %s\n", "Joystick poller allows interrupts to occur",
+                NO_EFFECT);
     set_exit_message("%s", "");
 }
 

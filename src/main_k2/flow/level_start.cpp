@@ -24,6 +24,7 @@
 #include "flow/mission.h"
 #include "flow/pilot.h"
 #include "flow/player.h"
+#include "flow/saved_game.h"
 #include "hud/boxed_note.h"
 #include "hud/messages.h"
 #include "menus/briefing.h"
@@ -34,6 +35,7 @@
 #include "multi/multi.h"
 #include "multi/network.h"
 #include "multi/object_map.h"
+#include "platform/os/files.h"
 #include "platform/video.h"
 #include "render/game_screen.h"
 #include "render/morph.h"
@@ -164,6 +166,9 @@ void reset_level_state() {
 }  // namespace
 
 void game_start_new(int level) {
+    // Left by the game before, they would bring back its levels through this game's doors.
+    os_remove_file(SECRET_LEVEL_FILE);
+    os_remove_file(BASE_LEVEL_FILE);
     game_begin_career();
     if (level < 0)
         secret_level_start(level, false);

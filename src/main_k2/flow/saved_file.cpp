@@ -212,17 +212,9 @@ bool references_are_sound(const std::vector<wall>& walls, int triggers,
     return std::ranges::all_of(walls, has_trigger) && std::ranges::all_of(makers, has_station);
 }
 
-// A player of a cooperative game saves when the others ask, even while his ship lies in pieces.
-bool is_ship_of(const std::vector<object>& objects, int objnum, int player_num) {
-    if (!index_in_range(objnum, std::ssize(objects)))
-        return false;
-    const object& ship = objects[objnum];
-    return (ship.type == OBJ_PLAYER || ship.type == OBJ_GHOST) && ship.id == player_num;
-}
-
-// Walls and doors, triggers, makers and stations take their numbers from the mine. `ship` is -1
-// when the ship that flies on is the level's own.
-bool tables_are_sound(ByteReader& in, const level_outline& mine, int ship, int player_num) {
+// Walls and doors, triggers, makers and stations take their numbers from the mine.
+bool tables_are_sound(ByteReader& in, const level_outline& mine, int ship, int player_num,
+                      bool cooperative) {
     // The records' readers check against these.
     const ScopedValue segments(Highest_segment_index, mine.segments - 1);
     const ScopedValue walls_in_file(Num_walls, 0);
@@ -260,7 +252,7 @@ bool tables_are_sound(ByteReader& in, const level_outline& mine, int ship, int p
     reactor_triggers_read_saved(links, in);
     saved_table_read_checked(in, stations, std::ssize(Stations), station_count, station_read_saved);
     return in.ok() && !objects.empty() && objects[0].type != OBJ_NONE &&
-           (ship == -1 || is_ship_of(objects, ship, player_num)) &&
+           saved_ship_is_sound(objects, ship, player_num, cooperative) &&
            trigger_count == mine.triggers && maker_count == mine.robot_makers &&
            station_count == mine.stations &&
            references_are_sound(walls, trigger_count, makers, station_count);
@@ -275,22 +267,21 @@ size_t tail_size(int version) {
 
 // All that follows the header, read before anything of the running game changes. The game's
 // mission has been loaded.
-bool rest_is_sound(std::span<const uint8_t> rest, const saved_header& header, restore_kind kind,
-                   bool multiplayer) {
+saved_fit rest_is_sound(std::span<const uint8_t> rest, const saved_header& header,
+                        bool multiplayer) {
     ByteReader in(rest);
     if (!mission_has_level(header.level))
-        return false;
+        return SAVED_GAME_DAMAGED;
     const std::optional<level_outline> mine = level_outline_read(mission_level_file(header.level));
     if (!mine)
-        return false;
-    const int ship = kind == RESTORE_KEEPING_SHIP ? -1 : header.pilot.objnum;
+        return SAVED_LEVEL_UNREADABLE;
     const int player_num = multiplayer ? header.net.player_num : 0;
     if (!header.between_levels &&
-        (!tables_are_sound(in, *mine, ship, player_num) ||
+        (!tables_are_sound(in, *mine, header.pilot.objnum, player_num, multiplayer) ||
          !saved_minds_are_sound(in, header.preview.version, mine->segments)))
-        return false;
+        return SAVED_GAME_DAMAGED;
     in.pad(tail_size(header.preview.version));
-    return in.ok();
+    return in.ok() ? SAVED_GAME_FITS : SAVED_GAME_DAMAGED;
 }
 
 // A boss's saved shields count only when they are possible at this difficulty.
@@ -323,14 +314,17 @@ bool tables_kept_their_size(int triggers, int makers, int stations) {
     return Num_triggers == triggers && Num_robot_centers == makers && Num_fuelcenters == stations;
 }
 
-void read_level_state(ByteReader& in, int version, restore_kind kind) {
+// The check has found the pilot's ship at `ship`.
+void read_level_state(ByteReader& in, int version, restore_kind kind, int ship) {
     const int triggers = Num_triggers;
     const int makers = Num_robot_centers;
     const int stations = Num_fuelcenters;
     saved_objects_read(in);
-    if (!in.ok() || &Objects[local_player().objnum] != ConsoleObject ||
-        ConsoleObject->type == OBJ_NONE)
-        return in.fail();
+    if (!in.ok())
+        return;
+    // The objects are numbered as in the file, which the level's own start need not be.
+    local_player().objnum = ship;
+    Viewer_object = ConsoleObject = &Objects[ship];
     check_boss_shields();
     if (kind != RESTORE_ORDINARY && Current_level_num > 0) {
         state_set_secret_return_position();
@@ -481,15 +475,15 @@ void replacements_put_back(const std::string& level) {
 // Reads the header, and checks the rest against the level that it names. The file's mission is
 // then loaded; otherwise the player has been told, and the running mission is still loaded.
 bool file_is_sound(std::span<const uint8_t> bytes, ByteReader& in, saved_header& header,
-                   restore_kind kind, bool multiplayer) {
+                   bool multiplayer) {
     header_fields(in, header, multiplayer);
     if (!in.ok()) {
         saved_game_report_damage();
         return false;
     }
     const std::string replacing_level = level_hxm_in_use();
-    if (saved_mission_load(header.mission, [&] {
-            return rest_is_sound(bytes.subspan(in.position()), header, kind, multiplayer);
+    if (saved_mission_load(header.mission, header.level, [&] {
+            return rest_is_sound(bytes.subspan(in.position()), header, multiplayer);
         }))
         return true;
     replacements_put_back(replacing_level);
@@ -511,7 +505,7 @@ bool state_save_to_file(std::string_view file_name, const save_description& desc
     if (os_write_file(file_name, out.written()))
         return true;
     if (!game_is(GM_MULTI))
-        menu_notice(nullptr, SAVE_FAILED_MESSAGE);
+        menu_notice_with_reason(nullptr, SAVE_FAILED_MESSAGE, os_last_error());
     return false;
 }
 
@@ -522,7 +516,7 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
     ByteReader in(*bytes);
     saved_header header{};
     const bool multiplayer = keep_players && game_is(GM_MULTI);
-    if (!file_is_sound(*bytes, in, header, kind, multiplayer))
+    if (!file_is_sound(*bytes, in, header, multiplayer))
         return false;
 
     Next_level_num = header.next_level;
@@ -538,7 +532,7 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
     local_player().name = callsign;
 
     if (!header.between_levels)
-        read_level_state(in, header.preview.version, kind);
+        read_level_state(in, header.preview.version, kind, header.pilot.objnum);
     if (in.ok())
         read_tail(in, header.preview.version, kind);
     // Only a file that disagrees with its level where that cannot be told before loading it.
@@ -550,7 +544,7 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
     return true;
 }
 
-bool state_restore_is_sound(std::string_view file_name, restore_kind kind) {
+bool state_restore_is_sound(std::string_view file_name) {
     const auto bytes = os_read_file(file_name);
     if (!bytes)
         return false;
@@ -558,7 +552,7 @@ bool state_restore_is_sound(std::string_view file_name, restore_kind kind) {
     saved_header header{};
     const std::string running(Current_mission_filename);
     const std::string replacing_level = level_hxm_in_use();
-    if (!file_is_sound(*bytes, in, header, kind, false))
+    if (!file_is_sound(*bytes, in, header, false))
         return false;
     mission_load_by_name(running);  // by name: the new list may number the missions otherwise
     replacements_put_back(replacing_level);

@@ -90,7 +90,7 @@ std::optional<save_slot> prepare_restore(bool in_game, restore_kind kind, const 
     const bool ordinary_in_game = in_game && kind == RESTORE_ORDINARY;
     if (ordinary_in_game && newmenu_message_box(nullptr, {"Yes", "No"}, "Restore Game?") != 0)
         return std::nullopt;
-    if (!state_restore_is_sound(slot->file_name, kind))
+    if (!state_restore_is_sound(slot->file_name))
         return std::nullopt;
     if (demo_is_recording())
         newdemo_finish_recording();

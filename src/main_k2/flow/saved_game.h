@@ -25,7 +25,7 @@ bool state_restore_all_sub(std::string_view file_name, bool keep_players, restor
 // Whether a single-player restore of the file would go ahead. The whole file is checked against
 // the level that it names, and the running game is left as it was; the player is told what is
 // wrong with it.
-bool state_restore_is_sound(std::string_view file_name, restore_kind kind);
+bool state_restore_is_sound(std::string_view file_name);
 
 // 0 when the file is no saved game.
 int state_read_game_id(std::string_view file_name);

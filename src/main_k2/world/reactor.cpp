@@ -127,9 +127,14 @@ void reactor_frame(object& core) {
 void reactor_destroyed(object* core) {
     if (game_is(GM_MULTI_ROBOTS) && Control_center_destroyed)
         return;
+    // A reactor shot down after a cheat, a second reactor or a second boss finds the countdown
+    // already running, which must not start again at its full length.
+    const bool countdown_running = Control_center_destroyed;
     reactor_open_escape_route(core);
     if (Current_level_num < 0)
         os_remove_file(SECRET_LEVEL_FILE);
+    if (countdown_running)
+        return;
     Reactor_total_countdown = level_countdown_seconds();
     Reactor_countdown_time = fix_from_int(Reactor_total_countdown);
 }

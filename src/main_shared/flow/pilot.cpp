@@ -22,10 +22,6 @@ bool pilot_has_usable_name() {
     return !local_player().name.empty() && os_is_plain_file_name(pilot_file_name());
 }
 
-int last_system_error() {
-    return errno != 0 ? errno : EIO;
-}
-
 // A folder that cannot be written fails every write of the settings: the player hears of it once,
 // and again only after a write has worked in between.
 bool Settings_loss_told = false;
@@ -64,7 +60,7 @@ int player_file_read() {
         return ENOENT;
     const auto bytes = os_read_file(pilot_file_name());
     if (!bytes)
-        return last_system_error();
+        return os_last_error();
     ByteReader in(*bytes);
     return pilot_settings_read(in);
 }
@@ -76,7 +72,7 @@ void config_write_or_tell() {
     }
     if (std::exchange(Settings_loss_told, true))
         return;
-    const int error = last_system_error();
+    const int error = os_last_error();
     newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s\n%s\n\n%s",
                         "The settings were not kept in", CONFIG_FILE_NAME, std::strerror(error));
 }
@@ -95,16 +91,23 @@ int player_file_write() {
 
     ByteWriter out;
     pilot_settings_write(out);
-    if (os_write_file(pilot_file_name(), out.written())) {
+    const FileWriteOutcome outcome = os_write_file_outcome(pilot_file_name(), out.written());
+    if (outcome == FileWriteOutcome::WRITTEN) {
         Pilot_loss_told_for.clear();
         Pilot_keep_told_for.clear();
         return 0;
     }
-    const int error = last_system_error();
+    const int error = os_last_error();
     if (std::exchange(Pilot_loss_told_for, local_player().name) == local_player().name.view())
         return error;
-    newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s\n\n%s",
-                        game_text(TXT_PILOT_WRITE_ERROR), std::strerror(error));
+    if (outcome == FileWriteOutcome::NOT_YET_ON_DISK) {
+        newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)},
+                            "%s was written,\nbut may not be safe\non the disk yet.\n\n%s",
+                            pilot_file_name().c_str(), std::strerror(error));
+    } else {
+        newmenu_message_box(game_text(TXT_ERROR), {game_text(TXT_OK)}, "%s\n\n%s",
+                            game_text(TXT_PILOT_WRITE_ERROR), std::strerror(error));
+    }
     return error;
 }
 

@@ -12,6 +12,7 @@
 #include "hud/automap.h"
 #include "menus/message_box.h"
 #include "misc/scoped_value.h"
+#include "misc/text.h"
 #include "render/morph.h"
 #include "robots/ai.h"
 #include "robots/ai_path.h"
@@ -148,18 +149,40 @@ void saved_game_rearm() {
     Fusion_release_time = 0;
 }
 
-bool saved_mission_load(std::string_view mission, const std::function<bool()>& game_fits) {
+bool saved_mission_load(std::string_view mission, int level,
+                        const std::function<saved_fit()>& game_fits) {
     const std::string running(Current_mission_filename);
     const bool loaded = mission_load_by_name(mission);
-    if (loaded && game_fits())
+    const saved_fit fit = loaded ? game_fits() : SAVED_GAME_DAMAGED;
+    if (fit == SAVED_GAME_FITS)
         return true;
+    // Named before the running mission, with its own levels, is back.
+    const std::string level_file(fit == SAVED_LEVEL_UNREADABLE ? mission_level_file(level) : "");
     mission_load_by_name(running);  // by name: the new list may number the missions otherwise
-    if (loaded)
-        saved_game_report_damage();
-    else
+    if (!loaded)
         newmenu_message_box(nullptr, {"Ok"}, "Error!\nUnable to load mission\n'%s'\n",
                             std::string(mission).c_str());
+    else if (fit == SAVED_LEVEL_UNREADABLE)
+        menu_notice(
+            nullptr,
+            text_format("The level file\n<%s>\ncannot be read", level_file.c_str()).c_str());
+    else
+        saved_game_report_damage();
     return false;
+}
+
+bool saved_ship_is_sound(std::span<const object> objects, int objnum, int player_num,
+                         bool cooperative) {
+    if (!index_in_range(objnum, std::ssize(objects)))
+        return false;
+    const object& ship = objects[objnum];
+    if (ship.id != player_num)
+        return false;
+    if (cooperative && ship.type == OBJ_GHOST)
+        return true;
+    // A dying ship has no controls, which it gets back before a game that is not shared is saved.
+    return ship.type == OBJ_PLAYER &&
+           (cooperative || (ship.control_type == CT_FLYING && ship.movement_type == MT_PHYSICS));
 }
 
 void saved_game_report_damage() {

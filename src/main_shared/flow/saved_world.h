@@ -72,8 +72,18 @@ bool saved_minds_are_sound(ByteReader& in, int version, int segment_count);
 // The weapons' timers are not saved.
 void saved_game_rearm();
 
-// Loads a saved game's mission, then asks whether the game fits it. On failure the player is told,
-// and the mission that was loaded stays so.
-bool saved_mission_load(std::string_view mission, const std::function<bool()>& game_fits);
+// Whether the rest of a saved game fits its mission. A level file that cannot be read is the
+// level's fault, which the player must not take for the saved game's.
+enum saved_fit { SAVED_GAME_FITS, SAVED_GAME_DAMAGED, SAVED_LEVEL_UNREADABLE };
+
+// Loads a saved game's mission, then asks whether the game fits it and the level that it names. On
+// failure the player is told, and the mission that was loaded stays so.
+bool saved_mission_load(std::string_view mission, int level,
+                        const std::function<saved_fit()>& game_fits);
+
+// The pilot's ship must be one that he can fly, or the game would go on without him. A player of a
+// cooperative game saves when the others ask, even while his ship lies in pieces.
+bool saved_ship_is_sound(std::span<const object> objects, int objnum, int player_num,
+                         bool cooperative);
 
 void saved_game_report_damage();

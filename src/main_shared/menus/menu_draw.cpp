@@ -71,7 +71,7 @@ void newmenu_draw_string(const open_menu& menu, int w, int x, int y, std::string
 void newmenu_draw_right_text(const open_menu& menu, int width, int x, int y,
                              std::string_view text) {
     const StringSize size = gr_get_string_size(text);
-    const int right = x - GLYPH_COLUMN_GAP;
+    const int right = x - scaled_x(GLYPH_COLUMN_GAP);
     const int strip = width != 0 ? width : size.w;
     repaint(menu, right - strip, y, strip, size.h);
     draw_flush_right(right, y, text);

@@ -127,7 +127,7 @@ plat_rect menu_lay_out(open_menu& menu, const char* title, const char* subtitle,
 
     const int column = width >= 0 ? width : largest(menu.items, &newmenu_item::w);
     const int widest_glyph = largest(menu.items, &newmenu_item::right_width);
-    const int glyph_column = widest_glyph > 0 ? widest_glyph + GLYPH_COLUMN_GAP : 0;
+    const int glyph_column = widest_glyph > 0 ? widest_glyph + scaled_x(GLYPH_COLUMN_GAP) : 0;
     const int total = std::max({column + glyph_column, title_size.w, subtitle_size.w});
     const int left_pad = (total - column - glyph_column) / 2;
 

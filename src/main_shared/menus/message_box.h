@@ -13,3 +13,6 @@ constexpr size_t MESSAGEBOX_TEXT_SIZE = 300;  // a longer text is cut off
 
 // A box whose one answer is "Ok".
 void menu_notice(const char* title, const char* text);
+
+// The same, with the system's words for the error below the text.
+void menu_notice_with_reason(const char* title, const char* text, int error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstring>
 #include <variant>
 #include <vector>
 
@@ -218,4 +219,8 @@ int newmenu_run_submenu(const char* heading, std::span<newmenu_item> items,
 
 void menu_notice(const char* title, const char* text) {
     newmenu_message_box(title, {game_text(TXT_OK)}, "%s", text);
+}
+
+void menu_notice_with_reason(const char* title, const char* text, int error) {
+    newmenu_message_box(title, {game_text(TXT_OK)}, "%s\n\n%s", text, std::strerror(error));
 }

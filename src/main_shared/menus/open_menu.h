@@ -21,7 +21,9 @@ constexpr char GLYPH_SLIDER_RIGHT = '\x84';
 constexpr char GLYPH_SLIDER_STEP = '\x85';
 constexpr char GLYPH_SLIDER_THUMB = '\x86';
 
-constexpr int GLYPH_COLUMN_GAP = 3;  // between a glyph or a number and its item's text
+// Between a glyph or a number and its item's text, in pixels of the low-resolution layout like
+// the other menu measures: unscaled, a mark touches its text in high resolution.
+constexpr int GLYPH_COLUMN_GAP = 3;
 
 struct menu_style {
     bool tiny = false;

@@ -118,20 +118,33 @@ std::optional<std::vector<uint8_t>> os_read_file(std::string_view name) {
     return contents;
 }
 
-bool os_write_file(std::string_view name, std::span<const uint8_t> contents) {
+FileWriteOutcome os_write_file_outcome(std::string_view name, std::span<const uint8_t> contents) {
     const std::string path = os_resolve_path(name);
     const std::string temporary = path + ".tmp";
-    if (write_and_sync(temporary, contents) && os_replace_file_durably(temporary, path))
-        return true;
+    const bool written = write_and_sync(temporary, contents);
+    if (written && os_replace_file_durably(temporary, path))
+        return FileWriteOutcome::WRITTEN;
     const int reason = errno;
-    os_remove_file(temporary);
+    // Without its temporary name the file was renamed, and only its folder's sync failed: telling
+    // the write as lost would have the player believe the old file is still there.
+    const bool in_place = written && !is_on_disk(temporary);
+    if (!in_place)
+        os_remove_file(temporary);
     errno = reason;
-    return false;
+    return in_place ? FileWriteOutcome::NOT_YET_ON_DISK : FileWriteOutcome::FAILED;
+}
+
+bool os_write_file(std::string_view name, std::span<const uint8_t> contents) {
+    return os_write_file_outcome(name, contents) == FileWriteOutcome::WRITTEN;
 }
 
 bool os_write_file(std::string_view name, std::string_view contents) {
     return os_write_file(
         name, std::span(reinterpret_cast<const uint8_t*>(contents.data()), contents.size()));
+}
+
+int os_last_error() {
+    return errno != 0 ? errno : EIO;
 }
 
 bool os_remove_file(std::string_view name) {

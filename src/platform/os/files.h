@@ -25,10 +25,22 @@ OpenFile os_open_file(std::string_view name, const char* mode);
 bool os_file_exists(std::string_view name);
 std::optional<std::vector<uint8_t>> os_read_file(std::string_view name);
 
-// Writes under a temporary name, checks, flushes, then renames durably: a failure leaves the old
-// file whole, and its reason in errno.
+enum class FileWriteOutcome {
+    WRITTEN,
+    NOT_YET_ON_DISK,  // in place, but the folder's sync after the rename failed
+    FAILED,           // the old file is whole
+};
+
+// Writes under a temporary name, checks, flushes, then renames durably. A failure leaves its reason
+// in errno.
+[[nodiscard]] FileWriteOutcome os_write_file_outcome(std::string_view name,
+                                                     std::span<const uint8_t> contents);
+// True when written; a failure leaves the old file whole unless the new one is not yet on disk.
 [[nodiscard]] bool os_write_file(std::string_view name, std::span<const uint8_t> contents);
 [[nodiscard]] bool os_write_file(std::string_view name, std::string_view contents);
+
+// The reason that errno holds for a failure just now; EIO when it holds none.
+int os_last_error();
 
 bool os_remove_file(std::string_view name);
 bool os_rename_file(std::string_view from, std::string_view to);  // replaces `to`

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 #include "data/game_text.h"
@@ -10,9 +12,12 @@
 #include "flow/embedded_save.h"
 #include "flow/game.h"
 #include "flow/levels.h"
+#include "flow/mission.h"
 #include "flow/player.h"
 #include "game/game_test.h"
 #include "game/menu_script.h"
+#include "game/saved_records.h"
+#include "misc/text.h"
 #include "platform/os/files.h"
 #include "robots/ai.h"
 #include "weapons/selection.h"
@@ -165,8 +170,7 @@ TEST_F(SavedGame, OneThatCannotBeRestoredChangesNothing) {
             {Bytes(good.begin(), good.end() - 1), damaged},
         };
         test::hold_key(KEY_A, 1);
-        for (const auto& [file, message] : cases) {
-            SCOPED_TRACE(&file - &cases[0].first);
+        const auto refused = [](const Bytes& file, std::string_view message) {
             test::write_file("in.sg0", file);
             test::start_in_program([] {
                 const Bytes before = save_now();
@@ -174,7 +178,24 @@ TEST_F(SavedGame, OneThatCannotBeRestoredChangesNothing) {
                 EXPECT_TRUE(world_of(save_now()) == world_of(before));
             });
             test::dismiss_box(message);
+        };
+        for (const auto& [file, message] : cases) {
+            SCOPED_TRACE(&file - &cases[0].first);
+            refused(file, message);
         }
+        const int robot = object_number(*object_first_of_type(OBJ_ROBOT));
+        const int hostage = object_number(*object_first_of_type(OBJ_HOSTAGE));
+        const std::vector<Bytes> without_a_ship = test::saved_games_without_a_ship(
+            good, FIRST_OBJECT, PILOT + 16, local_player().objnum, robot, hostage);
+        for (const Bytes& file : without_a_ship) {
+            SCOPED_TRACE(testing::Message() << "without a ship " << &file - &without_a_ship[0]);
+            refused(file, damaged);
+        }
+
+        // A level file that cannot be read is not the saved game's fault.
+        const std::string level(mission_level_file(1));
+        test::replace_file(level, Bytes{});
+        refused(good, text_format("The level file\n<%s>\ncannot be read", level.c_str()));
         EXPECT_EQ(Last_level, 27);
     });
 }
@@ -242,6 +263,8 @@ TEST_F(SavedGame, AFailedWriteIsReportedAndLeavesTheOldFile) {
         test::hit_key(KEY_ALTED | KEY_F2);
         test::wait_for_menu("Save Game");
         test::type_text("\nx\n");
+        test::wait_for_menu("Error writing savegame.");
+        EXPECT_THAT(test::menu_text(), testing::HasSubstr(std::strerror(EISDIR)));  // the reason
         test::dismiss_box("Error writing savegame.");
         EXPECT_EQ(test::read_text_file("test.sg0"), "old");
     });

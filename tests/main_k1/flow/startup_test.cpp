@@ -21,6 +21,15 @@ TEST_F(Startup, TheHelpFollowsTheBanner) {
     EXPECT_THAT(output,
                 HasSubstr(game_text(TXT_USAGE_LINES + 17) + std::string("\n  -DynamicSockets ")));
     EXPECT_FALSE(test::window_is_open());
+
+    // The program has none of these devices.
+    for (const char* option :
+         {"-SimulEyes", "-GamePort", "-NoDoubleBuffer", "-LCDBios", "-JoyNice", "-NoFileCheck"}) {
+        const size_t start = output.find(std::string("  ") + option + " ");
+        ASSERT_NE(start, std::string::npos) << option;
+        const std::string line = output.substr(start, output.find('\n', start) - start);
+        EXPECT_THAT(line, HasSubstr("no effect")) << line;
+    }
 }
 
 TEST_F(Startup, AVerboseDryRunTellsItsStepsAndWritesNothing) {

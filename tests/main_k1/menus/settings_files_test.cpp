@@ -16,6 +16,7 @@
 #include "multi/chat.h"
 #include "render/render.h"
 #include "sound/digi.h"
+#include "support/sync_watch.h"
 
 namespace {
 
@@ -289,6 +290,93 @@ TEST_F(OldestPilotFile, SavedGamesThatCannotBeWrittenStayInTheFileAsItWas) {
                     testing::ElementsAre("Old 0", "Old 1", "", "", "", "", "", "", "", ""));
         for (int slot = 0; slot < 10; ++slot)
             os_remove_file(slot_file(slot));
+    }
+}
+
+// The new file is already in place when its folder cannot be synced: the saved games have left
+// it, so they stay in their own files.
+TEST_F(OldestPilotFile, SavedGamesStayMovedWhenOnlyTheSyncOfTheRewrittenFileFails) {
+    {
+        const test::SyncWatch failing = test::folder_sync_fails_after("ace.plr");
+        script(
+            [&] {
+                EXPECT_EQ(read(with_saves({0, 1})), 0);
+            },
+            [] {
+                test::wait_for_menu("ace.plr was written");
+                hit({KEY_ENTER});
+                test::wait_for_menu("into save slots of their own");
+                EXPECT_FALSE(test::menu_shows("kept as it was"));
+                hit({KEY_ENTER});
+            });
+    }
+    const std::vector<std::string> moved = {"Old 0", "Old 1", "", "", "", "", "", "", "", ""};
+    EXPECT_TRUE(is_current(test::read_text_file("ace.plr")));
+    EXPECT_EQ(slots_held(), moved);
+
+    Player_default_difficulty = 4;
+    EXPECT_EQ(player_file_write(), 0);
+    EXPECT_EQ(player_file_read(), 0);
+    EXPECT_EQ(test::read_text_file("ace.plr").substr(12, 4), i32(4));
+    EXPECT_EQ(slots_held(), moved);
+}
+
+// One whose rename went through and whose folder then failed is taken back with the others, since
+// the pilot file still holds it.
+TEST_F(OldestPilotFile, ASavedGameWhoseFolderCannotBeSyncedIsTakenBackWithTheOthers) {
+    const std::string old = with_saves({0, 1, 2});
+    {
+        const test::SyncWatch failing = test::folder_sync_fails_after("ace.sg1");
+        script([&] { EXPECT_EQ(read(old), 0); },
+               [] {
+                   test::wait_for_menu("ace.plr could\nnot be written");
+                   hit({KEY_ENTER});
+               });
+    }
+    EXPECT_EQ(test::read_text_file("ace.plr"), old);
+    EXPECT_EQ(slots_held(), std::vector<std::string>(10));
+}
+
+struct Killed {};
+
+// A program ended while it moved them leaves some in slot files already, and the old pilot file
+// holding them all: the next start finds those and writes only the others.
+TEST_F(OldestPilotFile, SavedGamesThatAMoveCutShortLeftInSlotsAreNotMovedTwice) {
+    const struct {
+        std::initializer_list<int> taken;
+        int moved_before_the_end;
+        bool later_saved_over;  // the player's own game took the slot left, under the same name
+        std::vector<std::string> held;
+    } cases[] = {
+        {{}, 1, false, {"Old 0", "Old 1", "Old 2", "", "", "", "", "", "", ""}},
+        {{}, 3, false, {"Old 0", "Old 1", "Old 2", "", "", "", "", "", "", ""}},
+        {{0}, 1, false, {"mine", "Old 1", "Old 2", "Old 0", "", "", "", "", "", ""}},
+        {{}, 1, true, {"Old 0", "Old 1", "Old 2", "Old 0", "", "", "", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        for (int slot = 0; slot < 10; ++slot)
+            os_remove_file(slot_file(slot));
+        take_slots(c.taken);
+        const std::string old = with_saves({0, 1, 2});
+        {
+            int folders_synced = 0;
+            const test::SyncWatch killing([&](const test::synced_file& file) {
+                if (file.is_folder && ++folders_synced == c.moved_before_the_end)
+                    throw Killed();
+                return 0;
+            });
+            EXPECT_THROW(read(old), Killed);
+        }
+        EXPECT_EQ(test::read_text_file("ace.plr"), old);
+        if (c.later_saved_over) {
+            std::string other_game = test::read_text_file(slot_file(0));
+            other_game[5041] = 2;  // its level
+            test::write_file(slot_file(0), other_game);
+        }
+
+        EXPECT_EQ(player_file_read(), 0);
+        EXPECT_EQ(slots_held(), c.held);
+        EXPECT_TRUE(is_current(test::read_text_file("ace.plr")));
     }
 }
 

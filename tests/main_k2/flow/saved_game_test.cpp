@@ -1,5 +1,9 @@
 #include "flow/saved_game.h"
 
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "flow/cheats.h"
@@ -12,6 +16,7 @@
 #include "flow/player.h"
 #include "game/game_test.h"
 #include "game/menu_script.h"
+#include "game/saved_records.h"
 #include "game/simulation.h"
 #include "misc/bytes.h"
 #include "misc/text.h"
@@ -200,6 +205,11 @@ TEST_F(SavedGame, AReactorThatACheatDestroyedHoldsItsFireAfterARestore) {
         });
         EXPECT_TRUE(Control_center_destroyed);
         EXPECT_EQ(test::shields_lost_to_reactor(5), 0);
+
+        // Shot down now, it leaves the countdown as it runs.
+        const fix left = Reactor_countdown_time;
+        reactor_take_damage(test::first_object(OBJ_CNTRLCEN), 10000.0_fix, local_player().objnum);
+        EXPECT_EQ(Reactor_countdown_time, left);
     });
 }
 
@@ -247,11 +257,6 @@ TEST_F(SavedGame, EveryKindOfGameThatWasSavedComesBack) {
             ASSERT_TRUE(restore_now());
             EXPECT_TRUE(Control_center_destroyed);
             EXPECT_NE(Marker_object[0], -1);
-
-            // A player of a cooperative game saves when the others ask, even as his ship blows up.
-            ConsoleObject->type = OBJ_GHOST;
-            save_now();
-            EXPECT_TRUE(restore_now());
         });
     });
 }
@@ -339,6 +344,8 @@ TEST_F(SavedGame, AFailedWriteIsReported) {
         test::start_in_program([&] { saved = state_save_to_file("test.sg0", "a", false); });
         test::wait_seconds(1);
         EXPECT_FALSE(saved) << "a message waits for its answer";
+        EXPECT_THAT(test::menu_text(), testing::HasSubstr("Possibly out of disk"));
+        EXPECT_THAT(test::menu_text(), testing::HasSubstr(std::strerror(EISDIR)));  // the reason
         keys({KEY_ENTER});
         EXPECT_EQ(saved, false);
     });
@@ -497,6 +504,24 @@ Bytes with_stations(Bytes file, int change) {
     return patched(file, stations_at(), Num_fuelcenters + change);
 }
 
+// Each file is told as damaged and changes nothing, whichever way it is restored: from a slot, or
+// as the secret level's own file.
+void refused_in_every_way(const std::vector<Bytes>& cases,
+                          std::initializer_list<restore_kind> kinds) {
+    for (const restore_kind kind : kinds) {
+        for (const Bytes& file : cases) {
+            SCOPED_TRACE(testing::Message() << kind << " " << &file - &cases[0]);
+            test::write_file(SECRET_LEVEL_FILE, file);
+            test::start_in_program([kind] {
+                const Bytes before = world_of(save_now());
+                EXPECT_FALSE(state_restore_all_sub(SECRET_LEVEL_FILE, false, kind));
+                EXPECT_TRUE(world_of(save_now()) == before);
+            });
+            test::dismiss_box("is damaged");
+        }
+    }
+}
+
 // Damage that only the level file can show, or that the robots' part of the file holds, is told
 // like any other, and the game goes on: in a slot, and in the secret level's own file. No robot
 // maker refers to the last station, so that nothing else in the file tells one station fewer.
@@ -517,19 +542,73 @@ TEST_F(SavedGame, DamageThatTheLevelShowsIsRefused) {
                 patched(good, boss_lists_at(good) + 4, MAX_BOSS_SEGMENTS + 1),
             };
         });
-        for (const restore_kind kind : {RESTORE_ORDINARY, RESTORE_KEEPING_SHIP}) {
-            for (const Bytes& file : cases) {
-                SCOPED_TRACE(testing::Message() << kind << " " << &file - &cases[0]);
-                test::write_file(SECRET_LEVEL_FILE, file);
-                test::start_in_program([kind] {
-                    const Bytes before = world_of(save_now());
-                    EXPECT_FALSE(state_restore_all_sub(SECRET_LEVEL_FILE, false, kind));
-                    EXPECT_TRUE(world_of(save_now()) == before);
-                });
-                test::dismiss_box("is damaged");
-            }
-        }
+        refused_in_every_way(cases, {RESTORE_ORDINARY, RESTORE_KEEPING_SHIP});
         test::hold_key(KEY_A, 1);
+        EXPECT_EQ(Function_mode, FMODE_GAME);
+    });
+}
+
+// A game that is not shared is saved with the pilot's ship flying. Anything else would leave him
+// unable to move, or end the program once the restore has begun: in a slot, and in the files of
+// either side of a secret exit.
+TEST_F(SavedGame, AShipThatCannotFlyIsRefusedBeforeAnythingChanges) {
+    sample::Mine mine = sample::corridor(4);
+    mine.robot(sample::BOT_DRONE, 2);
+    mine.powerup(POW_ENERGY, 3);
+    play(mine, [] {
+        std::vector<Bytes> cases;
+        Bytes renumbered;
+        in_program([&] {
+            const Bytes good = save_now();
+            const int ship = local_player().objnum;
+            const int robot = object_number(*object_first_of_type(OBJ_ROBOT));
+            const int powerup = object_number(*object_first_of_type(OBJ_POWERUP));
+            cases = test::saved_games_without_a_ship(good, FIRST_OBJECT, PILOT + 16, ship, robot,
+                                                     powerup);
+            renumbered = patched(test::saved_objects_swapped(good, FIRST_OBJECT, ship, robot),
+                                 PILOT + 16, robot);
+        });
+        test::hold_key(KEY_A, 1);
+        refused_in_every_way(cases, {RESTORE_ORDINARY, RESTORE_KEEPING_SHIP, RESTORE_AFTER_DEATH});
+        EXPECT_EQ(Function_mode, FMODE_GAME);
+
+        // The objects are numbered as in the file, whichever number the level gave the ship.
+        test::write_file(SECRET_LEVEL_FILE, renumbered);
+        in_program([] {
+            ASSERT_TRUE(state_restore_all_sub(SECRET_LEVEL_FILE, false, RESTORE_KEEPING_SHIP));
+            EXPECT_EQ(ConsoleObject->type, OBJ_PLAYER);
+            EXPECT_EQ(ConsoleObject, &Objects[local_player().objnum]);
+        });
+        const vm_vector start = ConsoleObject->pos;
+        test::hold_key(KEY_A, 1);
+        EXPECT_GT(vm_vec_dist(ConsoleObject->pos, start), 5.0_fix);
+    });
+}
+
+// A level file that cannot be read would give its own error if the level were started anew. The
+// player is told which file it is, and keeps his save.
+TEST_F(SavedGame, ALevelFileThatCannotBeReadIsNamedInPlaceOfTheSave) {
+    const sample::Mine mine = sample::corridor(4);
+    play(mine, [&mine] {
+        in_program([] { save_now(); });
+        const Bytes level = test::level_file(mine);
+        const size_t mine_offset = read_le_u32(&level.at(8));
+        const Bytes cases[] = {
+            Bytes(level.begin(), level.begin() + mine_offset + 40),  // in the segments
+            Bytes(level.begin(), level.begin() + level.size() / 2),
+            Bytes{},
+        };
+        const std::string name(mission_level_file(1));
+        for (const Bytes& file : cases) {
+            SCOPED_TRACE(&file - &cases[0]);
+            test::replace_file(name, file);
+            test::start_in_program([] {
+                const Bytes before = world_of(save_now());
+                EXPECT_FALSE(restore_now());
+                EXPECT_TRUE(world_of(save_now()) == before);
+            });
+            test::dismiss_box(text_format("The level file\n<%s>\ncannot be read", name.c_str()));
+        }
         EXPECT_EQ(Function_mode, FMODE_GAME);
     });
 }

@@ -378,9 +378,11 @@ void restore_together() {
     }
 }
 
+// The starts that nobody took stand in the files as ghosts.
 TEST_F(ModeTest, ACooperativeGameIsSavedAndRestoredEverywhere) {
     add_lair(mine());
     play_together(3, {.mode = NETGAME_COOPERATIVE}, [](int me) {
+        ASSERT_GT(test::count_objects(OBJ_GHOST), 0);
         save_together();
         hunt_robot();
         EXPECT_EQ(Players[ADA].score, Robot_info[sample::BOT_DRONE].score_value);

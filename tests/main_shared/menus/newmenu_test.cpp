@@ -61,6 +61,40 @@ TEST_F(Menu, ASliderKeepsAGapBetweenItsTextAndItsTrack) {
     EXPECT_EQ(items[0].w, text_and_track + font.ft_w);
 }
 
+// A mark keeps the space from its text that it has in low resolution, where it does not touch it.
+TEST_F(Menu, AMarkStandsClearOfItsText) {
+    const auto drawn_with = [&](const newmenu_item& first) {
+        items = {first, menu_radio("Open game", false, 1),
+                 menu_choice("A line that sets the width of the column")};
+        test::Frame frame;
+        script([&] { newmenu_run_at(nullptr, nullptr, items, {}, 2); },
+               [&] {
+                   test::wait_seconds(0.5);
+                   frame = test::current_frame();
+                   hit({KEY_ESC});
+               });
+        return frame;
+    };
+    // The columns where two pictures differ.
+    const auto columns_between = [](const test::Frame& a, const test::Frame& b) {
+        std::vector<int> columns;
+        for (int x = 0; x < a.size.w; ++x) {
+            for (int y = 0; y < a.size.h; ++y) {
+                if (a.index_at(x, y) != b.index_at(x, y)) {
+                    columns.push_back(x);
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    const test::Frame both = drawn_with(menu_radio("Anarchy", true));
+    const std::vector<int> text = columns_between(both, drawn_with(menu_radio("", true)));
+    const std::vector<int> mark = columns_between(both, drawn_with(menu_choice("Anarchy")));
+    ASSERT_FALSE(text.empty() || mark.empty());
+    EXPECT_GE(text.front() - mark.back() - 1, scaled_x(GLYPH_COLUMN_GAP));
+}
+
 TEST_F(Menu, TypingReplacesATextAndBackspaceShortensIt) {
     const struct {
         std::vector<int> keys;

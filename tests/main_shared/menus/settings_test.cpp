@@ -12,6 +12,7 @@
 #include "menus/options_menu.h"
 #include "platform/port_config.h"
 #include "sound/digi.h"
+#include "support/sync_watch.h"
 
 namespace {
 
@@ -140,6 +141,24 @@ TEST_F(Settings, APilotFileThatCannotBeWrittenIsToldOnceUntilAWriteWorks) {
     EXPECT_EQ(player_file_write(), 0);
     block_writing("bee.plr");
     script(three_losses, told_once);
+}
+
+// Only its folder's sync failed: the file holds what was written, and the box must not call it
+// lost.
+TEST_F(Settings, APilotFileWhoseFolderCannotBeSyncedIsToldAsWritten) {
+    Player_default_difficulty = 3;
+    {
+        const test::SyncWatch failing = test::folder_sync_fails_after("ace.plr");
+        script([] { EXPECT_EQ(player_file_write(), EIO); },
+               [] {
+                   test::wait_for_menu("ace.plr was written,\nbut may not be safe");
+                   EXPECT_FALSE(test::menu_shows(game_text(TXT_PILOT_WRITE_ERROR)));
+                   hit({KEY_ENTER});
+               });
+    }
+    Player_default_difficulty = 0;
+    EXPECT_EQ(player_file_read(), 0);
+    EXPECT_EQ(Player_default_difficulty, 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/game_text.h"
 #include "data/level_file.h"
 #include "data/tables.h"
 #include "flow/clock.h"
@@ -196,6 +197,32 @@ TEST_F(Campaign, ADamagedSecretLevelFileIsToldOfAndTreatedAsNone) {
         damage(BASE_LEVEL_FILE);
         fly_into(TT_EXIT);
         arrive_told_of_damage(SECRET_PARENT + 1);
+    });
+}
+
+// The secret level that an earlier game left behind is not this game's. Here the door on the other
+// side is shut once the player has died inside without a base to go back to.
+TEST_F(Campaign, ANewGameKnowsNothingOfTheLastGamesSecretLevel) {
+    play([] {
+        win_level();
+        visit_secret_level();
+        fly_into(TT_EXIT);
+        arrive_in(SECRET_PARENT);
+        ASSERT_TRUE(os_file_exists(SECRET_LEVEL_FILE));
+
+        test::start_in_program([] { game_leave(); });
+        test::wait_for_menu(game_text(TXT_VIEW_DEMO));
+        test::wait_seconds(2);  // the menu fades in
+        test::start_new_game();
+        ASSERT_EQ(Current_level_num, 1);
+        EXPECT_FALSE(os_file_exists(SECRET_LEVEL_FILE));
+
+        win_level();
+        destroy_reactor_or_boss();  // leaves no base level to go back to
+        visit_secret_level();
+        die();
+        arrive_in(SECRET_PARENT + 1);
+        EXPECT_TRUE(secret_level_destroyed());
     });
 }
 
