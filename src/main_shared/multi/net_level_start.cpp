@@ -14,6 +14,7 @@
 #include "multi/net_frames.h"
 #include "multi/net_state.h"
 #include "multi/object_transfer.h"
+#include "multi/packets.h"
 #include "sound/songs.h"
 
 namespace {
@@ -23,6 +24,10 @@ constexpr fix JOIN_REQUEST_PERIOD = 2.0_fix;
 enum waiting_answer { ANSWER_ABORT, ANSWER_KEEP_WAITING, ANSWER_START_NOW };
 
 bool Collecting_reports;
+
+bool is_level_end_status(const net_packet& packet) {
+    return std::ranges::count(LEVEL_END_STATUS_TYPES, packet.type()) > 0;
+}
 
 bool everyone_is_ready() {
     return std::ranges::all_of(std::span(Players).first(N_players), [](const player& p) {
@@ -192,9 +197,11 @@ void seat_ships() {
 }  // namespace
 
 bool network_exchange_level_start() {
-    network_drop_waiting_packets();
     MySyncPack = {};
     Network_status = NETSTAT_SYNCING;
+    // What came while the level was read belongs to the last one, but for a farewell: a player who
+    // cannot read the level leaves meanwhile, and would otherwise be waited for in vain.
+    network_drop_waiting_packets(is_level_end_status);
     Collecting_reports = N_players > 0 && network_local_is_master();
     return Collecting_reports ? lead_level_start() : network_wait_for_level_start();
 }

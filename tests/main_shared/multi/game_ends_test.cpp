@@ -6,6 +6,7 @@
 #include "flow/levels.h"
 #include "flow/mission.h"
 #include "menus/main_menu.h"
+#include "multi/net_frames.h"
 #include "multi/packets.h"
 #include "net/netgame_checks.h"
 #include "world/damage.h"
@@ -125,12 +126,30 @@ TEST_F(GameEnds, AGuestWhoseLevelCannotBeReadStaysOut) {
     });
 }
 
+// Once, while the next level is read: the host takes longer over it than a datagram takes to come.
+void read_slowly() {
+    if (local_player().connect_state == CONNECT_FINISHED && Network_status == NETSTAT_LEVEL_END &&
+        network_level_end_outcome() != 0) {
+        on_present({});
+        advance_clock(0.1);
+    }
+}
+
+// Whether the host is slower or not, his farewell reaches it.
+class NextLevelUnreadable : public GameEnds, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(, NextLevelUnreadable, testing::Values(false, true));
+
 // The others do not wait for him at the next level.
-TEST_F(GameEnds, APlayerWhoseNextLevelCannotBeReadLeavesTheGame) {
-    play_together(3, {}, [](int me) {
+TEST_P(NextLevelUnreadable, ThePlayerLeavesTheGame) {
+    play_together(3, {}, [slow_host = GetParam()](int me) {
         if (me == 1)
             replace_file(Level_names[1].c_str(), cut_level());
-        start_in_program([] { level_finished(false); });
+        start_in_program([slow = slow_host && me == 0] {
+            if (slow)
+                on_present(read_slowly);
+            level_finished(false);
+        });
         if (me == 1)
             return expect_level_refused(2);
         answer_until(KEY_ENTER, [] { return Current_level_num == 2; });
