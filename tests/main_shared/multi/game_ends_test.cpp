@@ -126,7 +126,8 @@ TEST_F(GameEnds, AGuestWhoseLevelCannotBeReadStaysOut) {
     });
 }
 
-// Once, while the next level is read: the host takes longer over it than a datagram takes to come.
+// Once, while the next level is read: this machine takes longer over it than a datagram takes to
+// come.
 void read_slowly() {
     if (local_player().connect_state == CONNECT_FINISHED && Network_status == NETSTAT_LEVEL_END &&
         network_level_end_outcome() != 0) {
@@ -171,6 +172,25 @@ TEST_F(GameEnds, AHostWhoseNextLevelCannotBeReadCallsItOff) {
         answer_until(KEY_ENTER, [=] { return menu_shows(called_off); });
         dismiss_box(called_off);
         answer_until(KEY_ESC, [] { return !game_is(GM_MULTI); });
+    });
+}
+
+// Guests who hear of it only while they read the level play on without him, as when a host leaves.
+TEST_F(GameEnds, GuestsSlowerThanAHostWhoseNextLevelCannotBeReadPlayOn) {
+    play_together(3, {}, [](int me) {
+        if (me == 0)
+            replace_file(Level_names[1].c_str(), cut_level());
+        start_in_program([slow = me != 0] {
+            if (slow)
+                on_present(read_slowly);
+            level_finished(false);
+        });
+        if (me == 0)
+            return expect_level_refused(2);
+        answer_until(KEY_ENTER, [] { return Current_level_num == 2; });
+        wait_until_flying();
+        EXPECT_EQ(network_count_connected(), 2);
+        EXPECT_EQ(network_local_is_master(), me == 1);
     });
 }
 
