@@ -1,6 +1,8 @@
 // The ways in which a netgame fails to begin, and in which its levels and the game itself end.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "data/game_text.h"
 #include "flow/game.h"
 #include "flow/levels.h"
@@ -136,14 +138,19 @@ void read_slowly() {
     }
 }
 
-// Whether the host is slower or not, his farewell reaches it.
-class NextLevelUnreadable : public GameEnds, public testing::WithParamInterface<bool> {};
+// Whether the host is slower or not, his farewell reaches it; robots too let him go.
+class NextLevelUnreadable : public GameEnds,
+                            public testing::WithParamInterface<std::tuple<netgame_mode, bool>> {};
 
-INSTANTIATE_TEST_SUITE_P(, NextLevelUnreadable, testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(, NextLevelUnreadable,
+                         testing::Values(std::tuple(NETGAME_ANARCHY, false),
+                                         std::tuple(NETGAME_ANARCHY, true),
+                                         std::tuple(NETGAME_COOPERATIVE, false)));
 
 // The others do not wait for him at the next level.
 TEST_P(NextLevelUnreadable, ThePlayerLeavesTheGame) {
-    play_together(3, {}, [slow_host = GetParam()](int me) {
+    const auto [mode, slow_host] = GetParam();
+    play_together(3, {.mode = mode}, [slow_host](int me) {
         if (me == 1)
             replace_file(Level_names[1].c_str(), cut_level());
         start_in_program([slow = slow_host && me == 0] {
