@@ -1,8 +1,6 @@
 // The ways in which a netgame fails to begin, and in which its levels and the game itself end.
 #include <gmock/gmock.h>
 
-#include <tuple>
-
 #include "data/game_text.h"
 #include "flow/game.h"
 #include "flow/levels.h"
@@ -138,31 +136,38 @@ void read_slowly() {
     }
 }
 
-// Whether the host is slower or not, his farewell reaches it; robots too let him go.
-class NextLevelUnreadable : public GameEnds,
-                            public testing::WithParamInterface<std::tuple<netgame_mode, bool>> {};
+struct NextLevelCase {
+    netgame_mode mode;
+    int unreadable;    // the player who cannot read the next level
+    bool others_slow;  // they read the level for longer than his farewell takes to come
+};
+
+// However late his farewell comes, it reaches the others; robots too let him go.
+class NextLevelUnreadable : public GameEnds, public testing::WithParamInterface<NextLevelCase> {};
 
 INSTANTIATE_TEST_SUITE_P(, NextLevelUnreadable,
-                         testing::Values(std::tuple(NETGAME_ANARCHY, false),
-                                         std::tuple(NETGAME_ANARCHY, true),
-                                         std::tuple(NETGAME_COOPERATIVE, false)));
+                         testing::Values(NextLevelCase{NETGAME_ANARCHY, 1, false},
+                                         NextLevelCase{NETGAME_ANARCHY, 1, true},
+                                         NextLevelCase{NETGAME_COOPERATIVE, 1, false},
+                                         NextLevelCase{NETGAME_ANARCHY, 0, true}));
 
-// The others do not wait for him at the next level.
+// The others do not wait for him at the next level: they play on, as when a host leaves.
 TEST_P(NextLevelUnreadable, ThePlayerLeavesTheGame) {
-    const auto [mode, slow_host] = GetParam();
-    play_together(3, {.mode = mode}, [slow_host](int me) {
-        if (me == 1)
+    const NextLevelCase game = GetParam();
+    play_together(3, {.mode = game.mode}, [game](int me) {
+        if (me == game.unreadable)
             replace_file(Level_names[1].c_str(), cut_level());
-        start_in_program([slow = slow_host && me == 0] {
+        start_in_program([slow = game.others_slow && me != game.unreadable] {
             if (slow)
                 on_present(read_slowly);
             level_finished(false);
         });
-        if (me == 1)
+        if (me == game.unreadable)
             return expect_level_refused(2);
         answer_until(KEY_ENTER, [] { return Current_level_num == 2; });
         wait_until_flying();
         EXPECT_EQ(network_count_connected(), 2);
+        EXPECT_EQ(network_local_is_master(), me == (game.unreadable == 0 ? 1 : 0));
     });
 }
 
@@ -179,25 +184,6 @@ TEST_F(GameEnds, AHostWhoseNextLevelCannotBeReadCallsItOff) {
         answer_until(KEY_ENTER, [=] { return menu_shows(called_off); });
         dismiss_box(called_off);
         answer_until(KEY_ESC, [] { return !game_is(GM_MULTI); });
-    });
-}
-
-// Guests who hear of it only while they read the level play on without him, as when a host leaves.
-TEST_F(GameEnds, GuestsSlowerThanAHostWhoseNextLevelCannotBeReadPlayOn) {
-    play_together(3, {}, [](int me) {
-        if (me == 0)
-            replace_file(Level_names[1].c_str(), cut_level());
-        start_in_program([slow = me != 0] {
-            if (slow)
-                on_present(read_slowly);
-            level_finished(false);
-        });
-        if (me == 0)
-            return expect_level_refused(2);
-        answer_until(KEY_ENTER, [] { return Current_level_num == 2; });
-        wait_until_flying();
-        EXPECT_EQ(network_count_connected(), 2);
-        EXPECT_EQ(network_local_is_master(), me == 1);
     });
 }
 
