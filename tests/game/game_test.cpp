@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "data/game_text.h"
 #include "data/ids.h"
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/mission.h"
 #include "flow/player.h"
 #include "flow/startup.h"
+#include "game/menu_script.h"
 #include "platform/os/files.h"
 #include "world/geometry.h"
 
@@ -132,6 +134,17 @@ void answer_until_flying(int key, Place place) {
     answer_until(
         key, [=] { return Function_mode == FMODE_GAME && Frame_counter > frames_before + 2; },
         place);
+}
+
+std::string answer_until_level_refused(int menu_key, Place place) {
+    static constexpr char BOX[] = "Couldn't load level file";
+    answer_until(
+        KEY_ENTER, [] { return menu_shows(BOX); }, place);
+    const std::string text = menu_text();
+    dismiss_box(BOX, DEFAULT_PATIENCE, place);
+    answer_until(
+        menu_key, [] { return menu_shows(game_text(TXT_VIEW_DEMO)); }, place);
+    return text;
 }
 
 void start_in_program(const std::function<void()>& routine) {

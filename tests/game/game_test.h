@@ -61,6 +61,8 @@ void replace_file(const std::string& name, std::span<const uint8_t> contents);
 // Each game's own.
 void remove_movies_and_briefings();
 std::vector<uint8_t> level_file(const sample::Mine& mine);
+// As the secret exit's trigger does it.
+void take_secret_exit();
 
 // For scripts.
 void create_pilot(std::string_view name = "test");  // from the start of main to the main menu
@@ -70,6 +72,11 @@ void wait_game_frames(int count);
 // Answers whatever screens come up with this key until the condition holds, or the ship flies.
 void answer_until(int key, const std::function<bool()>& done, Place place = Place::current());
 void answer_until_flying(int key = KEY_ENTER, Place place = Place::current());
+
+// Answers the screens until the box that tells of a level file that cannot be read, and closes it.
+// Gives the box's text, once the main menu is back: `menu_key` leads there from where the game
+// ends.
+std::string answer_until_level_refused(int menu_key = KEY_ENTER, Place place = Place::current());
 
 // Has the program itself call a routine that pumps events or leaves the game, after its next
 // picture. Returns once the routine has begun.

@@ -19,10 +19,17 @@ int LoadedData::load(const std::vector<uint8_t>& level_file) {
     return load_level("test.lvl");
 }
 
+std::string LoadedData::refusal(const std::vector<uint8_t>& level_file) {
+    int result = 0;
+    EXPECT_EQ(test::fatal_message([&] { result = load(level_file); }), "");
+    EXPECT_NE(result, 0);
+    return std::string(level_load_failure());
+}
+
 void LoadedData::survive_damage(const std::vector<uint8_t>& level_file) {
     for (size_t size = 0; size < level_file.size(); size += 7) {
         const std::vector<uint8_t> cut(level_file.begin(), level_file.begin() + size);
-        test::fatal_message([&] { EXPECT_NE(load(cut), 0) << size; });
+        refusal(cut);
     }
 
     RandomGenerator random;
@@ -30,8 +37,10 @@ void LoadedData::survive_damage(const std::vector<uint8_t>& level_file) {
         std::vector<uint8_t> file = level_file;
         const int at = random.next();
         file[at % file.size()] = static_cast<uint8_t>(random.next());
+        int result = 0;
+        EXPECT_EQ(test::fatal_message([&] { result = load(file); }), "");
         test::fatal_message([&] {
-            if (load(file) == 0)
+            if (result == 0)
                 piggy_level_page_in();
         });
     }

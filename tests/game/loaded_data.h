@@ -15,7 +15,11 @@ protected:
     static int load(const std::vector<uint8_t>& level_file);
     static int load(const sample::Mine& mine) { return load(test::level_file(mine)); }
 
+    // Why the file is refused, which it must be, and without a fatal error.
+    static std::string refusal(const std::vector<uint8_t>& level_file);
+
     // Expects the file to be refused when it is cut short, and loads it with single bytes changed.
+    // Loading never ends the program.
     static void survive_damage(const std::vector<uint8_t>& level_file);
 };
 

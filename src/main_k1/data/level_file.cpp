@@ -4,7 +4,7 @@
 #include "cfile/cfile.h"
 #include "data/level_parts.h"
 #include "data/tables.h"
-#include "misc/error.h"
+#include "misc/scoped_value.h"
 #include "world/trigger.h"
 
 namespace {
@@ -15,6 +15,7 @@ constexpr int LEVEL_SIGNATURE = 'B' << 24 | 'L' << 16 | 'V' << 8 | 'L';
 constexpr int HAS_SPECIAL = 0x40;  // in a segment's child mask
 constexpr int STATIC_LIGHT_SHIFT = 4;
 constexpr size_t GAME_TOP_FILEINFO_SIZE = 8;
+constexpr size_t VERTEX_SIZE = 3 * sizeof(int32_t);
 
 struct level_header {
     int mine_offset;
@@ -27,9 +28,9 @@ level_header read_header(ByteReader& in) {
     const level_header header{stream_read_s32(in), stream_read_s32(in)};
     in.pad(sizeof(int32_t));  // the offset of the hostages' texts
     if (!in.ok())
-        fatal_error("Error reading int in gamesave");
+        level_refuse("Error reading int in gamesave");
     if (signature != LEVEL_SIGNATURE)
-        fatal_error("Level file doesn't have BLVL signature.");
+        level_refuse("Level file doesn't have BLVL signature.");
     return header;
 }
 
@@ -63,7 +64,7 @@ void read_triggers(ByteReader& in, const level_section& section) {
 
 bool level_read_game_data(ByteReader& in) {
     if (!in.ok() || in.remaining() < GAME_TOP_FILEINFO_SIZE)
-        fatal_error("Error reading game_top_fileinfo in gamesave");
+        level_refuse("Error reading game_top_fileinfo in gamesave");
     game_fileinfo info;
     if (!level_read_directory(in, info))
         return false;
@@ -101,25 +102,46 @@ int level_segment_count(std::string_view name) {
     ByteReader in(*bytes);
     const int signature = stream_read_s32(in);
     in.pad(sizeof(int32_t));  // the version
-    in.seek(stream_read_s32(in));
-    in.pad(sizeof(uint8_t) + sizeof(uint16_t));  // the mine's version, and its vertex count
-    const int count = stream_read_u16(in);
-    return in.ok() && signature == LEVEL_SIGNATURE && count <= MAX_SEGMENTS ? count : 0;
+    const int mine_offset = stream_read_s32(in);
+    const int game_data_offset = stream_read_s32(in);
+    in.seek(mine_offset);
+    in.pad(sizeof(uint8_t));  // the mine's version, which loading checks
+    const int vertices = stream_read_s16(in);
+    const int segments = stream_read_s16(in);
+    if (!in.ok() || signature != LEVEL_SIGNATURE || !index_in_range(vertices - 1, MAX_VERTICES) ||
+        !index_in_range(segments - 1, MAX_SEGMENTS))
+        return 0;
+    // A file cut or damaged in its segments fails here, and not once the running game is gone.
+    const ScopedValue vertex_limit(Highest_vertex_index, vertices - 1);
+    const ScopedValue segment_limit(Highest_segment_index, segments - 1);
+    in.pad(vertices * VERTEX_SIZE);
+    segment scratch{};
+    for (int i = 0; i < segments && in.ok(); ++i) {
+        const int child_mask = level_read_segment_shape(in, scratch);
+        read_segment_extra(in, child_mask);
+        level_read_segment_sides(in, scratch);
+    }
+    in.seek(game_data_offset);
+    game_fileinfo info;
+    const bool listed = level_read_directory(in, info);
+    return in.ok() && listed ? segments : 0;
 }
 
 int load_level(std::string_view name) {
     Level_file_name = name;
-    const auto bytes = cfile_read_all(name);
-    if (!bytes)
-        fatal_error("load_level: Can't open file <%s>\n", Level_file_name.c_str());
+    return level_read_or_refuse(REFUSED, [] {
+        const auto bytes = cfile_read_all(Level_file_name);
+        if (!bytes)
+            level_refuse("load_level: Can't open file <%s>\n", Level_file_name.c_str());
 
-    ByteReader in(*bytes);
-    const level_header header = read_header(in);
-    in.seek(header.mine_offset);
-    if (!in.ok() || !level_read_mine(in))
-        return REFUSED;
-    in.seek(header.game_data_offset);
-    return level_read_game_data(in) ? LOADED : REFUSED;
+        ByteReader in(*bytes);
+        const level_header header = read_header(in);
+        in.seek(header.mine_offset);
+        if (!in.ok() || !level_read_mine(in))
+            return REFUSED;
+        in.seek(header.game_data_offset);
+        return level_read_game_data(in) ? LOADED : REFUSED;
+    });
 }
 
 void level_read_path_ends(ByteReader& in, ai_info& ai, int /*version*/) {

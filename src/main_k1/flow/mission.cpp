@@ -124,15 +124,17 @@ void load_built_in() {
 }
 
 bool load_add_on(const std::string& stem) {
-    cfile_set_alternate_hog(stem + ".HOG");
+    const std::string archive = stem + ".HOG";
+    // A mission may do without its archive, but one that is there must hold something.
+    const bool has_members = cfile_set_alternate_hog(archive);
     const CFileHandle file = cfile_open(stem + ".MSN");
-    if (!file)
+    if (!file || (!has_members && os_file_exists(archive)))
         return false;
     mission_clear_levels();
     Briefing_file_name.clear();
     Ending_file_name.clear();
     read_keys(*file);
-    return mission_archive_is_sound() && Last_level > 0;
+    return mission_archive_is_sound() && Last_level > 0 && mission_levels_are_there();
 }
 
 bool mission_compare_names(const mission_entry& a, const mission_entry& b) {

@@ -19,7 +19,6 @@
 #include "menus/modal.h"
 #include "menus/titles.h"
 #include "misc/bytes.h"
-#include "misc/error.h"
 #include "misc/text.h"
 #include "platform/key.h"
 #include "platform/platform.h"
@@ -50,11 +49,12 @@ constexpr std::array<briefing_ink, MAX_BRIEFING_COLORS> INKS = {{
 Palette Briefing_palette;
 BriefingAnimation Animation;
 
-std::string briefing_load_text(const char* name) {
+// An add-on mission may name a briefing that it lacks: the game goes on without it.
+std::optional<std::string> briefing_load_text(const char* name) {
     std::optional<std::string> text = text_file_read(name);
     if (!text)
-        fatal_error("Cannot open file %s or %s", name, file_with_extension(name, ".txb").c_str());
-    return std::move(*text);
+        std::printf("Cannot open file %s or %s\n", name, file_with_extension(name, ".txb").c_str());
+    return text;
 }
 
 void briefing_redraw_picture(const briefing_screen& screen) {
@@ -278,10 +278,12 @@ void show_screens_of(int level, const FixedText<12>& file_name) {
     key_clear_all();
     if (file_name.empty())
         return;
-    const std::string text = briefing_load_text(file_name.c_str());
+    const std::optional<std::string> text = briefing_load_text(file_name.c_str());
+    if (!text)
+        return;
     for (const briefing_screen& screen : Briefing_screens) {
         const bool due = screen.level == BRIEFING_INTRODUCTION ? level == 1 : screen.level == level;
-        if (due && !briefing_show_screen(screen, text))
+        if (due && !briefing_show_screen(screen, *text))
             break;
     }
     key_clear_all();

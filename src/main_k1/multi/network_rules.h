@@ -1,6 +1,7 @@
 // The numbers and rules by which the first game's protocol differs from the second's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "rules.h"
@@ -20,6 +21,9 @@ enum packet_id : uint8_t {
     PID_FIND_GAMES = 36,
     PID_GAME_FULL_INFO = 37,
 };
+
+// The packets that tell a player's state between levels.
+inline constexpr std::array LEVEL_END_STATUS_TYPES = {PID_LEVEL_END_STATUS};
 
 // A player who is silent for longer is dropped.
 constexpr fix SILENCE_LIMIT = 5.0_fix;

@@ -8,7 +8,6 @@
 #include "data/level_parts.h"
 #include "data/level_triggers.h"
 #include "flow/game.h"
-#include "misc/error.h"
 #include "misc/scoped_value.h"
 #include "misc/text.h"
 #include "multi/flags_and_orbs.h"
@@ -92,7 +91,7 @@ level_header read_header(ByteReader& in) {
     const int version = header.version;
     if (version >= WITH_EXPANSION) {
         if (!network_hoard_data_present())
-            fatal_error("This level requires the Tarvosk Enhanced version of K2.");
+            level_refuse("This level requires the Tarvosk Enhanced version of K2.");
         in.pad(EXPANSION_BYTES);
     }
     if (version < WITHOUT_HOSTAGE_TEXTS)
@@ -162,8 +161,8 @@ std::optional<int> count_stations(ByteReader& in, int segments) {
 void read_delta_light_indices(ByteReader& in, const level_section& section) {
     const int count = level_enter_section(in, section);
     if (count > MAX_DL_INDICIES)
-        fatal_error("Level contains more than MAX_DL_INDICIES(%d) dynamic light indicies.",
-                    MAX_DL_INDICIES);
+        level_refuse("Level contains more than MAX_DL_INDICIES(%d) dynamic light indicies.",
+                     MAX_DL_INDICIES);
     Num_delta_light_indices = count;
     for (delta_light_index& run : std::span(Delta_light_indices).first(count)) {
         in.i16(run.segnum);
@@ -177,8 +176,8 @@ void read_delta_light_indices(ByteReader& in, const level_section& section) {
 void read_delta_lights(ByteReader& in, const level_section& section) {
     const int count = level_enter_section(in, section);
     if (count > MAX_DELTA_LIGHTS)
-        fatal_error("Level contains more than MAX_DELTA_LIGHTS(%d) dynamic light deltas.",
-                    MAX_DELTA_LIGHTS);
+        level_refuse("Level contains more than MAX_DELTA_LIGHTS(%d) dynamic light deltas.",
+                     MAX_DELTA_LIGHTS);
     for (delta_light& light : std::span(Delta_lights).first(count)) {
         in.i16(light.segnum);
         in.u8(light.sidenum);
@@ -234,24 +233,28 @@ void forget_previous_level() {
 int load_level(std::string_view name) {
     forget_previous_level();
     Level_file_name = text_upper(name);
-    const auto bytes = cfile_read_all(Level_file_name);
-    if (!bytes)
-        fatal_error("Can't open file <%s>\n", Level_file_name.c_str());
+    int failure = BAD_MINE;
+    return level_read_or_refuse(failure, [&failure] {
+        const auto bytes = cfile_read_all(Level_file_name);
+        if (!bytes)
+            level_refuse("Can't open file <%s>\n", Level_file_name.c_str());
 
-    ByteReader in(*bytes);
-    const level_header header = read_header(in);
-    in.seek(header.mine_offset);
-    if (!in.ok() || !level_read_mine(in))
-        return BAD_MINE;
+        ByteReader in(*bytes);
+        const level_header header = read_header(in);
+        in.seek(header.mine_offset);
+        if (!in.ok() || !level_read_mine(in))
+            return BAD_MINE;
 
-    if (header.game_data_offset < 0)
-        fatal_error("Error seeking in gamesave");
-    in.seek(header.game_data_offset);
-    if (!level_read_game_data(in))
-        return BAD_GAME_DATA;
+        failure = BAD_GAME_DATA;
+        if (header.game_data_offset < 0)
+            level_refuse("Error seeking in gamesave");
+        in.seek(header.game_data_offset);
+        if (!level_read_game_data(in))
+            return BAD_GAME_DATA;
 
-    ambient_sound_flags_set();
-    return LOADED;
+        ambient_sound_flags_set();
+        return LOADED;
+    });
 }
 
 std::optional<level_outline> level_outline_read(std::string_view name) {

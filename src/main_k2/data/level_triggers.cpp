@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "misc/error.h"
 #include "world/saved_record.h"
 #include "world/trigger.h"
 #include "world/wall.h"
@@ -64,7 +63,7 @@ void read_old_trigger(ByteReader& in, const game_fileinfo& info, int index) {
         return in.fail();
     const auto stored = in.take(size);
     if (stored.empty())
-        fatal_error("Error reading Triggers[%d] in gamesave", index);
+        level_refuse("Error reading Triggers[%d] in gamesave", index);
     Triggers[index] = convert_old_trigger(stored, is_short);
 }
 

@@ -129,7 +129,8 @@ bool load_entry(const mission_entry& entry) {
 
     mission_clear_levels();
     const std::optional<extra_ham_kind> extra_data = read_keys(*file);
-    if (!mission_archive_is_sound() || Last_level == 0)
+    if (!mission_archive_is_sound() || Last_level == 0 ||
+        (entry.in_missions_folder && !mission_levels_are_there()))
         return false;
 
     Current_mission_filename = entry.filename;

@@ -1,6 +1,7 @@
 // The numbers and rules by which the second game's protocol differs from the first's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "rules.h"
@@ -30,6 +31,10 @@ enum packet_id : uint8_t {
     PID_PLAYERS_REQUEST = 63,
     PID_PLAYERS_REPLY = 64,
 };
+
+// The packets that tell a player's state between levels.
+inline constexpr std::array LEVEL_END_STATUS_TYPES = {PID_LEVEL_END_STATUS,
+                                                      PID_LEVEL_END_STATUS_SHORT};
 
 // A player who is silent for longer is dropped.
 constexpr fix SILENCE_LIMIT = 15.0_fix;

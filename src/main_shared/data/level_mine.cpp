@@ -2,7 +2,6 @@
 
 #include "data/data_rules.h"
 #include "data/level_parts.h"
-#include "misc/error.h"
 #include "world/geometry.h"
 #include "world/station.h"
 
@@ -44,14 +43,14 @@ void level_read_vertices(ByteReader& in) {
     stations_reset();
     const int version = stream_read_u8(in);
     if (version != MINE_VERSION)
-        fatal_error("Got mine version %d when reading level file, expected %d.", version,
-                    MINE_VERSION);
+        level_refuse("Got mine version %d when reading level file, expected %d.", version,
+                     MINE_VERSION);
     const int vertices = stream_read_s16(in);
     const int segments = stream_read_s16(in);
     if (vertices > MAX_VERTICES)
-        fatal_error("Level contains more than MAX_VERTICES(%d) vertices.", MAX_VERTICES);
+        level_refuse("Level contains more than MAX_VERTICES(%d) vertices.", MAX_VERTICES);
     if (segments > MAX_SEGMENTS)
-        fatal_error("Level contains more than MAX_SEGMENTS(%d) segments.", MAX_SEGMENTS);
+        level_refuse("Level contains more than MAX_SEGMENTS(%d) segments.", MAX_SEGMENTS);
     if (vertices < 1 || segments < 1)
         return in.fail();
 

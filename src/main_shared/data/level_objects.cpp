@@ -4,7 +4,6 @@
 #include "data/level_file.h"
 #include "data/level_parts.h"
 #include "data/tables.h"
-#include "misc/error.h"
 #include "world/object_record.h"
 #include "world/physics.h"
 
@@ -147,10 +146,10 @@ int level_read_objects(ByteReader& in, const game_fileinfo& info) {
     Level_player_count = 0;
     Level_robot_count = 0;
     if (info.objects.offset < -1)
-        fatal_error("Error seeking to object_offset in gamesave");
+        level_refuse("Error seeking to object_offset in gamesave");
     const int count = level_enter_section(in, info.objects);
     if (count >= MAX_OBJECTS)
-        fatal_error("Level contains over MAX_OBJECTS(%d) objects.", MAX_OBJECTS);
+        level_refuse("Level contains over MAX_OBJECTS(%d) objects.", MAX_OBJECTS);
 
     for (object& obj : std::span(Objects).first(count)) {
         level_read_object(in, obj, info.version);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "misc/bytes.h"
@@ -22,6 +23,12 @@ struct game_fileinfo {
 };
 
 inline std::string Level_file_name;
+
+// Ends the reading of a file that cannot be a level, with the reason that the loading then gives.
+[[noreturn, gnu::format(printf, 1, 2)]] void level_refuse(const char* format, ...);
+
+// What `read` returns, or `refused` (as it stands then) when the file was refused.
+int level_read_or_refuse(const int& refused, const std::function<int()>& read);
 inline std::array<FixedText<12>, MAX_POLYGON_MODELS> Save_pof_names;
 
 // Through its line feed, without line ends.

@@ -4,7 +4,6 @@
 #include "data/level_file.h"
 #include "data/level_parts.h"
 #include "data/tables.h"
-#include "misc/error.h"
 #include "world/door.h"
 #include "world/reactor.h"
 #include "world/station.h"
@@ -83,7 +82,7 @@ void level_read_names(ByteReader& in) {
     Current_level_name = level_read_line(in);
     const int count = stream_read_s16(in);
     if (count >= MAX_POLYGON_MODELS)
-        fatal_error("Level contains over MAX_POLYGON_MODELS(%d) POF names.", MAX_POLYGON_MODELS);
+        level_refuse("Level contains over MAX_POLYGON_MODELS(%d) POF names.", MAX_POLYGON_MODELS);
     if (count < 0)
         in.fail();
     Save_pof_names = {};
@@ -103,7 +102,7 @@ int level_enter_section(ByteReader& in, const level_section& section) {
 void level_read_walls(ByteReader& in, const level_section& section) {
     const int count = level_enter_section(in, section);
     if (count >= MAX_WALLS)
-        fatal_error("Level contains over MAX_WALLS(%d) walls.", MAX_WALLS);
+        level_refuse("Level contains over MAX_WALLS(%d) walls.", MAX_WALLS);
     Num_walls = count;
     for (wall& w : std::span(Walls).first(count)) {
         wall_fields(in, w);
@@ -117,7 +116,7 @@ void level_read_walls(ByteReader& in, const level_section& section) {
 void level_read_doors(ByteReader& in, const level_section& section) {
     const int count = level_enter_section(in, section);
     if (count >= MAX_DOORS)
-        fatal_error("Level contains over MAX_DOORS(%d) active doors.", MAX_DOORS);
+        level_refuse("Level contains over MAX_DOORS(%d) active doors.", MAX_DOORS);
     Num_open_doors = count;
     for (active_door& door : std::span(Active_doors).first(count))
         active_door_read_saved(door, in);
@@ -126,7 +125,7 @@ void level_read_doors(ByteReader& in, const level_section& section) {
 int level_enter_triggers(ByteReader& in, const level_section& section) {
     const int count = level_enter_section(in, section);
     if (count >= MAX_TRIGGERS)
-        fatal_error("Level contains more than MAX_TRIGGERS(%d) triggers.", MAX_TRIGGERS);
+        level_refuse("Level contains more than MAX_TRIGGERS(%d) triggers.", MAX_TRIGGERS);
     return count;
 }
 
@@ -140,7 +139,7 @@ void level_read_reactor_triggers(ByteReader& in, const level_section& section) {
 void level_read_robot_makers(ByteReader& in, const game_fileinfo& info) {
     const int count = level_enter_section(in, info.matcen);
     if (count >= MAX_ROBOT_CENTERS)
-        fatal_error("Level contains over MAX_ROBOT_CENTERS(%d) matcens.", MAX_ROBOT_CENTERS);
+        level_refuse("Level contains over MAX_ROBOT_CENTERS(%d) matcens.", MAX_ROBOT_CENTERS);
     Num_robot_centers = count;
     const int flag_words = info.version >= VERSION_WITH_64_ROBOT_TYPES ? ROBOT_MAKER_FLAG_WORDS : 1;
     for (int maker_num = 0; maker_num < MAX_ROBOT_CENTERS; ++maker_num) {

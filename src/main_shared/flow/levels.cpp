@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "data/game_text.h"
 #include "data/ids.h"
 #include "data/level_file.h"
 #include "data/sound_numbers.h"
@@ -15,12 +16,15 @@
 #include "flow/controls.h"
 #include "flow/flow_rules.h"
 #include "flow/game.h"
+#include "flow/game_loop.h"
 #include "flow/player.h"
 #include "hud/automap.h"
 #include "hud/messages.h"
-#include "misc/error.h"
+#include "menus/message_box.h"
 #include "misc/rand.h"
+#include "misc/text.h"
 #include "multi/multi.h"
+#include "multi/net_level_start.h"
 #include "multi/netgame.h"
 #include "multi/network.h"
 #include "multi/senders.h"
@@ -40,9 +44,19 @@ namespace {
 constexpr int RESPAWN_TRIES = 16;
 constexpr int LEVEL_ERROR_GAME_DATA = 3;  // as load_level reports it
 
+// A level that cannot be read ends the game, and not the program. Nothing is left of what it read,
+// so that leaving finds no ship whose cargo it would drop into a broken mine.
 [[noreturn]] void level_is_unusable(int level, int error) {
-    fatal_error("Couldn't load level file <%s>, error = %d",
-                std::string(mission_level_file(level)).c_str(), error);
+    object_array_truncate(0);
+    if (game_is(GM_NETWORK) && network_local_is_master())
+        network_call_off_level_start();
+    game_wind_down();
+    std::string text = text_format("Couldn't load level file <%s>, error = %d",
+                                   std::string(mission_level_file(level)).c_str(), error);
+    if (const std::string_view reason = level_load_failure(); !reason.empty())
+        text.append("\n").append(reason);
+    menu_notice(game_text(TXT_ERROR), text.c_str());
+    game_leave();
 }
 
 bool is_start_marker(const object& obj) {

@@ -52,9 +52,9 @@ void game_begin_career();
 // Before the level is loaded, and after its starts are known. False when a netgame cannot go on.
 void level_setup_begin(int level);
 [[nodiscard]] bool level_await_players();
-// Makes it the current level. A damaged file is fatal.
+// Makes it the current level. A file that cannot be read ends the game, and names the file.
 void level_read_file(int level);
-// Numbers the level's start positions and gives each its ship. A level without one is fatal.
+// Numbers the level's start positions and gives each its ship. A level without one ends the game.
 void player_starts_collect();
 // The other players' keys and ships.
 void players_enter_level();

@@ -95,6 +95,16 @@ bool mission_archive_is_sound() {
     return false;
 }
 
+bool mission_levels_are_there() {
+    for (int level = Last_secret_level; level <= Last_level; ++level) {
+        if (level != 0 && !cfile_exists(mission_level_file(level))) {
+            cfile_set_alternate_hog(std::nullopt);
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string_view mission_level_file(int level) {
     if (!mission_has_level(level))
         return {};

@@ -49,6 +49,10 @@ bool mission_load_by_name(std::string_view filename);
 // fail only when loaded, and end the program under a level's name.
 bool mission_archive_is_sound();
 
+// False, with the archive switched off, when a level file of the mission is nowhere to be found. A
+// mission is refused for it when it is chosen, and not in the middle of a game.
+bool mission_levels_are_there();
+
 // The line formats that both games' mission files have.
 // A line of over 79 characters comes in pieces, and a last line without a line feed not at all.
 std::optional<std::string> mission_read_short_line(CFILE& file);

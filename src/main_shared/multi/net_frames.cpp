@@ -239,6 +239,11 @@ bool network_apply_level_end_state(const level_end_status& status) {
             return false;
         if (player_is_connected(player_num))
             network_mark_disconnected(player_num);  // his farewell was lost
+    } else if (Network_status == NETSTAT_SYNCING) {
+        // One who gives the level up while it starts, as a player who cannot read it does, would
+        // otherwise be waited for in vain.
+        if (status.connected != CONNECT_ABSENT)
+            return false;
     } else if (Network_status != NETSTAT_LEVEL_END) {
         return false;
     }

@@ -14,6 +14,7 @@
 #include "multi/net_frames.h"
 #include "multi/net_state.h"
 #include "multi/object_transfer.h"
+#include "multi/packets.h"
 #include "sound/songs.h"
 
 namespace {
@@ -23,6 +24,10 @@ constexpr fix JOIN_REQUEST_PERIOD = 2.0_fix;
 enum waiting_answer { ANSWER_ABORT, ANSWER_KEEP_WAITING, ANSWER_START_NOW };
 
 bool Collecting_reports;
+
+bool is_level_end_status(const net_packet& packet) {
+    return std::ranges::count(LEVEL_END_STATUS_TYPES, packet.type()) > 0;
+}
 
 bool everyone_is_ready() {
     return std::ranges::all_of(std::span(Players).first(N_players), [](const player& p) {
@@ -84,8 +89,7 @@ bool level_has_room() {
 
 bool lead_level_start() {
     if (!level_has_room() || !collect_ready_reports()) {
-        for_each_peer(
-            [](int i) { network_send_refusal(net_players()[i].peer_address, REFUSED_CANCELLED); });
+        network_call_off_level_start();
         return false;
     }
     draw_start_slots();
@@ -193,11 +197,18 @@ void seat_ships() {
 }  // namespace
 
 bool network_exchange_level_start() {
-    network_drop_waiting_packets();
     MySyncPack = {};
     Network_status = NETSTAT_SYNCING;
+    // What came while the level was read belongs to the last one, but for a farewell: a player who
+    // cannot read the level leaves meanwhile, and would otherwise be waited for in vain.
+    network_drop_waiting_packets(is_level_end_status);
     Collecting_reports = N_players > 0 && network_local_is_master();
     return Collecting_reports ? lead_level_start() : network_wait_for_level_start();
+}
+
+void network_call_off_level_start() {
+    for_each_peer(
+        [](int i) { network_send_refusal(net_players()[i].peer_address, REFUSED_CANCELLED); });
 }
 
 void network_abandon_level_start() {

@@ -6,6 +6,8 @@
 // False when this machine has to give the level up.
 bool network_exchange_level_start();
 [[noreturn]] void network_abandon_level_start();
+// For the master: the others wait for the level in vain.
+void network_call_off_level_start();
 
 // For the master: that player has loaded the level.
 void network_note_ready(const netplayer_info& reporter);

@@ -45,9 +45,14 @@ std::optional<net_packet> packet_receive(ipx_buffer& buffer) {
     return net_packet{std::span(buffer).first(length), ipx_last_sender()};
 }
 
-void network_drop_waiting_packets() {
+void network_drop_waiting_packets(bool (*heed)(const net_packet&)) {
     ipx_buffer buffer;
-    for (int dropped = 0; dropped < MOST_PACKETS_DROPPED && packet_receive(buffer); dropped++) {
+    for (int dropped = 0; dropped < MOST_PACKETS_DROPPED; dropped++) {
+        const std::optional<net_packet> packet = packet_receive(buffer);
+        if (!packet)
+            return;
+        if (heed != nullptr && heed(*packet))
+            network_process_packet(*packet);
     }
 }
 

@@ -106,7 +106,8 @@ void packet_send(const ip_address& address, packet_fields<Record>& fields, Recor
 
 // The next waiting datagram, which then lies in the buffer.
 std::optional<net_packet> packet_receive(ipx_buffer& buffer);
-void network_drop_waiting_packets();
+// All but those for which `heed` is true, which go to network_process_packet.
+void network_drop_waiting_packets(bool (*heed)(const net_packet&) = nullptr);
 
 // Each game's own. It may show a box, behind which the game goes on and polls again.
 void network_process_packet(const net_packet& packet);

@@ -1,6 +1,7 @@
 #include "multi/robot_slots.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "data/tables.h"
@@ -212,7 +213,8 @@ void multi_robot_drop_all_of_player(int player_num) {
         for (const int objnum : Robot_slot_object)
             multi_robot_free_slot(objnum);
     }
-    for (object& robot : object_slots().subspan(1)) {
+    // The table is empty after a level that could not be read.
+    for (object& robot : object_slots() | std::views::drop(1)) {
         if (robot.type == OBJ_ROBOT && robot_owner(robot) == player_num)
             robot_set_owner(robot, NO_OWNER, local ? CLAIMS_SKIPPED_AFTER_GIVING_UP : 0);
     }

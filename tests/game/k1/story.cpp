@@ -1,3 +1,4 @@
+#include "flow/levels.h"
 #include "game/game_test.h"
 #include "menus/briefing_screens.h"
 
@@ -9,6 +10,10 @@ void remove_movies_and_briefings() {
         replace_file(screen.picture, {});
     for (const char* logo : {"qvlogo1.pcx", "logo.pcx"})
         replace_file(logo, {});
+}
+
+void take_secret_exit() {
+    level_finished(true);
 }
 
 }  // namespace test

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "flow/levels.h"
 #include "game/game_test.h"
 
 namespace test {
@@ -11,6 +12,10 @@ void remove_movies_and_briefings() {
         replace_file(library + "-h.mvl", EMPTY_LIBRARY);
     }
     replace_file("robot.tex", {});
+}
+
+void take_secret_exit() {
+    secret_level_enter();
 }
 
 }  // namespace test

@@ -94,13 +94,13 @@ TEST_F(LevelFile, AFileThatIsNoLevelSaysSo) {
     const auto message = [](size_t at, int value) {
         Bytes file = test::level_file(stocked_mine());
         test::poke(file, at, value);
-        return test::fatal_message([&] { load(file); });
+        return refusal(file);
     };
-    EXPECT_THAT(message(0, 0), HasSubstr("Level file doesn't have BLVL signature."));
-    EXPECT_THAT(message(12, -1), HasSubstr("Error reading game_top_fileinfo in gamesave"));
-    EXPECT_THAT(test::fatal_message([] { load(Bytes(19)); }), HasSubstr("Error reading int"));
-    EXPECT_THAT(test::fatal_message([] { load_level("no.rdl"); }),
-                HasSubstr("load_level: Can't open file <no.rdl>"));
+    EXPECT_EQ(message(0, 0), "Level file doesn't have BLVL signature.");
+    EXPECT_EQ(message(12, -1), "Error reading game_top_fileinfo in gamesave");
+    EXPECT_EQ(refusal(Bytes(19)), "Error reading int in gamesave");
+    EXPECT_EQ(load_level("no.rdl"), 1);
+    EXPECT_EQ(level_load_failure(), "load_level: Can't open file <no.rdl>");
 }
 
 }  // namespace

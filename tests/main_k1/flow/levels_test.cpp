@@ -92,16 +92,15 @@ TEST_F(Levels, CloakAndInvulnerabilityLastThirtySeconds) {
     });
 }
 
-TEST_F(Levels, OneThatIsDamagedIsFatal) {
-    const std::string message = test::fatal_message([&] {
-        in_main_menu([] {
-            std::vector<uint8_t> file = test::level_file(sample::corridor(3));
-            file.resize(60);
-            test::replace_file("LEVEL01.RDL", file);
-            test::start_new_game();
-        });
+TEST_F(Levels, OneThatIsDamagedEndsTheGameWithItsName) {
+    in_main_menu([] {
+        std::vector<uint8_t> file = test::level_file(sample::corridor(3));
+        file.resize(60);
+        test::replace_file("LEVEL01.RDL", file);
+        EXPECT_THAT(test::answer_until_level_refused(),
+                    HasSubstr("Couldn't load level file <LEVEL01.RDL>, error = 1"));
+        EXPECT_EQ(Function_mode, FMODE_MENU);
     });
-    EXPECT_THAT(message, HasSubstr("Couldn't load level file <LEVEL01.RDL>"));
 }
 
 }  // namespace

@@ -23,7 +23,15 @@ std::vector<std::string> listed(bool with_anarchy_only) {
 // Briefing, ending, levels, and secret levels with their parents.
 std::string loaded_from(const std::string& keys) {
     test::write_file("x.msn", "name=X\n" + keys);
-    if (!mission_load_by_name("X"))
+    // A mission is refused without the level files that it names.
+    const std::vector<std::string> levels = {"one", "two", "s", "t", "u", "a",
+                                             "b",   "c",   "d", "e", "f", "ab.hog"};
+    for (const std::string& level : levels)
+        test::write_file(level, "");
+    const bool loaded = mission_load_by_name("X");
+    for (const std::string& level : levels)
+        os_remove_file(level);
+    if (!loaded)
         return "failed";
     std::string text = std::string(Briefing_file_name) + "|" + Ending_file_name.c_str() + "|";
     for (int level = 1; level <= Last_level; level++)

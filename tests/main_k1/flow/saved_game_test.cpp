@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 
+#include "cfile/cfile.h"
 #include "data/game_text.h"
 #include "flow/cheats.h"
 #include "flow/clock.h"
@@ -194,8 +195,18 @@ TEST_F(SavedGame, OneThatCannotBeRestoredChangesNothing) {
 
         // A level file that cannot be read is not the saved game's fault.
         const std::string level(mission_level_file(1));
-        test::replace_file(level, Bytes{});
-        refused(good, text_format("The level file\n<%s>\ncannot be read", level.c_str()));
+        const Bytes whole = *cfile_read_all(level);
+        const size_t mine_offset = read_le_u32(&whole.at(8));
+        const Bytes levels[] = {
+            Bytes(whole.begin(), whole.begin() + mine_offset + 40),  // in the segments
+            Bytes(whole.begin(), whole.begin() + whole.size() / 2),
+            Bytes{},
+        };
+        for (const Bytes& file : levels) {
+            SCOPED_TRACE(testing::Message() << "level of " << file.size() << " bytes");
+            test::replace_file(level, file);
+            refused(good, text_format("The level file\n<%s>\ncannot be read", level.c_str()));
+        }
         EXPECT_EQ(Last_level, 27);
     });
 }

@@ -108,7 +108,8 @@ TEST_F(Briefing, SpaceTypesTheRestAtOnceAndAWaitEndsByItself) {
            });
 }
 
-TEST_F(Briefing, ATextMayBeScrambledOrCutShortButNotMissing) {
+// A mission may name a text that it lacks: the game goes on without it.
+TEST_F(Briefing, ATextMayBeScrambledCutShortOrMissing) {
     const std::string whole = "$S6\n$F\n$T 9\n$Ndoor\n$Bx\n$";
     for (size_t length = 0; length <= whole.size(); ++length) {
         std::string text = whole.substr(0, length);
@@ -118,10 +119,7 @@ TEST_F(Briefing, ATextMayBeScrambledOrCutShortButNotMissing) {
         briefing_run_screens(2);
     }
     os_remove_file("story.txb");
-    EXPECT_NE(test::fatal_message([] {
-                  briefing_run_screens(2);
-              }).find("Cannot open file story.tex or story.txb"),
-              std::string::npos);
+    EXPECT_EQ(test::fatal_message([] { briefing_run_screens(2); }), "");
 }
 
 using Title = FrontEndTest;

@@ -113,7 +113,7 @@ TEST_F(LevelFile, TheExpansionsLevelsNeedItsData) {
     test::replace_file("bare.hog", sample::hog_archive(std::vector<sample::File>{{"a.txt", {}}}));
     ASSERT_TRUE(cfile_init("bare.hog"));
     const Bytes file = sample::level_file_k2(sample::corridor(2), 8);
-    EXPECT_THAT(test::fatal_message([&] { load(file); }), HasSubstr("Tarvosk Enhanced"));
+    EXPECT_EQ(refusal(file), "This level requires the Tarvosk Enhanced version of K2.");
 }
 
 TEST_F(LevelFile, EverySampleLevelLoadsAndPagesInWithoutAFlush) {
@@ -182,7 +182,8 @@ TEST_F(LevelFile, SectionsHaveTheirLimits) {
     for (const auto& [section, too_many, message] : cases) {
         Bytes file = test::level_file(furnished_mine());
         test::poke(file, test::directory_field(file, section + 4), too_many);
-        EXPECT_THAT(test::fatal_message([&] { load(file); }), HasSubstr(message));
+        EXPECT_THAT(refusal(file), HasSubstr(message));
+        EXPECT_EQ(load(file), 3) << message;
         test::poke(file, test::directory_field(file, section + 4), -1);
         EXPECT_EQ(load(file), 3) << message;
     }
@@ -195,8 +196,11 @@ TEST_F(LevelFile, NoDamageIsHarmful) {
 TEST_F(GameTest, ADamagedLevelEndsTheGameWithItsName) {
     Mine mine = sample::corridor(2);
     mine.secret_return_segment = 2;
-    const std::string message = test::fatal_message([&] { play(mine, [] {}); });
-    EXPECT_THAT(message, HasSubstr("<" + std::string(Level_names[0].view()) + ">, error = 2"));
+    in_main_menu([&] {
+        test::replace_file(Level_names[0].c_str(), test::level_file(mine));
+        EXPECT_THAT(test::answer_until_level_refused(),
+                    HasSubstr("<" + std::string(Level_names[0].view()) + ">, error = 2"));
+    });
 }
 
 TEST(FileNames, ExtensionsAreReplaced) {

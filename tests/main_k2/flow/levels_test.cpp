@@ -143,8 +143,11 @@ TEST_F(Levels, OneWithoutAStartCannotBeLoaded) {
     Mine mine = sample::corridor(2);
     mine.objects.clear();
     mine.powerup(POW_ENERGY, 1);
-    EXPECT_THAT(test::fatal_message([&] { play(mine, [] {}); }),
-                testing::HasSubstr("Couldn't load level file <k2lev01.rl2>, error = 3"));
+    in_main_menu([&] {
+        test::replace_file(Level_names[0].c_str(), test::level_file(mine));
+        EXPECT_THAT(test::answer_until_level_refused(),
+                    testing::HasSubstr("Couldn't load level file <k2lev01.rl2>, error = 3"));
+    });
 }
 
 struct CustomBitmap {

@@ -17,7 +17,12 @@ using testing::HasSubstr;
 
 class Missions : public test::InTempDir {
 protected:
-    Missions() { test::write_file("k2.mn2", "name = Built in\nnum_levels = 1\nfirst.rl2\n"); }
+    Missions() {
+        test::write_file("k2.mn2", "name = Built in\nnum_levels = 1\nfirst.rl2\n");
+        // A mission is refused without the level files that it names.
+        for (const char* level : {"a.rl2", "b.rl2", "c.rl2", "s.rl2", "t.rl2", "u.rl2"})
+            test::write_file(level, "");
+    }
 
     static void write_archive(const std::string& path, const std::string& member) {
         const sample::File file{member, {1, 2, 3}};

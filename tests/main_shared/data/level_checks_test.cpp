@@ -190,8 +190,7 @@ TEST_F(LevelChecks, SectionsHaveTheirLimits) {
         test::poke(file, directory_field(file, DOORS),
                    test::peek(file, directory_field(file, WALLS)));
         test::poke(file, directory_field(file, section + 4), limit);
-        EXPECT_THAT(test::fatal_message([&] { load(file); }),
-                    testing::HasSubstr(message + ("(" + std::to_string(limit))));
+        EXPECT_THAT(refusal(file), testing::HasSubstr(message + ("(" + std::to_string(limit))));
         test::poke(file, directory_field(file, section + 4), -1);
         EXPECT_NE(load(file), 0) << message;
     }

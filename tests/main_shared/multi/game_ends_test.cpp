@@ -1,9 +1,12 @@
 // The ways in which a netgame fails to begin, and in which its levels and the game itself end.
+#include <gmock/gmock.h>
+
 #include "data/game_text.h"
 #include "flow/game.h"
 #include "flow/levels.h"
 #include "flow/mission.h"
 #include "menus/main_menu.h"
+#include "multi/net_frames.h"
 #include "multi/packets.h"
 #include "net/netgame_checks.h"
 #include "world/damage.h"
@@ -62,6 +65,125 @@ TEST_F(GameEnds, AGuestWithAnotherMineIsStopped) {
         join_by_address(0);
         dismiss_box(game_text(TXT_LEVEL_MISMATCH));
         wait_for_menu(game_text(TXT_NEW_GAME));
+    });
+}
+
+std::vector<uint8_t> cut_level() {
+    std::vector<uint8_t> file = level_file(arena());
+    file.resize(file.size() / 2);
+    return file;
+}
+
+// A guest goes back to the list of games, and from there to the main menu.
+void expect_level_refused(int level) {
+    const int menu_key = network_local_is_master() ? KEY_ENTER : KEY_ESC;
+    EXPECT_THAT(answer_until_level_refused(menu_key),
+                testing::HasSubstr(Level_names[level - 1].c_str()));
+    EXPECT_FALSE(game_is(GM_MULTI));
+}
+
+// The guests do not wait for a host who cannot start the level.
+TEST_F(GameEnds, AHostWhoseLevelCannotBeReadCallsItOff) {
+    on_machines(3, [](int me) {
+        if (me == 0) {
+            replace_file(Level_names[0].c_str(), cut_level());
+            host_game({});
+        }
+        for (int guest = 1; guest < 3; ++guest) {
+            meet();
+            if (me == guest)
+                join_listed_game();
+        }
+        meet();
+        if (me != 0)
+            return dismiss_box(game_text(TXT_REFUSALS + REFUSED_CANCELLED));
+        wait_for_menu(game_text(TXT_SELECT_PLAYERS_BEFORE));
+        wait_until([] { return N_players == 3; });
+        hit_key(KEY_ENTER);
+        expect_level_refused(1);
+    });
+}
+
+// The host never hears of a guest who cannot load the level that he joins.
+TEST_F(GameEnds, AGuestWhoseLevelCannotBeReadStaysOut) {
+    on_machines(3, [](int me) {
+        if (me == 0)
+            host_game({});
+        meet();
+        if (me == 1) {
+            replace_file(Level_names[0].c_str(), cut_level());
+            join_listed_game();
+            EXPECT_THAT(answer_until_level_refused(KEY_ESC),
+                        testing::HasSubstr(Level_names[0].c_str()));
+        }
+        meet();
+        if (me == 2)
+            join_listed_game();
+        if (me == 0)
+            start_hosted_game(2);
+        else if (me == 2)
+            wait_until_flying();
+    });
+}
+
+// Once, while the next level is read: this machine takes longer over it than a datagram takes to
+// come.
+void read_slowly() {
+    if (local_player().connect_state == CONNECT_FINISHED && Network_status == NETSTAT_LEVEL_END &&
+        network_level_end_outcome() != 0) {
+        on_present({});
+        advance_clock(0.1);
+    }
+}
+
+struct NextLevelCase {
+    netgame_mode mode;
+    int unreadable;    // the player who cannot read the next level
+    bool others_slow;  // they read the level for longer than his farewell takes to come
+};
+
+// However late his farewell comes, it reaches the others; robots too let him go.
+class NextLevelUnreadable : public GameEnds, public testing::WithParamInterface<NextLevelCase> {};
+
+INSTANTIATE_TEST_SUITE_P(, NextLevelUnreadable,
+                         testing::Values(NextLevelCase{NETGAME_ANARCHY, 1, false},
+                                         NextLevelCase{NETGAME_ANARCHY, 1, true},
+                                         NextLevelCase{NETGAME_COOPERATIVE, 1, false},
+                                         NextLevelCase{NETGAME_ANARCHY, 0, true}));
+
+// The others do not wait for him at the next level: they play on, as when a host leaves.
+TEST_P(NextLevelUnreadable, ThePlayerLeavesTheGame) {
+    const NextLevelCase game = GetParam();
+    play_together(3, {.mode = game.mode}, [game](int me) {
+        if (me == game.unreadable)
+            replace_file(Level_names[1].c_str(), cut_level());
+        start_in_program([slow = game.others_slow && me != game.unreadable] {
+            if (slow)
+                on_present(read_slowly);
+            level_finished(false);
+        });
+        if (me == game.unreadable)
+            return expect_level_refused(2);
+        answer_until(KEY_ENTER, [] { return Current_level_num == 2; });
+        wait_until_flying();
+        EXPECT_EQ(network_count_connected(), 2);
+        EXPECT_EQ(network_local_is_master(), me == (game.unreadable == 0 ? 1 : 0));
+    });
+}
+
+// The guest is told that the game is off. The second game's goes on waiting for the level until he
+// gives up, as after any such notice.
+TEST_F(GameEnds, AHostWhoseNextLevelCannotBeReadCallsItOff) {
+    play_together(2, {}, [](int me) {
+        if (me == 0)
+            replace_file(Level_names[1].c_str(), cut_level());
+        start_in_program([] { level_finished(false); });
+        if (me == 0)
+            return expect_level_refused(2);
+        const char* called_off = game_text(TXT_REFUSALS + REFUSED_CANCELLED);
+        answer_until(KEY_ENTER, [=] { return menu_shows(called_off); });
+        dismiss_box(called_off);
+        answer_until(KEY_ESC, [] { return !game_is(GM_MULTI); });
     });
 }
 

@@ -1,0 +1,265 @@
+// An add-on mission whose levels are missing or damaged. A mission without all its level files is
+// refused when it is chosen; a level that cannot be read when it is reached ends that game with its
+// name, and the program goes back to the main menu.
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cfile/cfile.h"
+#include "data/game_text.h"
+#include "demo/demo.h"
+#include "flow/config.h"
+#include "flow/game.h"
+#include "flow/levels.h"
+#include "flow/mission.h"
+#include "flow/saved_game.h"
+#include "game/game_test.h"
+#include "game/loaded_data.h"
+#include "game/menu_script.h"
+#include "misc/rand.h"
+#include "platform/os/files.h"
+#include "sample_data/data_set.h"
+
+namespace {
+
+using namespace test;
+using Bytes = std::vector<uint8_t>;
+using testing::HasSubstr;
+
+const std::string LEVEL_EXTENSION = by_game(".rdl", ".rl2");
+const std::string FIRST_LEVEL = "one" + LEVEL_EXTENSION;
+const std::string SECOND_LEVEL = "two" + LEVEL_EXTENSION;
+const std::string SECRET_LEVEL = "hidden" + LEVEL_EXTENSION;
+const std::string FOLDER = by_game("", "missions/");
+constexpr char LONG_NAME[] = "Bad Seam";
+constexpr size_t OBJECT_COUNT = 39;  // in the game data's directory
+
+// Its levels as they are named, in its archive: some may be left out.
+void write_mission(const std::vector<sample::File>& members,
+                   const std::vector<std::string>& levels = {FIRST_LEVEL, SECOND_LEVEL},
+                   const std::string& keys = "") {
+    std::string text = "name = " + std::string(LONG_NAME) + "\n" + keys +
+                       "num_levels = " + std::to_string(levels.size()) + "\n";
+    for (const std::string& level : levels)
+        text += level + "\n";
+    text += "num_secrets = 1\n" + SECRET_LEVEL + ",1\n;\n";
+    write_file(FOLDER + "bad" + by_game(".msn", ".mn2"), text);
+    replace_file(FOLDER + "bad.hog", sample::hog_archive(members));
+}
+
+Bytes good_level() {
+    return level_file(sample::corridor(4));
+}
+
+// Each stands for a level that cannot be read.
+enum Damage { CUT, EMPTY, RANDOM, TOO_MANY_OBJECTS };
+
+Bytes damaged_level(Damage damage) {
+    Bytes file = good_level();
+    switch (damage) {
+    case CUT:
+        file.resize(60);
+        break;
+    case EMPTY:
+        file.clear();
+        break;
+    case RANDOM: {
+        RandomGenerator random;
+        for (uint8_t& byte : file)
+            byte = static_cast<uint8_t>(random.next());
+        break;
+    }
+    case TOO_MANY_OBJECTS:
+        // A saved game's check takes it for a level; only the loading finds the fault.
+        poke(file, directory_field(file, OBJECT_COUNT), MAX_OBJECTS);
+        break;
+    }
+    return file;
+}
+
+// Of all the levels only the damaged one is refused.
+void write_mission_damaged_at(const std::string& level, Damage damage) {
+    std::vector<sample::File> members;
+    for (const std::string& name : {FIRST_LEVEL, SECOND_LEVEL, SECRET_LEVEL})
+        members.push_back({name, name == level ? damaged_level(damage) : good_level()});
+    write_mission(members);
+}
+
+// The list opens at the mission last played.
+void choose_mission(const char* long_name) {
+    Last_mission_name = long_name;
+    menu_choose(game_text(TXT_NEW_GAME));
+    wait_seconds(1);
+    hit_key(KEY_ENTER);
+}
+
+void choose_bad_mission() {
+    choose_mission(LONG_NAME);
+}
+
+// The box names the file, and the main menu comes back, where the pilot can play on.
+void expect_refused(const std::string& level) {
+    EXPECT_THAT(answer_until_level_refused(), HasSubstr("<" + level + ">"));
+    EXPECT_EQ(Function_mode, FMODE_MENU);
+    EXPECT_EQ(Game_mode, GM_GAME_OVER);
+    EXPECT_TRUE(os_file_exists("test.plr"));
+}
+
+void leave_for_main_menu() {
+    start_in_program(game_leave);
+    wait_for_menu(game_text(TXT_VIEW_DEMO));
+    wait_seconds(2);  // the menu fades in
+}
+
+using MissionLevels = GameTest;
+
+TEST_F(MissionLevels, AreLookedForWhenTheMissionIsChosen) {
+    const struct {
+        const char* mission;
+        std::vector<std::string> members, loose;
+        bool loaded;
+    } cases[] = {
+        {"a level that is nowhere", {FIRST_LEVEL, SECRET_LEVEL}, {}, false},
+        {"a secret level that is nowhere", {FIRST_LEVEL, SECOND_LEVEL}, {}, false},
+        {"an archive of no members", {}, {FIRST_LEVEL, SECOND_LEVEL, SECRET_LEVEL}, false},
+        {"levels beside the archive", {FIRST_LEVEL}, {SECOND_LEVEL, SECRET_LEVEL}, true},
+    };
+    in_main_menu([&] {
+        for (const auto& [mission, members, loose, loaded] : cases) {
+            std::vector<sample::File> files;
+            for (const std::string& name : members)
+                files.push_back({name, good_level()});
+            write_mission(files);
+            for (const std::string& name : loose)
+                write_file(name, good_level());
+            EXPECT_EQ(mission_load_by_name("bad"), loaded) << mission;
+            EXPECT_EQ(Current_mission_num != -1, loaded) << mission;
+            EXPECT_EQ(cfile_exists(FIRST_LEVEL), loaded || !loose.empty()) << mission;
+            for (const std::string& name : loose)
+                os_remove_file(name);
+        }
+        for (const Damage damage : {CUT, EMPTY, RANDOM}) {
+            write_mission_damaged_at(FIRST_LEVEL, damage);
+            EXPECT_TRUE(mission_load_by_name("bad"));
+        }
+
+        write_mission({{FIRST_LEVEL, good_level()}});
+        choose_bad_mission();
+        dismiss_box("Error in Mission file");
+        wait_for_menu(game_text(TXT_NEW_GAME));
+        EXPECT_EQ(Function_mode, FMODE_MENU);
+    });
+}
+
+// The second game's briefing is always the mission's own file, which this mission lacks too.
+TEST_F(MissionLevels, BriefingsThatAreNotThereAreLeftOut) {
+    in_main_menu([] {
+        const Bytes level = good_level();
+        write_mission({{FIRST_LEVEL, level}, {SECOND_LEVEL, level}, {SECRET_LEVEL, level}},
+                      {FIRST_LEVEL, SECOND_LEVEL}, "briefing = nothere.tex\nending = gone.tex\n");
+        choose_bad_mission();
+        answer_until_flying();
+        start_in_program([] { level_finished(false); });
+        answer_until_flying();
+        EXPECT_EQ(Current_level_num, 2);
+        start_in_program([] { level_finished(false); });
+        answer_until(KEY_ENTER, [] { return menu_shows(game_text(TXT_VIEW_DEMO)); });
+        EXPECT_EQ(Function_mode, FMODE_MENU);
+    });
+}
+
+class UnreadableLevel : public GameTest, public testing::WithParamInterface<Damage> {};
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableLevel, testing::Values(CUT, EMPTY, RANDOM, TOO_MANY_OBJECTS));
+
+TEST_P(UnreadableLevel, EndsANewGameWithItsName) {
+    in_main_menu([] {
+        write_mission_damaged_at(FIRST_LEVEL, GetParam());
+        choose_bad_mission();
+        expect_refused(FIRST_LEVEL);
+
+        choose_mission(Mission_list[0].long_name.c_str());
+        answer_until_flying();
+    });
+}
+
+TEST_F(UnreadableLevel, EndsTheGameThatReachesIt) {
+    in_main_menu([] {
+        write_mission_damaged_at(SECOND_LEVEL, CUT);
+        choose_bad_mission();
+        answer_until_flying();
+        start_in_program([] { level_finished(false); });
+        expect_refused(SECOND_LEVEL);
+    });
+}
+
+TEST_F(UnreadableLevel, EndsTheGameThatReachesItBySecretExit) {
+    in_main_menu([] {
+        write_mission_damaged_at(SECRET_LEVEL, EMPTY);
+        choose_bad_mission();
+        answer_until_flying();
+        start_in_program(take_secret_exit);
+        expect_refused(SECRET_LEVEL);
+    });
+}
+
+// The loose file stands in front of the archive's.
+void damage_first_level_behind_the_game() {
+    write_file(FIRST_LEVEL, damaged_level(TOO_MANY_OBJECTS));
+}
+
+TEST_F(UnreadableLevel, EndsARestoreFromTheMainMenu) {
+    in_main_menu([] {
+        write_mission_damaged_at(SECRET_LEVEL, EMPTY);
+        choose_bad_mission();
+        answer_until_flying();
+        ASSERT_TRUE(state_save_to_file("test.sg0", "Saved", false));
+        leave_for_main_menu();
+
+        damage_first_level_behind_the_game();
+        menu_choose(game_text(TXT_LOAD_GAME));
+        menu_choose("Saved");
+        expect_refused(FIRST_LEVEL);
+        EXPECT_TRUE(os_file_exists("test.sg0"));
+    });
+}
+
+TEST_F(UnreadableLevel, EndsARestoreInPlay) {
+    in_main_menu([] {
+        write_mission_damaged_at(SECRET_LEVEL, EMPTY);
+        choose_bad_mission();
+        answer_until_flying();
+        ASSERT_TRUE(state_save_to_file("test.sg0", "Saved", false));
+
+        damage_first_level_behind_the_game();
+        hit_key(KEY_ALTED | KEY_F3);
+        menu_choose("Saved");
+        expect_refused(FIRST_LEVEL);
+    });
+}
+
+TEST_F(UnreadableLevel, EndsTheMissionsDemo) {
+    in_main_menu([] {
+        write_mission_damaged_at(SECRET_LEVEL, EMPTY);
+        choose_bad_mission();
+        answer_until_flying();
+        hit_key(KEY_F5);
+        wait_seconds(1);
+        hit_key(KEY_F5);
+        wait_for_menu(game_text(TXT_SAVE_DEMO_AS));
+        type_text("bad\n");
+        wait_game_frames(3);
+        leave_for_main_menu();
+
+        damage_first_level_behind_the_game();
+        menu_choose(game_text(TXT_VIEW_DEMO));
+        wait_seconds(1);
+        hit_key(KEY_ENTER);  // the only demo
+        expect_refused(FIRST_LEVEL);
+        EXPECT_FALSE(demo_is_playing());
+    });
+}
+
+}  // namespace
