@@ -39,7 +39,7 @@ void network_read_frame(const net_packet& packet) {
 
 void on_level_end_status(const net_packet& packet) {
     const std::optional<level_end_status> status = packet_read(packet, level_end_status_fields);
-    if (status && network_apply_level_end_state(*status))
+    if (status && network_apply_level_end_state(*status, packet))
         network_apply_level_end_kills(*status);
 }
 

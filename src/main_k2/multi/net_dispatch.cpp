@@ -90,7 +90,8 @@ void on_level_end_status(const net_packet& packet) {
     const bool with_kills = packet.type() == PID_LEVEL_END_STATUS;
     const std::optional<level_end_status> status =
         packet_read(packet, with_kills ? level_end_status_fields : level_end_status_short_fields);
-    if (!status || !packet_is_from_a_player(packet) || !network_apply_level_end_state(*status))
+    if (!status || !packet_is_from_a_player(packet) ||
+        !network_apply_level_end_state(*status, packet))
         return;
     if (with_kills)
         network_apply_level_end_kills(*status);

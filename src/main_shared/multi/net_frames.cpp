@@ -230,7 +230,7 @@ level_end_status network_level_end_status_of(int player_num) {
             .death_total = p.deaths_total};
 }
 
-bool network_apply_level_end_state(const level_end_status& status) {
+bool network_apply_level_end_state(const level_end_status& status, const net_packet& packet) {
     const int player_num = status.player_num;
     if (player_num >= N_players || player_num == Player_num || status.connected > CONNECT_WAITING)
         return false;
@@ -241,8 +241,9 @@ bool network_apply_level_end_state(const level_end_status& status) {
             network_mark_disconnected(player_num);  // his farewell was lost
     } else if (Network_status == NETSTAT_SYNCING) {
         // One who gives the level up while it starts, as a player who cannot read it does, would
-        // otherwise be waited for in vain.
-        if (status.connected != CONNECT_ABSENT)
+        // otherwise be waited for in vain. Word of him from another machine is of the last level's
+        // end, and would drop one who reads this level still.
+        if (status.connected != CONNECT_ABSENT || !packet_is_from_player(packet, player_num))
             return false;
     } else if (Network_status != NETSTAT_LEVEL_END) {
         return false;

@@ -33,7 +33,7 @@ void network_announce_return(int player_num);
 level_end_status network_level_end_status_of(int player_num);
 
 // True when the status counts. The kills in it are left to network_apply_level_end_kills.
-bool network_apply_level_end_state(const level_end_status& status);
+bool network_apply_level_end_state(const level_end_status& status, const net_packet& packet);
 void network_apply_level_end_kills(const level_end_status& status);
 
 // The key that closes a menu once nobody is left in the mine; 0 until then.

@@ -171,6 +171,36 @@ TEST_P(NextLevelUnreadable, ThePlayerLeavesTheGame) {
     });
 }
 
+// Another machine's word that a player left comes from the last level's end, where a lost
+// datagram may have made it wrong; at the level start only the player's own farewell counts.
+TEST_F(GameEnds, WordFromAnotherThatAPlayerLeftDoesNotDropHimAtTheLevelStart) {
+    play_together(3, {}, [](int me) {
+        start_in_program([me] {
+            if (me == 1) {
+                on_present([] {
+                    if (Network_status == NETSTAT_LEVEL_END && network_level_end_outcome() != 0) {
+                        on_present({});
+                        advance_clock(1);
+                    }
+                });
+            } else if (me == 2) {
+                on_present([] {
+                    if (Network_status == NETSTAT_SYNCING) {
+                        on_present({});
+                        level_end_status gone = network_level_end_status_of(1);
+                        gone.connected = CONNECT_ABSENT;
+                        packet_send(Players[0].address, level_end_status_fields, gone);
+                    }
+                });
+            }
+            level_finished(false);
+        });
+        answer_until(KEY_ENTER, [] { return Current_level_num == 2; });
+        wait_until_flying();
+        EXPECT_EQ(network_count_connected(), 3);
+    });
+}
+
 // The guest is told that the game is off. The second game's goes on waiting for the level until he
 // gives up, as after any such notice.
 TEST_F(GameEnds, AHostWhoseNextLevelCannotBeReadCallsItOff) {
