@@ -7,6 +7,7 @@
 #include "flow/player.h"
 #include "game/simulation.h"
 #include "render/palette_flash.h"
+#include "sample_data/mines/missions.h"
 #include "weapons/selection.h"
 #include "world/damage.h"
 #include "world/player_death.h"
@@ -63,6 +64,33 @@ TEST_F(MinePlay, AShipWhoseStartFacesNoWayTurnsAndFlies) {
         const vm_vector before = ConsoleObject->pos;
         test::hold_key(KEY_A, 0.5);
         EXPECT_GT(vm_vec_dist(ConsoleObject->pos, before), 2.0_fix);
+    });
+}
+
+TEST_F(MinePlay, EveryStartOfTheArenaIsOneAShipFliesFrom) {
+    const Mine arena = sample::generate_mine(
+        sample::arena_recipe(test::by_game(sample::Game::FIRST, sample::Game::SECOND)));
+    play(arena, [] {
+        Robot_firing_enabled = false;
+        ASSERT_EQ(Num_player_starts, MAX_PLAYERS);
+        for (int n = 0; n < Num_player_starts; n++) {
+            const player_start& start = Player_starts[n];
+            SCOPED_TRACE("start " + std::to_string(n) + " in segment " +
+                         std::to_string(start.segnum));
+            // Seated as a netgame seats a ship.
+            object& ship = *ConsoleObject;
+            ship.pos = ship.last_pos = start.pos;
+            ship.orient = start.orient;
+            ship.mtype.phys_info.velocity = ship.mtype.phys_info.rot_velocity = {};
+            object_move_to_segment(object_number(ship), start.segnum);
+
+            test::hold_key(KEY_LEFT, 0.3);
+            EXPECT_NE(ship.orient.fvec, start.orient.fvec);
+            EXPECT_NEAR(vm_vec_mag(ship.orient.fvec), F1_0, 64);
+            const vm_vector before = ship.pos;
+            test::hold_key(KEY_A, 0.5);
+            EXPECT_GT(vm_vec_dist(ship.pos, before), 2.0_fix);
+        }
     });
 }
 
