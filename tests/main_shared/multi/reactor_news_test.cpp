@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "data/game_text.h"
+#include "demo/demo.h"
 #include "flow/endlevel.h"
 #include "flow/game.h"
 #include "flow/levels.h"
+#include "game/menu_script.h"
 #include "multi/packets.h"
 #include "net/netgame_checks.h"
 #include "net/staged_game.h"
@@ -18,38 +20,48 @@ namespace {
 
 using namespace test;
 
-constexpr int LATE_GUEST = 2;
-
-// What alone reaches the guest who missed the reactor's end.
+// What alone reaches the player who missed the reactor's end.
 enum class Sign { STATUS, ESCAPE, LEVEL_START };
 
-class ReactorNews : public LanTest, public testing::WithParamInterface<Sign> {
+struct Late {
+    Sign sign;
+    int late;       // the player who misses it
+    int destroyer;  // whose datagrams to him are lost while the reactor blows up
+};
+
+void PrintTo(const Late& game, std::ostream* out) {
+    *out << "sign " << int(game.sign) << ", player " << game.late << " late";
+}
+
+class ReactorNews : public LanTest, public testing::WithParamInterface<Late> {
 protected:
     ReactorNews() { levels = {arena(), arena(12)}; }
 };
 
 INSTANTIATE_TEST_SUITE_P(, ReactorNews,
-                         testing::Values(Sign::STATUS, Sign::ESCAPE, Sign::LEVEL_START));
+                         testing::Values(Late{Sign::STATUS, 2, 0}, Late{Sign::STATUS, 0, 1},
+                                         Late{Sign::ESCAPE, 2, 0}, Late{Sign::LEVEL_START, 2, 0}));
 
 bool is_level_end_status(const Datagram& datagram) {
     return std::ranges::count(LEVEL_END_STATUS_TYPES, datagram.bytes[0]) > 0;
 }
 
-// Datagrams to the late guest from this machine, while it plays the first level. The host loses
-// all of his for a while as the reactor blows up. The master's start of the next level goes to the
-// late guest too, though the others think him gone by then.
-void lose_news(Sign sign, int me) {
+// Datagrams to the late player from this machine, while it plays the first level. The destroyer
+// loses all of his for a while as the reactor blows up. The master's start of the next level goes
+// to the late player too, though the others think him gone by then.
+void lose_news(const Late& game, int me) {
     const fix cut_off_until = timer_fix_seconds() + 1.5_fix;
+    const ip_address late = machine_address(game.late);
     lose_datagrams([=](const Datagram& datagram) {
-        if (datagram.to != machine_address(LATE_GUEST)) {
-            if (sign == Sign::LEVEL_START && datagram.bytes[0] == PID_LEVEL_START)
-                ipx_send_to(datagram.bytes, machine_address(LATE_GUEST));
+        if (datagram.to != late) {
+            if (game.sign == Sign::LEVEL_START && datagram.bytes[0] == PID_LEVEL_START)
+                ipx_send_to(datagram.bytes, late);
             return false;
         }
-        if (me == 0 && timer_fix_seconds() < cut_off_until)
+        if (me == game.destroyer && timer_fix_seconds() < cut_off_until)
             return true;
         const bool in_first_mine = Network_status == NETSTAT_IN_GAME && Current_level_num == 1;
-        switch (sign) {
+        switch (game.sign) {
         case Sign::STATUS:
             return false;
         case Sign::ESCAPE:
@@ -61,38 +73,40 @@ void lose_news(Sign sign, int me) {
     });
 }
 
-TEST_P(ReactorNews, AGuestWhoMissedTheReactorsEndFollowsTheOthers) {
-    const Sign sign = GetParam();
-    play_together(3, {}, [sign](int me) {
-        if (me != LATE_GUEST)
-            lose_news(sign, me);
-        if (me == 0)
+TEST_P(ReactorNews, APlayerWhoMissedTheReactorsEndFollowsTheOthers) {
+    const Late game = GetParam();
+    play_together(3, {}, [game](int me) {
+        const bool late = me == game.late;
+        if (!late)
+            lose_news(game, me);
+        if (me == game.destroyer)
             reactor_take_damage(*object_first_of_type(OBJ_CNTRLCEN), 10000.0_fix,
                                 local_player().objnum);
         // The others escape first where only their escape or the next level tells him.
-        if (me != LATE_GUEST && sign != Sign::STATUS) {
+        if (!late && game.sign != Sign::STATUS) {
             wait_seconds(2);
             start_in_program(endlevel_begin);
         }
         wait_until([] { return Control_center_destroyed; }, 40);
-        if (me == LATE_GUEST) {
+        if (late) {
             EXPECT_NE(Dead_reactor_objnum, -1);
             wait_for_hud(game_text(TXT_REACTOR_DESTROYED));
         }
-        if (sign == Sign::STATUS) {
+        if (game.sign == Sign::STATUS) {
             meet();
             const auto seconds = share(std::to_string(Reactor_seconds_left));
-            if (me == LATE_GUEST) {
-                EXPECT_LE(std::stoi(*seconds[LATE_GUEST]), std::stoi(*seconds[1]) + 1);
+            const int teller = 3 - game.late - game.destroyer;
+            if (late) {
+                EXPECT_LE(std::stoi(*seconds[me]), std::stoi(*seconds[teller]) + 1);
             }
             wait_seconds(2);
         }
-        if (me == LATE_GUEST || sign == Sign::STATUS)
+        if (late || game.sign == Sign::STATUS)
             start_in_program(endlevel_begin);
         answer_until(KEY_ENTER, [] { return Current_level_num == 2; });
         wait_until_flying();
         // By the next level's start the others have let him go, for he had long been silent.
-        if (sign == Sign::LEVEL_START)
+        if (game.sign == Sign::LEVEL_START)
             return;
         lose_datagrams({});
         wait_seconds(2);
@@ -202,6 +216,37 @@ TEST_P(ReactorWord, EndsTheReactorOnlyWhenItCanComeAfterTheEnd) {
         EXPECT_NE(Dead_reactor_objnum, -1);
         EXPECT_TRUE(is_wrecked(Objects[Dead_reactor_objnum]));
         EXPECT_THAT(sent_types(), testing::Not(testing::Contains(MULTI_CNTRLCEN_DESTROYED)));
+    });
+}
+
+class ReactorWordRecorded : public StagedGame {};
+
+// The countdown plays back as it was told.
+TEST_F(ReactorWordRecorded, ADemoShowsTheCountdownThatWasTold) {
+    stage(0, arena(), [] {
+        for (int i = 1; i < PLAYERS; ++i)
+            Players[i].address = machine_address(i);
+        network_note_frame_level(BOB, static_cast<int8_t>(Current_level_num));
+        hit_key(KEY_F5);
+        wait_seconds(0.5);
+        hear_status(status_of_bob(CONNECT_PLAYING, 20), BOB);
+        wait_seconds(1);
+        hit_key(KEY_F5);
+        wait_for_menu(game_text(TXT_SAVE_DEMO_AS));
+        type_text("run");
+        hit_key(KEY_ENTER);
+        wait_game_frames(3);
+        start_in_program([] { game_leave(); });
+        wait_for_menu(game_text(TXT_VIEW_DEMO));
+        wait_seconds(2);  // the menu fades in
+        menu_choose(game_text(TXT_VIEW_DEMO));
+        wait_seconds(0.5);
+        hit_key(KEY_ENTER);
+        wait_until(demo_is_playing);
+        wait_until([] { return Control_center_destroyed; }, 2);
+        EXPECT_LE(Reactor_seconds_left, 20);
+        EXPECT_GE(Reactor_seconds_left, 18);
+        wait_for_hud(game_text(TXT_REACTOR_DESTROYED), 1);
     });
 }
 
