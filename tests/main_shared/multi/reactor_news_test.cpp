@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                  hear_level_start(2);
              },
              false},
-        Word{"the countdown of one whose last frame was of the last level",
+        Word{"the countdown of one whose last frame was of another level",
              [] {
                  network_note_frame_level(BOB, 0);
                  hear_status(status_of_bob(CONNECT_PLAYING, 7), BOB);
