@@ -1,6 +1,7 @@
 #include "flow/saved_world.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,15 @@ bool explosion_chain_is_sound(const object& parent) {
 bool side_is_sound(const side& s) {
     return none_or_in_range(s.wall_num, Num_walls) && index_in_range(s.tmap_num, NumTextures) &&
            s.overlay_texture() < NumTextures;
+}
+
+// Thrust reaches a ship only through PF_USES_THRUST, its mass and its drag: without the flag, with
+// no mass or no drag it neither moves nor turns, and a negative one turns its controls about. A
+// turn is slowed by five halves of the drag, which must leave some of it in each slice. Every ship
+// is given these (the other flags bank, level and bob it, and come and go while it flies).
+bool physics_fly(const phys_info& physics) {
+    return (physics.flags & PF_USES_THRUST) && physics.mass > 0 && physics.drag > 0 &&
+           int64_t{physics.drag} * 5 / 2 < F1_0;
 }
 
 void clear_objects() {
@@ -182,9 +192,11 @@ bool saved_ship_is_sound(std::span<const object> objects, int objnum, int player
         return false;
     if (cooperative && ship.type == OBJ_GHOST)
         return true;
+    if (ship.type != OBJ_PLAYER || ship.movement_type != MT_PHYSICS ||
+        !physics_fly(ship.mtype.phys_info))
+        return false;
     // A dying ship has no controls, which it gets back before a game that is not shared is saved.
-    return ship.type == OBJ_PLAYER &&
-           (cooperative || (ship.control_type == CT_FLYING && ship.movement_type == MT_PHYSICS));
+    return cooperative || ship.control_type == CT_FLYING;
 }
 
 void saved_game_report_damage() {
