@@ -45,11 +45,12 @@ bool side_is_sound(const side& s) {
            s.overlay_texture() < NumTextures;
 }
 
-// Thrust reaches a ship only through PF_USES_THRUST, its mass and its drag: without the flag, with
-// no mass or no drag it neither moves nor turns, and a negative one turns its controls about. A
-// turn is slowed by five halves of the drag, which must leave some of it in each slice. Every ship
-// is given these (the other flags bank, level and bob it, and come and go while it flies).
-bool physics_fly(const phys_info& physics) {
+// Thrust moves and turns a ship only through PF_USES_THRUST, its mass and its drag: without the
+// flag, or with no mass or drag, it does neither, and a negative one turns the controls about. Its
+// turns are slowed by five halves of the drag, which at 1.0 or more take all of each 1/64 s slice's
+// turn. Every ship gets these from its table; the other flags bank, level and bob it, and come and
+// go while it flies.
+bool physics_can_fly(const phys_info& physics) {
     return (physics.flags & PF_USES_THRUST) && physics.mass > 0 && physics.drag > 0 &&
            int64_t{physics.drag} * 5 / 2 < F1_0;
 }
@@ -193,7 +194,7 @@ bool saved_ship_is_sound(std::span<const object> objects, int objnum, int player
     if (cooperative && ship.type == OBJ_GHOST)
         return true;
     if (ship.type != OBJ_PLAYER || ship.movement_type != MT_PHYSICS ||
-        !physics_fly(ship.mtype.phys_info))
+        !physics_can_fly(ship.mtype.phys_info))
         return false;
     // A dying ship has no controls, which it gets back before a game that is not shared is saved.
     return cooperative || ship.control_type == CT_FLYING;
