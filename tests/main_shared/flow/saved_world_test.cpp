@@ -65,7 +65,8 @@ TEST(SavedShip, OnlyPhysicsThatFlyAreAShips) {
         {"drag 0", SHIP_FLAGS, SHIP_MASS, 0, false},
         {"negative drag", SHIP_FLAGS, SHIP_MASS, -SHIP_DRAG, false},
         {"drag that stops it", SHIP_FLAGS, SHIP_MASS, F1_0, false},
-        {"drag that takes all its turn", SHIP_FLAGS, SHIP_MASS, 0.5_fix, false},
+        {"the most drag that leaves a turn", SHIP_FLAGS, SHIP_MASS, 26214, true},
+        {"drag that takes all its turn", SHIP_FLAGS, SHIP_MASS, 26215, false},  // 1.0 of turn
         {"a powerup's", 0, 0, 0, false},
     };
     constexpr int PILOT = 0;
