@@ -126,6 +126,8 @@ void network_copy_state_to_netgame() {
 
 void network_sign_off() {
     local_player().connect_state = CONNECT_ABSENT;
+    // Twice, since the others may wait for a player whose farewell was lost.
+    network_send_level_end_status();
     network_send_level_end_status();
     network_stop_object_transfer();
     Network_status = NETSTAT_IDLE;
