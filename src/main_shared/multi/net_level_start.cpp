@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "data/game_text.h"
 #include "flow/game.h"
 #include "flow/levels.h"
+#include "menus/message_box.h"
 #include "menus/newmenu.h"
 #include "misc/rand.h"
 #include "misc/text.h"
@@ -25,9 +27,25 @@ constexpr fix JOIN_REQUEST_PERIOD = 2.0_fix;
 enum waiting_answer { ANSWER_ABORT, ANSWER_KEEP_WAITING, ANSWER_START_NOW };
 
 bool Collecting_reports;
+int Called_off_by = -1;  // a player number
 
 bool is_level_end_status(const net_packet& packet) {
     return std::ranges::count(LEVEL_END_STATUS_TYPES, packet.type()) > 0;
+}
+
+void note_call_off(const net_packet& packet, const netplayer_info& refuser) {
+    const int master = network_master_player_num();
+    if (refuser.connected == REFUSED_CANCELLED && packet_is_from_player(packet, master))
+        Called_off_by = master;
+}
+
+// Of what came while the level was read.
+bool heed_at_level_start(const net_packet& packet) {
+    if (packet.type() == PID_REFUSE) {
+        if (const std::optional<net_request_packet> request = packet_read(packet, request_fields))
+            note_call_off(packet, request->player);
+    }
+    return is_level_end_status(packet);
 }
 
 bool everyone_is_ready() {
@@ -133,6 +151,12 @@ bool leads_level_start() {
 enum wait_outcome { LEVEL_STARTED, WAIT_GIVEN_UP, TAKES_THE_LEAD };
 
 wait_outcome network_wait_for_level_start() {
+    // He is still the master as far as this machine knows: his farewell was lost.
+    if (Called_off_by != -1 && Called_off_by == network_master_player_num()) {
+        network_forget_call_off();
+        menu_notice(nullptr, game_text(TXT_REFUSALS + REFUSED_CANCELLED));
+        return WAIT_GIVEN_UP;
+    }
     network_send_join_request();
     fix asked_at = timer_fix_seconds();
     const auto poll = [&asked_at](std::span<newmenu_item> lines, int& key, int) {
@@ -214,8 +238,9 @@ bool network_exchange_level_start() {
     MySyncPack = {};
     Network_status = NETSTAT_SYNCING;
     // What came while the level was read belongs to the last one, but for a farewell: a player who
-    // cannot read the level leaves meanwhile, and would otherwise be waited for in vain.
-    network_drop_waiting_packets(is_level_end_status);
+    // cannot read the level leaves meanwhile, and would otherwise be waited for in vain. So does a
+    // master, who first calls the start off.
+    network_drop_waiting_packets(heed_at_level_start);
     Collecting_reports = leads_level_start();
     if (!Collecting_reports) {
         const wait_outcome outcome = network_wait_for_level_start();
@@ -223,12 +248,23 @@ bool network_exchange_level_start() {
             return outcome == LEVEL_STARTED;
         Collecting_reports = true;
     }
+    network_forget_call_off();  // whoever called it off has left, and this machine leads instead
     return lead_level_start();
 }
 
 void network_call_off_level_start() {
     for_each_peer(
         [](int i) { network_send_refusal(net_players()[i].peer_address, REFUSED_CANCELLED); });
+}
+
+void network_note_call_off(const net_packet& packet, const netplayer_info& refuser) {
+    // Waiting for the level, the game's own handler tells of it.
+    if (Network_status == NETSTAT_LEVEL_END)
+        note_call_off(packet, refuser);
+}
+
+void network_forget_call_off() {
+    Called_off_by = -1;
 }
 
 void network_abandon_level_start() {
@@ -277,6 +313,7 @@ void network_read_level_start() {
         seat_ships();
     }
     Network_status = NETSTAT_IN_GAME;
+    network_forget_call_off();
     Function_mode = FMODE_GAME;
     Objects[local_player().objnum].type = OBJ_PLAYER;
     multi_sort_players();

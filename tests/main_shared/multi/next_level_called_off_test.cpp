@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -19,9 +20,10 @@ namespace {
 
 using namespace test;
 
-enum class Guests { WAITING, READING };           // when the call-off comes
-enum class Lost { NOTHING, CALL_OFF, FAREWELL };  // the first one of these that the host sends
-enum class Outcome { TOLD, PLAYS_ON };
+enum class Guests { WAITING, READING, AT_THE_SCORES };  // when the call-off comes
+// The first one of these that the host sends, or every farewell.
+enum class Lost { NOTHING, CALL_OFF, FAREWELL, EVERY_FAREWELL };
+enum class Outcome { TOLD, PLAYS_ON, EITHER };  // EITHER where the games' timings differ
 
 struct CallOffCase {
     Guests guests;
@@ -30,8 +32,9 @@ struct CallOffCase {
 };
 
 void PrintTo(const CallOffCase& game, std::ostream* out) {
-    *out << (game.guests == Guests::WAITING ? "waiting" : "reading") << ", lost "
-         << static_cast<int>(game.lost) << ", " << game.outcomes.size() << " guests";
+    constexpr std::array GUESTS = {"waiting", "reading", "at the scores"};
+    *out << GUESTS[static_cast<int>(game.guests)] << ", lost " << static_cast<int>(game.lost)
+         << ", " << game.outcomes.size() << " guests";
 }
 
 class NextLevelCalledOff : public LanTest, public testing::WithParamInterface<CallOffCase> {
@@ -78,7 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         CallOffCase{Guests::READING, Lost::NOTHING, {Outcome::PLAYS_ON}},
         CallOffCase{Guests::READING, Lost::CALL_OFF, {Outcome::PLAYS_ON, Outcome::PLAYS_ON}},
         CallOffCase{Guests::READING, Lost::FAREWELL, {Outcome::PLAYS_ON}},
-        CallOffCase{Guests::READING, Lost::FAREWELL, {Outcome::PLAYS_ON, Outcome::PLAYS_ON}}));
+        CallOffCase{Guests::READING, Lost::FAREWELL, {Outcome::PLAYS_ON, Outcome::PLAYS_ON}},
+        CallOffCase{Guests::READING, Lost::EVERY_FAREWELL, {Outcome::TOLD}},
+        CallOffCase{Guests::READING, Lost::EVERY_FAREWELL, {Outcome::TOLD, Outcome::TOLD}},
+        // The later one lingers longest.
+        CallOffCase{Guests::AT_THE_SCORES, Lost::NOTHING, {Outcome::EITHER}},
+        CallOffCase{Guests::AT_THE_SCORES, Lost::NOTHING, {Outcome::EITHER, Outcome::EITHER}}));
 
 TEST_P(NextLevelCalledOff, EachGuestIsToldOrPlaysOn) {
     const CallOffCase game = GetParam();
@@ -91,31 +99,45 @@ TEST_P(NextLevelCalledOff, EachGuestIsToldOrPlaysOn) {
                     [](const Datagram& datagram) { return datagram.bytes[0] == PID_REFUSE; });
             else if (game.lost == Lost::FAREWELL)
                 lose_first(is_farewell_of_the_host);
+            else if (game.lost == Lost::EVERY_FAREWELL)
+                lose_datagrams(is_farewell_of_the_host);
         }
-        const bool host_is_slower = game.guests == Guests::WAITING;
+        const bool slow = me == 0 ? game.guests == Guests::WAITING : game.guests == Guests::READING;
         start_in_program([=] {
-            if ((me == 0) == host_is_slower)
+            if (slow)
                 read_slowly();
             level_finished(false);
         });
-        if (me == 0)
-            return (void)answer_until_level_refused(KEY_ENTER);
+        if (me == 0) {
+            answer_until_level_refused(KEY_ENTER);
+            share("host");
+            return;
+        }
 
+        if (game.guests == Guests::AT_THE_SCORES)
+            wait_seconds(3 * me);
         const char* called_off = game_text(TXT_REFUSALS + REFUSED_CANCELLED);
         answer_until(KEY_ENTER, [=] {
             return menu_shows(called_off) ||
                    (Function_mode == FMODE_GAME && Current_level_num == 2);
         });
-        const auto& outcomes = game.outcomes;
-        if (outcomes[me - 1] == Outcome::TOLD) {
+        const bool told = menu_shows(called_off);
+        if (told) {
             dismiss_box(called_off);
             wait_until([] { return !game_is(GM_MULTI); }, 1);
-            return;
+        } else {
+            wait_until_flying();
         }
-        wait_until_flying();
-        const auto playing_on = std::ranges::count(outcomes, Outcome::PLAYS_ON);
+        const auto outcomes = share(told ? "told" : "plays on");
+        const Outcome expected = game.outcomes[me - 1];
+        if (expected != Outcome::EITHER) {
+            EXPECT_EQ(told, expected == Outcome::TOLD);
+        }
+        if (told)
+            return;
+        const auto playing_on = std::ranges::count(outcomes, "plays on");
         EXPECT_EQ(network_count_connected(), playing_on);
-        const auto first = std::ranges::find(outcomes, Outcome::PLAYS_ON) - outcomes.begin() + 1;
+        const auto first = std::ranges::find(outcomes, "plays on") - outcomes.begin();
         EXPECT_EQ(network_local_is_master(), me == first);
     });
 }
