@@ -203,7 +203,9 @@ bool network_exchange_level_start() {
     // cannot read the level leaves meanwhile, and would otherwise be waited for in vain.
     network_drop_waiting_packets(is_level_end_status);
     Collecting_reports = N_players > 0 && network_local_is_master();
-    return Collecting_reports ? lead_level_start() : network_wait_for_level_start();
+    const bool started = Collecting_reports ? lead_level_start() : network_wait_for_level_start();
+    network_forget_level_end_farewell();
+    return started;
 }
 
 void network_call_off_level_start() {

@@ -104,6 +104,7 @@ void network_reset_players() {
     Network_new_ship = true;
     Control_center_destroyed = false;
     network_stop_object_transfer();
+    network_forget_level_end_farewell();
     network_drop_waiting_packets();
 }
 
