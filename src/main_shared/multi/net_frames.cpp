@@ -115,8 +115,8 @@ void reconnect(int player_num) {
     multi_send_score_update();
 }
 
-// Two machines that have both gone on take each other's answers for such words, and would answer
-// them back and forth without end.
+// Machines that have all gone on take each other's answers for words from the scores, and would
+// answer them back and forth without end.
 bool answered_lately(int player_num) {
     const fix answered_at = Farewell_answered_at[player_num];
     const fix age = time_since(answered_at);
