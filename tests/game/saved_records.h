@@ -91,7 +91,6 @@ inline std::vector<std::vector<uint8_t>> saved_games_without_a_ship(
         with_word(file, at_ship + MASS, 0),
         with_word(file, at_ship + MASS, -4 * F1_0),
         with_word(file, at_ship + DRAG, 0),
-        with_word(file, at_ship + DRAG, F1_0),
         // the other made whole as the ship, with the physics that it had
         other_flies,
     };

@@ -4,6 +4,8 @@
 
 #include "data/game_text.h"
 #include "flow/game.h"
+#include "flow/levels.h"
+#include "flow/player.h"
 #include "flow/saved_game.h"
 #include "hud/messages.h"
 #include "menus/message_box.h"
@@ -14,6 +16,7 @@
 #include "multi/multi_robots.h"
 #include "multi/net_state.h"
 #include "platform/timer.h"
+#include "world/player_death.h"
 
 namespace {
 
@@ -47,6 +50,21 @@ void drop_out_of_restore() {
     multi_end_death_state();
 }
 
+// The word of a save may reach a player whose ship has just been hit, and his file holds it
+// tumbling or in pieces, without controls. No death sequence runs after the restore to give them
+// back, so he would stay where he is until he left: the death has run its course, and he flies on
+// in a new ship, as after any other.
+void fly_on_in_a_new_ship() {
+    object& ship = *ConsoleObject;
+    if (Player_is_dead || (ship.type == OBJ_PLAYER && ship.control_type == CT_FLYING))
+        return;
+    ship.type = OBJ_PLAYER;
+    ship.render_type = RT_POLYOBJ;
+    ship.flags = 0;
+    player_reset_for_new_ship();
+    player_start_in_level(true);
+}
+
 }  // namespace
 
 void multi_on_restore_game(int slot, int game_id) {
@@ -57,7 +75,8 @@ void multi_on_restore_game(int slot, int game_id) {
     const std::string file_name = multi_save_file_name(slot);
     const bool matches = game_id != 0 && state_read_game_id(file_name) == game_id;
     if (!matches || !state_restore_all_sub(file_name, true, RESTORE_ORDINARY))
-        drop_out_of_restore();
+        return drop_out_of_restore();
+    fly_on_in_a_new_ship();
 }
 
 void multi_request_save() {

@@ -1,7 +1,6 @@
 #include "flow/saved_world.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -46,13 +45,12 @@ bool side_is_sound(const side& s) {
 }
 
 // Thrust moves and turns a ship only through PF_USES_THRUST, its mass and its drag: without the
-// flag, or with no mass or drag, it does neither, and a negative one turns the controls about. Its
-// turns are slowed by five halves of the drag, which at 1.0 or more take all of each 1/64 s slice's
-// turn. Every ship gets these from its table; the other flags bank, level and bob it, and come and
-// go while it flies.
+// flag, or with no mass or drag, it does neither, and a negative one turns the controls about.
+// Every ship gets these from its table; the other flags bank, level and bob it, and come and go
+// while it flies. How much drag is too much is the table's to say: a ceiling here would refuse
+// every save of a player whose own table gives a sluggish ship.
 bool physics_can_fly(const phys_info& physics) {
-    return (physics.flags & PF_USES_THRUST) && physics.mass > 0 && physics.drag > 0 &&
-           int64_t{physics.drag} * 5 / 2 < F1_0;
+    return (physics.flags & PF_USES_THRUST) && physics.mass > 0 && physics.drag > 0;
 }
 
 void clear_objects() {

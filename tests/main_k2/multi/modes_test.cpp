@@ -10,6 +10,7 @@
 #include "flow/levels.h"
 #include "flow/mission.h"
 #include "flow/player.h"
+#include "flow/saved_game.h"
 #include "hud/messages.h"
 #include "menus/main_menu.h"
 #include "multi/flags_and_orbs.h"
@@ -20,6 +21,7 @@
 #include "net/lan_test.h"
 #include "platform/os/files.h"
 #include "weapons/selection.h"
+#include "world/damage.h"
 #include "world/geometry.h"
 #include "world/player_death.h"
 #include "world/reactor.h"
@@ -481,3 +483,43 @@ TEST_F(ModeTest, ARecordedNetgameReplaysItsKills) {
 }
 
 }  // namespace
+
+// The word of a save may reach a player whose ship has just been hit: his file holds it tumbling,
+// or in pieces. After the restore the death is over, and he flies on in a new ship.
+std::function<void(int)> fly_on_after_restoring_a_lost_ship(bool in_pieces) {
+    return [in_pieces](int me) {
+        save_together();
+        if (me == CYD) {
+            player_take_damage(*ConsoleObject, nullptr, 500.0_fix);
+            wait_until([in_pieces] { return in_pieces ? Player_exploded : Player_is_dead; });
+            // as the save on the others' word does
+            ASSERT_TRUE(state_save_to_file("cyd.mg0", "lair", false));
+            test::answer_until(KEY_SPACE, [] { return !Player_is_dead; });
+        }
+        settle();
+        const int score = local_player().score;
+        local_player().score = score + 1;  // until the file's comes back
+        restore_together();
+        wait_until([score] { return local_player().score == score; }, 20);
+        test::wait_until_flying();
+        settle();
+        if (me == CYD) {
+            EXPECT_EQ(ConsoleObject->type, OBJ_PLAYER);
+            EXPECT_EQ(ConsoleObject->control_type, CT_FLYING);
+            const vm_vector before = ConsoleObject->pos;
+            test::hold_key(KEY_A, 0.5);
+            EXPECT_GT(vm_vec_dist(ConsoleObject->pos, before), 2.0_fix);
+        }
+        settle();
+        EXPECT_EQ(network_count_connected(), 3);
+        EXPECT_EQ(Objects[Players[CYD].objnum].type, OBJ_PLAYER);
+    };
+}
+
+TEST_F(ModeTest, APlayerSavedWhileHisShipTumbledFliesOnAfterTheRestore) {
+    play_together(3, {.mode = NETGAME_COOPERATIVE}, fly_on_after_restoring_a_lost_ship(false));
+}
+
+TEST_F(ModeTest, APlayerSavedWhileHisShipLayInPiecesFliesOnAfterTheRestore) {
+    play_together(3, {.mode = NETGAME_COOPERATIVE}, fly_on_after_restoring_a_lost_ship(true));
+}

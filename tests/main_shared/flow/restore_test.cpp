@@ -143,7 +143,6 @@ TEST_F(Restore, AShipWhosePhysicsCannotFlyIsRefused) {
         {"No thrust", [](phys_info& p) { p.flags &= ~PF_USES_THRUST; }},
         {"No mass", [](phys_info& p) { p.mass = 0; }},
         {"No drag", [](phys_info& p) { p.drag = 0; }},
-        {"All drag", [](phys_info& p) { p.drag = F1_0; }},
     };
     play(sample::corridor(4), [] {
         phys_info& physics = ConsoleObject->mtype.phys_info;
@@ -222,6 +221,32 @@ TEST_F(Restore, EveryShipThatIsSavedFliesAgain) {
         menu_choose("Restored");
         answer_until_flying();
         expect_ship_turns_and_flies();
+    });
+}
+
+// The ship table is the player's own. However sluggish its drag makes every ship, each of his
+// games is saved with it and restored, by the keys and from the menu.
+TEST_F(Restore, AShipWithTheDragOfItsTableIsRestored) {
+    static constexpr fix HEAVY_DRAG = 0.5_fix;
+    play(sample::corridor(4), [] {
+        Robot_firing_enabled = false;
+        Player_ship.drag = HEAVY_DRAG;
+        die_and_fly_again();
+        ASSERT_EQ(ConsoleObject->mtype.phys_info.drag, HEAVY_DRAG);
+        const int score = local_player().score;
+        save_in("test.sg0", "Heavy");
+        local_player().score = score + 5;
+        restore_from_keys("Heavy");
+        wait_game_frames(3);
+        EXPECT_EQ(local_player().score, score);
+        EXPECT_EQ(ConsoleObject->mtype.phys_info.drag, HEAVY_DRAG);
+
+        leave_for_main_menu();
+        menu_choose(game_text(TXT_LOAD_GAME));
+        menu_choose("Heavy");
+        answer_until_flying();
+        EXPECT_EQ(local_player().score, score);
+        EXPECT_EQ(ConsoleObject->mtype.phys_info.drag, HEAVY_DRAG);
     });
 }
 

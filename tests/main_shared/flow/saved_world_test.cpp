@@ -64,9 +64,9 @@ TEST(SavedShip, OnlyPhysicsThatFlyAreAShips) {
         {"negative mass", SHIP_FLAGS, -SHIP_MASS, SHIP_DRAG, false},
         {"drag 0", SHIP_FLAGS, SHIP_MASS, 0, false},
         {"negative drag", SHIP_FLAGS, SHIP_MASS, -SHIP_DRAG, false},
-        {"drag that stops it", SHIP_FLAGS, SHIP_MASS, F1_0, false},
-        {"the most drag that leaves a turn", SHIP_FLAGS, SHIP_MASS, 26214, true},
-        {"drag that takes all its turn", SHIP_FLAGS, SHIP_MASS, 26215, false},  // 1.0 of turn
+        // A ship table may give any drag, however sluggish it makes the ship.
+        {"drag that slows its turns to a crawl", SHIP_FLAGS, SHIP_MASS, 0.4_fix, true},
+        {"drag that stops it", SHIP_FLAGS, SHIP_MASS, F1_0, true},
         {"a powerup's", 0, 0, 0, false},
     };
     constexpr int PILOT = 0;
