@@ -36,6 +36,8 @@ constexpr bool EARLY_FRAMES_OFFSET_MISSED = true;
 constexpr bool SEATS_STOP_AT_PLAYER_LIMIT = true;
 // When a list names the local player twice, the last entry holds.
 constexpr bool DOUBLE_ENTRY_STOPS_LEVEL_START = false;
+// Times the master sends the start of a level to each player; every send repeats it already.
+constexpr int LEVEL_START_SENDS = 1;
 // Only the start of a level that is joined while it runs does.
 constexpr bool EVERY_LEVEL_START_SETS_DEATHS = false;
 constexpr bool MODE_SETS_PLAYER_LIMIT = true;

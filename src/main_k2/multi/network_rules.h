@@ -52,6 +52,10 @@ constexpr bool SEATS_STOP_AT_PLAYER_LIMIT = false;
 // When a list names the local player twice. Otherwise the last entry holds.
 constexpr bool DOUBLE_ENTRY_STOPS_LEVEL_START = true;
 
+// Times the master sends the start of a level, with its list, to each player. A guest who missed
+// it would wait until the silence rule dropped him, and then join the running game, if ever.
+constexpr int LEVEL_START_SENDS = 3;
+
 // Otherwise only the start of a level that is joined while it runs.
 constexpr bool EVERY_LEVEL_START_SETS_DEATHS = true;
 

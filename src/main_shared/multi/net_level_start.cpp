@@ -107,7 +107,10 @@ bool lead_level_start() {
     Netgame.packet_type = PID_LEVEL_START;
     Netgame.level_checksum = Level_segments_checksum;
     Netgame.advertised_status = NETSTAT_IN_GAME;
-    for_each_peer([](int i) { network_send_level_start(net_players()[i].peer_address); });
+    for_each_peer([](int i) {
+        for (int sent = 0; sent < LEVEL_START_SENDS; sent++)
+            network_send_level_start(net_players()[i].peer_address);
+    });
     network_read_level_start();
     return Network_status == NETSTAT_IN_GAME;
 }

@@ -118,6 +118,51 @@ TEST_P(LevelChange, OneWhoMissedTheOthersLeavingTheScoresFollowsThem) {
     });
 }
 
+class LostLevelStart : public LanTest {
+protected:
+    LostLevelStart() { levels = {arena(), arena(12)}; }
+};
+
+// The master's first word of the next level's start does not reach a guest. He must fly it with the
+// others, and not as one who joins the running game a quarter of a minute later, if ever.
+TEST_F(LostLevelStart, AGuestWhoMissedItFliesWithTheOthers) {
+    play_together(3, {}, [](int me) {
+        int to_lose = 0;
+        bool seen = false;
+        const double ended_at = seconds_now();
+        start_in_program([&to_lose, &seen, me] {
+            if (me == 0) {
+                lose_datagrams([&to_lose, &seen](const Datagram& datagram) {
+                    if (datagram.to != machine_address(1))
+                        return false;
+                    if (!seen && datagram.bytes[0] == PID_LEVEL_START) {
+                        seen = true;
+                        to_lose = by_game(1, 2);  // the second game's start comes with its list
+                    }
+                    return to_lose > 0 && to_lose-- > 0;
+                });
+            }
+            level_finished(false);
+        });
+        answer_until_in_level_two(ended_at);
+        const double flying_at = flies_in_level_two() ? seconds_now() : NEVER;
+        lose_datagrams({});
+        EXPECT_TRUE(flies_in_level_two());
+        EXPECT_TRUE(seen || me != 0);
+
+        double first_flying = NEVER;
+        double last_flying = 0;
+        for (const auto& text : share(std::to_string(flying_at))) {
+            ASSERT_TRUE(text);
+            first_flying = std::min(first_flying, std::stod(*text));
+            last_flying = std::max(last_flying, std::stod(*text));
+        }
+        EXPECT_LE(last_flying - first_flying, 1.0) << "the guest came late";
+        wait_seconds(1);
+        EXPECT_EQ(network_count_connected(), 3);
+    });
+}
+
 class GoneOn : public StagedGame {
 protected:
     // The datagrams that this machine sends in answer.
