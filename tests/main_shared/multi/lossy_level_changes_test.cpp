@@ -240,6 +240,33 @@ TEST_P(LossyLevelChanges, EveryMachineFliesOnTheNextLevel) {
     });
 }
 
+class LevelChanges : public LanTest {
+protected:
+    LevelChanges() { levels = {arena(24), arena(26)}; }
+};
+
+// He asks again, and is answered as he would have been at first, without being dropped meanwhile.
+TEST_F(LevelChanges, AGuestWhoMissedTheLevelStartIsSentItAgain) {
+    constexpr int LATE = 1;
+    play_together(3, {}, [](int me) {
+        if (me == 0) {
+            lose_datagrams([](const Datagram& datagram) {
+                return datagram.to == machine_address(LATE) &&
+                       datagram.bytes[0] == PID_LEVEL_START && Network_status == NETSTAT_SYNCING;
+            });
+        }
+        start_in_program([] { level_finished(false); });
+        answer_until(KEY_ENTER,
+                     [] { return Current_level_num == 2 && Network_status == NETSTAT_IN_GAME; });
+        const auto flying_since = share(std::to_string(seconds_now()));
+        EXPECT_LT(std::stod(*flying_since[LATE]) - std::stod(*flying_since[0]), 3);
+        wait_until_flying();
+        wait_seconds(1);
+        EXPECT_EQ(network_count_connected(), 3);
+        EXPECT_EQ(count_objects(OBJ_PLAYER), 3);
+    });
+}
+
 std::vector<LossyRun> lossy_runs(const std::vector<int>& percents, unsigned first_seed,
                                  unsigned seeds) {
     std::vector<LossyRun> runs;
