@@ -13,6 +13,7 @@
 #include "flow/startup.h"
 #include "game/menu_script.h"
 #include "platform/os/files.h"
+#include "support/music.h"
 #include "world/geometry.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +40,17 @@ const auto* const Before_any_test_changes_directory =
 void answer(int key) {
     test::wait_seconds(MENU_PAUSE);
     test::hit_key(key);
+}
+
+// The songs of the sample data begin alike in no two.
+std::vector<std::pair<int, int>> opening_notes(const test::MidiSong& song) {
+    constexpr size_t OPENING = 8;
+    std::vector<std::pair<int, int>> notes;
+    for (const MidiEvent& event : song.events) {
+        if (event.command() == MIDI_NOTE_ON && event.data2 > 0 && notes.size() < OPENING)
+            notes.emplace_back(event.channel(), event.data1);
+    }
+    return notes;
 }
 
 }  // namespace
@@ -144,7 +156,19 @@ std::string answer_until_level_refused(int menu_key, Place place) {
     dismiss_box(BOX, DEFAULT_PATIENCE, place);
     answer_until(
         menu_key, [] { return menu_shows(game_text(TXT_VIEW_DEMO)); }, place);
+    EXPECT_TRUE(title_song_plays()) << "the main menu is silent";
     return text;
+}
+
+bool title_song_plays() {
+    const std::vector<MidiSong>& songs = midi_songs_played();
+    const size_t songs_begun = songs.size();
+    const size_t events_heard = songs.empty() ? 0 : songs.back().events.size();
+    wait_seconds(1);
+    if (songs.empty())
+        return false;
+    const bool goes_on = songs.size() > songs_begun || songs.back().events.size() > events_heard;
+    return goes_on && opening_notes(songs.back()) == opening_notes(songs.front());
 }
 
 void start_in_program(const std::function<void()>& routine) {

@@ -74,9 +74,12 @@ void answer_until(int key, const std::function<bool()>& done, Place place = Plac
 void answer_until_flying(int key = KEY_ENTER, Place place = Place::current());
 
 // Answers the screens until the box that tells of a level file that cannot be read, and closes it.
-// Gives the box's text, once the main menu is back: `menu_key` leads there from where the game
-// ends.
+// Gives the box's text, once the main menu is back with its song: `menu_key` leads there from where
+// the game ends.
 std::string answer_until_level_refused(int menu_key = KEY_ENTER, Place place = Place::current());
+
+// Whether the song that is heard now is the main menu's, the first of the run. Takes a second.
+bool title_song_plays();
 
 // Has the program itself call a routine that pumps events or leaves the game, after its next
 // picture. Returns once the routine has begun.

@@ -158,6 +158,7 @@ int mission_list_build(bool with_anarchy_only) {
 
 bool mission_load(int index) {
     const mission_entry& entry = Mission_list[index];
+    mission_forget_refusal();
     Current_mission_num = -1;
     if (index == 0)
         load_built_in();

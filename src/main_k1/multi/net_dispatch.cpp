@@ -11,6 +11,7 @@
 #include "multi/net_level_start.h"
 #include "multi/net_state.h"
 #include "multi/object_transfer.h"
+#include "multi/reactor_news.h"
 
 namespace {
 
@@ -39,8 +40,18 @@ void network_read_frame(const net_packet& packet) {
 
 void on_level_end_status(const net_packet& packet) {
     const std::optional<level_end_status> status = packet_read(packet, level_end_status_fields);
-    if (status && network_apply_level_end_state(*status, packet))
+    if (!status)
+        return;
+    multi_reactor_news_in_status(*status, packet);
+    if (network_apply_level_end_state(*status, packet))
         network_apply_level_end_kills(*status);
+}
+
+// The start of a level that follows this one, which a machine still in this level's mine gets when
+// the word of the reactor's end and of everybody's escape was lost to it.
+void on_level_start_in_play(const net_packet& packet) {
+    if (const std::optional<netgame_info> game = packet_read(packet, netgame_info_fields))
+        multi_reactor_news_in_level_start(game->level_number, packet);
 }
 
 }  // namespace
@@ -68,6 +79,8 @@ void network_process_packet(const net_packet& packet) {
     case PID_GAME_FULL_INFO:
         return packet_heed_when(network_status_is(NETSTAT_LISTING), network_note_game, packet);
     case PID_LEVEL_START:
+        if (network_status_is(NETSTAT_IN_GAME))
+            return on_level_start_in_play(packet);
         return packet_heed_when(is_word_from_the_master(packet), on_level_start, packet);
     case PID_OBJECTS:
         return packet_heed_when(is_word_from_the_master(packet), network_read_object_packet,

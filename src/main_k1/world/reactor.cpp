@@ -2,6 +2,7 @@
 #include "world/reactor.h"
 
 #include <algorithm>
+#include <span>
 
 #include "data/ids.h"
 #include "flow/cheats.h"
@@ -85,6 +86,19 @@ void reactor_frame(object& core) {
 
 void reactor_destroyed(object* core) {
     reactor_open_escape_route(core);
+}
+
+// The countdown's station counts the time since the reactor's death.
+void reactor_countdown_at_most(int seconds) {
+    if (!Control_center_destroyed)
+        return;
+    const fix gone_at_least = fix_from_int(countdown_seconds() - std::max(seconds, 0));
+    for (station& s : std::span(Stations).first(Num_fuelcenters)) {
+        if (s.type != SEGMENT_IS_REACTOR || s.timer >= gone_at_least)
+            continue;
+        s.timer = gone_at_least;
+        Reactor_seconds_left = countdown_seconds() - fix_to_int(s.timer);
+    }
 }
 
 void reactor_countdown_frame(station& s) {

@@ -158,6 +158,7 @@ int mission_list_build(bool with_anarchy_only) {
 }
 
 bool mission_load(int index) {
+    mission_forget_refusal();
     Current_mission_num = load_entry(Mission_list[index]) ? index : -1;
     return Current_mission_num != -1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -490,6 +491,20 @@ bool file_is_sound(std::span<const uint8_t> bytes, ByteReader& in, saved_header&
     return false;
 }
 
+// What `read` takes from the file once the header has told where the game stands; 0 when the file
+// is no saved game.
+int read_on_from_place(std::string_view file_name,
+                       const std::function<int(ByteReader&, const saved_header&)>& read) {
+    const auto bytes = os_read_file(file_name);
+    if (!bytes)
+        return 0;
+    ByteReader in(*bytes);
+    saved_header header{};
+    saved_place_fields(in, header);
+    const int value = read(in, header);
+    return in.ok() ? value : 0;
+}
+
 }  // namespace
 
 bool state_save_to_file(std::string_view file_name, const save_description& description,
@@ -560,14 +575,13 @@ bool state_restore_is_sound(std::string_view file_name) {
 }
 
 int state_read_game_id(std::string_view file_name) {
-    const auto bytes = os_read_file(file_name);
-    if (!bytes)
-        return 0;
-    ByteReader in(*bytes);
-    saved_header header{};
-    saved_place_fields(in, header);
-    const int game_id = stream_read_s32(in);
-    return in.ok() ? game_id : 0;
+    return read_on_from_place(
+        file_name, [](ByteReader& in, const saved_header&) { return stream_read_s32(in); });
+}
+
+int state_read_level(std::string_view file_name) {
+    return read_on_from_place(file_name,
+                              [](ByteReader&, const saved_header& header) { return header.level; });
 }
 
 void state_set_secret_return_position() {

@@ -29,5 +29,7 @@ bool state_restore_is_sound(std::string_view file_name);
 
 // 0 when the file is no saved game.
 int state_read_game_id(std::string_view file_name);
+// The level that the file holds; 0 when it is no saved game.
+int state_read_level(std::string_view file_name);
 
 void state_set_secret_return_position();

@@ -50,6 +50,13 @@ void save_secret_level() {
     state_save_game(false, SAVE_SECRET_LEVEL, nullptr);
 }
 
+// One file serves every secret level of the mission. Another's state is none of this level's, which
+// then has not been visited: the levels behind the doors only ever go on to later secret levels.
+bool holds_other_secret_level(int level) {
+    const int saved_level = state_read_level(SECRET_LEVEL_FILE);
+    return saved_level != 0 && saved_level != level;
+}
+
 // False when the file is damaged, and nothing was restored.
 bool restore_keeping_ship(const char* file_name) {
     const int primary = Primary_weapon;
@@ -114,7 +121,8 @@ void secret_level_start(int level, bool page_in) {
     if (!first_visit && !demo_is_playing()) {
         if (!os_file_exists(SECRET_LEVEL_FILE))
             return announce_destroyed_secret_level(level_after_base);
-        first_visit = !restore_keeping_ship(SECRET_LEVEL_FILE);  // damaged: the level as it was
+        // Damaged, or another level's: the level as it was built.
+        first_visit = holds_other_secret_level(level) || !restore_keeping_ship(SECRET_LEVEL_FILE);
     }
     if (first_visit || demo_is_playing()) {
         cheats_effects_off();  // the robots' figures for the level follow the player's difficulty

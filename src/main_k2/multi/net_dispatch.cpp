@@ -13,6 +13,7 @@
 #include "multi/multi.h"
 #include "multi/net_frames.h"
 #include "multi/net_level_start.h"
+#include "multi/reactor_news.h"
 #include "multi/rejoin.h"
 #include "render/game_screen.h"
 
@@ -90,11 +91,19 @@ void on_level_end_status(const net_packet& packet) {
     const bool with_kills = packet.type() == PID_LEVEL_END_STATUS;
     const std::optional<level_end_status> status =
         packet_read(packet, with_kills ? level_end_status_fields : level_end_status_short_fields);
-    if (!status || !packet_is_from_a_player(packet) ||
-        !network_apply_level_end_state(*status, packet))
+    if (!status || !packet_is_from_a_player(packet))
         return;
-    if (with_kills)
+    multi_reactor_news_in_status(*status, packet);
+    if (network_apply_level_end_state(*status, packet) && with_kills)
         network_apply_level_end_kills(*status);
+}
+
+// The start of a level that follows this one, which a machine still in this level's mine gets when
+// the word of the reactor's end and of everybody's escape was lost to it.
+void on_level_start_in_play(const net_packet& packet) {
+    const std::optional<netgame_info> game = packet_read(packet, netgame_info_fields);
+    if (game && game->security_id == Netgame.security_id)
+        multi_reactor_news_in_level_start(game->level_number, packet);
 }
 
 void network_send_ping_reply(int player_num) {
@@ -174,6 +183,8 @@ void network_process_packet(const net_packet& packet) {
     case PID_PLAYER_LIST:
         return packet_heed_when(network_awaits_level_start(), on_player_list, packet);
     case PID_LEVEL_START:
+        if (network_status_is(NETSTAT_IN_GAME))
+            return on_level_start_in_play(packet);
         return packet_heed_when(network_awaits_level_start(), on_level_start, packet);
     case PID_OBJECTS:
         return packet_heed_when(network_awaits_level_start() && packet_is_from_the_list(packet),

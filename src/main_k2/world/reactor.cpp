@@ -1,5 +1,6 @@
 #include "world/reactor.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/level_file.h"
@@ -147,6 +148,14 @@ void reactor_countdown_restored() {
     if (Reactor_countdown_time > fix_from_int(Reactor_total_countdown))
         Reactor_total_countdown = fix_to_int(Reactor_countdown_time) + 2;  // as it was lengthened
     Reactor_seconds_left = rounded_seconds(Reactor_countdown_time);
+}
+
+void reactor_countdown_at_most(int seconds) {
+    const fix most = fix_from_int(std::max(seconds, 0));
+    if (!Control_center_destroyed || Reactor_countdown_time <= most)
+        return;
+    Reactor_countdown_time = most;
+    Reactor_seconds_left = rounded_seconds(most);
 }
 
 void reactor_extend_countdown() {

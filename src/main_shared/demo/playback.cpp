@@ -135,7 +135,8 @@ bool newdemo_read_header(bool quiet) {
     }
     if (!mission_load_by_name(mission)) {
         if (!quiet || DEMO_ALWAYS_REPORTS_MISSING_MISSION)
-            demo_show_lines({game_text_format(TXT_DEMO_MISSION_MISSING, mission.view())});
+            demo_show_lines(
+                {mission_refusal_text(game_text_format(TXT_DEMO_MISSION_MISSING, mission.view()))});
         return false;
     }
 

@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 constexpr size_t LONGEST_LEVEL_NAME = 12;
 
+std::string Missing_level_file;
+
 bool is_level_name(std::string_view name) {
     return !name.empty() && name.size() <= LONGEST_LEVEL_NAME && mission_path_is_safe(name);
 }
@@ -98,11 +100,25 @@ bool mission_archive_is_sound() {
 bool mission_levels_are_there() {
     for (int level = Last_secret_level; level <= Last_level; ++level) {
         if (level != 0 && !cfile_exists(mission_level_file(level))) {
+            Missing_level_file = mission_level_file(level);
             cfile_set_alternate_hog(std::nullopt);
             return false;
         }
     }
     return true;
+}
+
+void mission_forget_refusal() {
+    Missing_level_file.clear();
+}
+
+std::string mission_refusal_text(std::string_view text) {
+    std::string refusal(text);
+    if (Missing_level_file.empty())
+        return refusal;
+    if (!refusal.ends_with('\n'))
+        refusal += '\n';
+    return refusal + text_format("Couldn't find level file <%s>", Missing_level_file.c_str());
 }
 
 std::string_view mission_level_file(int level) {

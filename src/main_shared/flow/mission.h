@@ -53,6 +53,12 @@ bool mission_archive_is_sound();
 // mission is refused for it when it is chosen, and not in the middle of a game.
 bool mission_levels_are_there();
 
+// Each game's mission_load begins with this: a refusal of an earlier load is not this one's.
+void mission_forget_refusal();
+// The text of a box that refuses a mission, with the level file that its last load found nowhere
+// on a line of its own. Any other fault lies in the mission file, and the text stays as it is.
+std::string mission_refusal_text(std::string_view text);
+
 // The line formats that both games' mission files have.
 // A line of over 79 characters comes in pieces, and a last line without a line feed not at all.
 std::optional<std::string> mission_read_short_line(CFILE& file);

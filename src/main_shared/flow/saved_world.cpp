@@ -160,10 +160,11 @@ bool saved_mission_load(std::string_view mission, int level,
         return true;
     // Named before the running mission, with its own levels, is back.
     const std::string level_file(fit == SAVED_LEVEL_UNREADABLE ? mission_level_file(level) : "");
+    const std::string refusal = mission_refusal_text(
+        text_format("Error!\nUnable to load mission\n'%s'\n", std::string(mission).c_str()));
     mission_load_by_name(running);  // by name: the new list may number the missions otherwise
     if (!loaded)
-        newmenu_message_box(nullptr, {"Ok"}, "Error!\nUnable to load mission\n'%s'\n",
-                            std::string(mission).c_str());
+        newmenu_message_box(nullptr, {"Ok"}, "%s", refusal.c_str());
     else if (fit == SAVED_LEVEL_UNREADABLE)
         menu_notice(
             nullptr,

@@ -190,13 +190,16 @@ void autodemo_next() {
         fatal_error("No demo files were found for autodemo mode!");
 }
 
-// A game can end before its loop has begun: while its first level is set up, for one.
+// A game can end before its loop has begun: while its first level is set up, for one. The game
+// has stopped the menu's song by then, and the menu would be silent.
 void mode_loop() {
     Game_mode = GM_GAME_OVER;
     if (Autodemo_mode)
         Game_exit_jmp_buf.landed_from(autodemo_start);
-    while (Function_mode != FMODE_EXIT)
-        Game_exit_jmp_buf.landed_from(run_mode);
+    while (Function_mode != FMODE_EXIT) {
+        if (Game_exit_jmp_buf.landed_from(run_mode) && Function_mode == FMODE_MENU)
+            songs_play(SONG_TITLE, true);
+    }
 }
 
 void startup_play(const Palette& title_palette) {

@@ -25,7 +25,7 @@ bool choose_mission() {
         return false;
     if (mission_load(choice))
         return true;
-    menu_notice(nullptr, "Error in Mission file");
+    menu_notice(nullptr, mission_refusal_text("Error in Mission file").c_str());
     return false;
 }
 

@@ -44,7 +44,7 @@ bool approach_game(int index) {
     if (game.protocol_byte != PROTOCOL_VERSION)
         return apologise(game_text(TXT_VERSION_MISMATCH));
     if (!mission_load_by_name(game.mission_short_name))
-        return apologise(game_text(TXT_MISSION_NOT_FOUND), nullptr);
+        return apologise(mission_refusal_text(game_text(TXT_MISSION_NOT_FOUND)).c_str(), nullptr);
     return network_adopt_game(index);
 }
 

@@ -159,7 +159,8 @@ int multi_pick_netgame_mission(bool& anarchy_only) {
     if (choice < 0)
         return -1;
     if (!mission_load(choice)) {
-        newmenu_message_box(nullptr, {game_text(TXT_OK)}, "%s", game_text(TXT_MISSION_LOAD_ERROR));
+        newmenu_message_box(nullptr, {game_text(TXT_OK)}, "%s",
+                            mission_refusal_text(game_text(TXT_MISSION_LOAD_ERROR)).c_str());
         return -1;
     }
     anarchy_only = Mission_list[choice].anarchy_only;

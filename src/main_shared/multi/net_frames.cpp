@@ -17,6 +17,7 @@
 #include "multi/multi_robots.h"
 #include "multi/net_state.h"
 #include "multi/object_transfer.h"
+#include "multi/reactor_news.h"
 #include "multi/senders.h"
 #include "sound/digi.h"
 #include "weapons/firing.h"
@@ -194,6 +195,7 @@ void network_apply_frame(frame_info& frame) {
     const int player_num = frame.player_num;
     if (Joining_player == player_num)
         Joining_player = -1;
+    network_note_frame_level(player_num, frame.level_num);
     if (!level_is_over()) {
         if (frame.level_num != static_cast<int8_t>(Current_level_num))
             return;

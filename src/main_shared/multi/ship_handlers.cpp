@@ -16,6 +16,7 @@
 #include "multi/multi_robots.h"
 #include "multi/multi_rules.h"
 #include "multi/network.h"
+#include "multi/reactor_news.h"
 #include "robots/ai.h"
 #include "sound/digi.h"
 #include "weapons/explosion.h"
@@ -194,6 +195,8 @@ void multi_on_player_exit(ReceivedMessage& msg) {
         Players[msg.sender].connect_state = secret ? CONNECT_SECRET_EXIT : CONNECT_EXIT;
     player_appear_effect(msg.sender_ship());
     multi_player_to_ghost(msg.sender);
+    if (game_is(GM_NETWORK))
+        multi_reactor_news_in_escape();
 }
 
 void multi_on_quit(ReceivedMessage& msg) {

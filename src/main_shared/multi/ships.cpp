@@ -12,6 +12,7 @@
 #include "multi/multi_robots.h"
 #include "multi/multi_rules.h"
 #include "multi/network.h"
+#include "multi/reactor_news.h"
 #include "weapons/drops.h"
 
 namespace {
@@ -100,6 +101,7 @@ void multi_apply_ship_colors(object& ship) {
 void multi_prepare_ships() {
     multi_player_dead = {};
     Bad_packet_count = 0;
+    network_forget_frame_levels();
     for (int i = 0; i < Num_player_starts; i++) {
         object& ship = Objects[Players[i].objnum];
         if (i != Player_num)

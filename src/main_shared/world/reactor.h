@@ -40,6 +40,8 @@ void reactor_destroyed(object* core);
 // Each game's own.
 reactor reactor_type_of(const object& core);
 fix reactor_level_shields();
+// Another machine counts down from nearer the end. Nothing while the reactor stands.
+void reactor_countdown_at_most(int seconds);
 
 // The steps that each game's fire and countdown are made of.
 

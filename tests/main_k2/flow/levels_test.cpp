@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/custom_bitmaps.h"
+#include "data/game_text.h"
 #include "data/piggy.h"
 #include "data/tables.h"
 #include "flow/cheats.h"
@@ -10,8 +11,11 @@
 #include "flow/game.h"
 #include "flow/mission.h"
 #include "flow/player.h"
+#include "flow/saved_game.h"
 #include "game/game_test.h"
+#include "game/menu_script.h"
 #include "misc/bytes.h"
+#include "platform/os/files.h"
 #include "robots/ai.h"
 #include "robots/boss.h"
 #include "weapons/exploding_walls.h"
@@ -147,6 +151,77 @@ TEST_F(Levels, OneWithoutAStartCannotBeLoaded) {
         test::replace_file(Level_names[0].c_str(), test::level_file(mine));
         EXPECT_THAT(test::answer_until_level_refused(),
                     testing::HasSubstr("Couldn't load level file <k2lev01.rl2>, error = 3"));
+    });
+}
+
+// Both secret levels hang from the second level; the second of them is reached from the levels
+// after it.
+void write_mission_of_two_secret_levels() {
+    const std::string mission =
+        "name = Vorlune 2: The Deep Seam\nnum_levels = 3\n"
+        "k2lev01.rl2\nk2lev02.rl2\nk2lev03.rl2\n"
+        "num_secrets = 2\nhidden1.rl2,2\nhidden2.rl2,2\n";
+    test::replace_file("k2.mn2", std::vector<uint8_t>(mission.begin(), mission.end()));
+    test::replace_file("hidden1.rl2", test::level_file(sample::corridor(3)));
+    Mine second = sample::corridor(5);
+    second.powerup(POW_ENERGY, 3);
+    test::replace_file("hidden2.rl2", test::level_file(second));
+}
+
+void go_through(void (*door)()) {
+    test::start_in_program(door);
+    test::answer_until_flying();
+}
+
+void keys(std::initializer_list<int> codes) {
+    for (const int code : codes) {
+        test::wait_seconds(0.5);
+        test::hit_key(code);
+    }
+    test::answer_until_flying();
+}
+
+// The second secret level's door, into that level as it was built or as it was left.
+void enter_second_secret_level(bool as_built) {
+    go_through(test::take_secret_exit);
+    EXPECT_EQ(Current_level_num, -2);
+    EXPECT_EQ(Highest_segment_index, 4);
+    EXPECT_EQ(test::count_objects(OBJ_POWERUP), as_built ? 1 : 0);
+}
+
+// A secret level's saved state is that level's alone: the other's door leads into a level that
+// starts as it was built, and each comes back as it was left. A game restored from before the
+// second was visited, in play or from the main menu, finds it as it was built again.
+TEST_F(Levels, ASecretLevelsSaveIsTakenOnlyAtItsOwnDoor) {
+    write_mission_of_two_secret_levels();
+    play([] {
+        finish_level();
+        go_through(test::take_secret_exit);
+        ASSERT_EQ(Current_level_num, -1);
+        go_through(secret_level_exit);
+        finish_level();
+        ASSERT_EQ(Current_level_num, 3);
+        ASSERT_TRUE(os_file_exists(SECRET_LEVEL_FILE));
+        keys({KEY_ALTED | KEY_F2, KEY_ENTER, KEY_A, KEY_ENTER});
+
+        enter_second_secret_level(true);
+        object_delete(object_number(*object_first_of_type(OBJ_POWERUP)));
+        go_through(secret_level_exit);
+        EXPECT_EQ(Current_level_num, 3);
+        enter_second_secret_level(false);
+        go_through(secret_level_exit);
+
+        keys({KEY_ALTED | KEY_F3, KEY_ENTER, KEY_ENTER});
+        enter_second_secret_level(true);
+        go_through(secret_level_exit);
+
+        test::start_in_program(game_leave);
+        test::wait_for_menu(game_text(TXT_VIEW_DEMO));
+        test::wait_seconds(2);  // the menu fades in
+        test::menu_choose(game_text(TXT_LOAD_GAME));
+        keys({KEY_ENTER});
+        ASSERT_EQ(Current_level_num, 3);
+        enter_second_secret_level(true);
     });
 }
 

@@ -18,7 +18,9 @@
 #include "game/game_test.h"
 #include "game/loaded_data.h"
 #include "game/menu_script.h"
+#include "menus/main_menu.h"
 #include "misc/rand.h"
+#include "net/lan_test.h"
 #include "platform/os/files.h"
 #include "sample_data/data_set.h"
 
@@ -113,6 +115,23 @@ void leave_for_main_menu() {
     wait_seconds(2);  // the menu fades in
 }
 
+// A short demo "bad" of the game that runs, and back to the main menu.
+void record_demo_and_leave() {
+    hit_key(KEY_F5);
+    wait_seconds(1);
+    hit_key(KEY_F5);
+    wait_for_menu(game_text(TXT_SAVE_DEMO_AS));
+    type_text("bad\n");
+    wait_game_frames(3);
+    leave_for_main_menu();
+}
+
+void play_the_demo() {
+    menu_choose(game_text(TXT_VIEW_DEMO));
+    wait_seconds(1);
+    hit_key(KEY_ENTER);  // the only one
+}
+
 using MissionLevels = GameTest;
 
 TEST_F(MissionLevels, AreLookedForWhenTheMissionIsChosen) {
@@ -153,6 +172,61 @@ TEST_F(MissionLevels, AreLookedForWhenTheMissionIsChosen) {
     });
 }
 
+const std::string NAMED_MISSING_LEVEL = "Couldn't find level file <" + SECOND_LEVEL + ">";
+
+// Closes the box that refuses the mission, which tells whether it names the level file that is not
+// there.
+bool missing_level_named(const std::string& box) {
+    wait_for_menu(box);
+    const bool named = menu_text().find(NAMED_MISSING_LEVEL) != std::string::npos;
+    dismiss_box(box);
+    return named;
+}
+
+// The same, and the main menu comes back with its song.
+bool missing_level_named_in_main_menu(const std::string& box) {
+    const bool named = missing_level_named(box);
+    wait_for_menu(game_text(TXT_NEW_GAME));
+    EXPECT_TRUE(title_song_plays());
+    return named;
+}
+
+void write_whole_mission() {
+    write_mission(
+        {{FIRST_LEVEL, good_level()}, {SECOND_LEVEL, good_level()}, {SECRET_LEVEL, good_level()}});
+}
+
+void write_mission_without_second_level() {
+    write_mission({{FIRST_LEVEL, good_level()}, {SECRET_LEVEL, good_level()}});
+}
+
+// Where a mission lacks a level file the player is told which, however the mission is loaded; a
+// mission that is at fault itself is told as before.
+TEST_F(MissionLevels, ThatAreMissingAreNamedWhenTheMissionIsRefused) {
+    in_main_menu([] {
+        write_mission_without_second_level();
+        choose_bad_mission();
+        EXPECT_TRUE(missing_level_named_in_main_menu("Error in Mission file"));
+        write_mission({{FIRST_LEVEL, good_level()}}, {});
+        choose_bad_mission();
+        EXPECT_FALSE(missing_level_named_in_main_menu("Error in Mission file"));
+
+        write_whole_mission();
+        choose_bad_mission();
+        answer_until_flying();
+        ASSERT_TRUE(state_save_to_file("test.sg0", "Saved", false));
+        record_demo_and_leave();
+
+        write_mission_without_second_level();
+        menu_choose(game_text(TXT_LOAD_GAME));
+        menu_choose("Saved");
+        EXPECT_TRUE(missing_level_named_in_main_menu("Unable to load mission"));
+        play_the_demo();
+        EXPECT_TRUE(
+            missing_level_named_in_main_menu(game_text_format(TXT_DEMO_MISSION_MISSING, "bad")));
+    });
+}
+
 // The second game's briefing is always the mission's own file, which this mission lacks too.
 TEST_F(MissionLevels, BriefingsThatAreNotThereAreLeftOut) {
     in_main_menu([] {
@@ -167,6 +241,32 @@ TEST_F(MissionLevels, BriefingsThatAreNotThereAreLeftOut) {
         start_in_program([] { level_finished(false); });
         answer_until(KEY_ENTER, [] { return menu_shows(game_text(TXT_VIEW_DEMO)); });
         EXPECT_EQ(Function_mode, FMODE_MENU);
+    });
+}
+
+using MissionLevelsInNetgames = LanTest;
+
+// The host is told when he picks the mission; the guest when he would join its game.
+TEST_F(MissionLevelsInNetgames, ThatAreMissingAreNamedWhenTheMissionIsRefused) {
+    on_machines(2, [](int me) {
+        Last_mission_name = LONG_NAME;
+        if (me == 0) {
+            write_mission_without_second_level();
+            menu_choose(menu_multiplayer_labels()[0]);
+            wait_seconds(4);  // the search for other games
+            hit_key(KEY_ENTER);
+            EXPECT_TRUE(missing_level_named(game_text(TXT_MISSION_LOAD_ERROR)));
+            write_whole_mission();
+            host_game({});
+        } else {
+            write_mission_without_second_level();
+        }
+        meet();
+        if (me == 1) {
+            join_listed_game();
+            EXPECT_TRUE(missing_level_named(game_text(TXT_MISSION_NOT_FOUND)));
+        }
+        meet();
     });
 }
 
@@ -245,18 +345,10 @@ TEST_F(UnreadableLevel, EndsTheMissionsDemo) {
         write_mission_damaged_at(SECRET_LEVEL, EMPTY);
         choose_bad_mission();
         answer_until_flying();
-        hit_key(KEY_F5);
-        wait_seconds(1);
-        hit_key(KEY_F5);
-        wait_for_menu(game_text(TXT_SAVE_DEMO_AS));
-        type_text("bad\n");
-        wait_game_frames(3);
-        leave_for_main_menu();
+        record_demo_and_leave();
 
         damage_first_level_behind_the_game();
-        menu_choose(game_text(TXT_VIEW_DEMO));
-        wait_seconds(1);
-        hit_key(KEY_ENTER);  // the only demo
+        play_the_demo();
         expect_refused(FIRST_LEVEL);
         EXPECT_FALSE(demo_is_playing());
     });
