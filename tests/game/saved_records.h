@@ -59,22 +59,41 @@ inline std::vector<std::vector<uint8_t>> saved_games_without_a_ship(
     const std::vector<uint8_t>& file, size_t objects, size_t ship_number, int ship, int robot,
     int other) {
     constexpr size_t TYPE = 4, ID = 5, CONTROL = 10, MOVEMENT = 11;
+    constexpr size_t MASS = 118, DRAG = 122, PHYSICS_FLAGS = 156;  // of a physics object
     const auto with = [](std::vector<uint8_t> bytes, size_t offset, uint8_t value) {
         bytes.at(offset) = value;
         return bytes;
     };
+    const auto with_word = [](std::vector<uint8_t> bytes, size_t offset, int32_t value) {
+        ByteWriter(std::span(bytes).subspan(offset)).i32(value);
+        return bytes;
+    };
     const size_t at_ship = saved_object_at(objects, ship);
     const size_t at_other = saved_object_at(objects, other);
-    std::vector<uint8_t> other_is_ship = with(file, at_other + TYPE, OBJ_PLAYER);
-    ByteWriter(std::span(other_is_ship).subspan(ship_number)).i32(other);
+    std::vector<uint8_t> other_is_ship =
+        with_word(with(file, at_other + TYPE, OBJ_PLAYER), ship_number, other);
+    const std::vector<uint8_t> other_flies =
+        with(with(with(other_is_ship, at_other + ID, 0), at_other + CONTROL, CT_FLYING),
+             at_other + MOVEMENT, MT_PHYSICS);
+    const uint8_t flags = file.at(at_ship + PHYSICS_FLAGS);
     return {
         with(file, at_ship + TYPE, OBJ_GHOST),
-        with(file, at_ship + ID, 1),  // another player's
+        // another player's
+        with(file, at_ship + ID, 1),
         with(file, at_ship + CONTROL, CT_NONE),
         with(file, at_ship + MOVEMENT, MT_NONE),
         saved_objects_swapped(file, objects, ship, robot),
         other_is_ship,
         with(other_is_ship, at_other + ID, 0),
+        // Physics with which thrust neither moves nor turns the ship, or turns its controls about.
+        with(with(file, at_ship + PHYSICS_FLAGS, 0), at_ship + PHYSICS_FLAGS + 1, 0),
+        with(file, at_ship + PHYSICS_FLAGS, flags & ~PF_USES_THRUST),
+        with_word(file, at_ship + MASS, 0),
+        with_word(file, at_ship + MASS, -4 * F1_0),
+        with_word(file, at_ship + DRAG, 0),
+        with_word(file, at_ship + DRAG, F1_0),
+        // the other made whole as the ship, with the physics that it had
+        other_flies,
     };
 }
 

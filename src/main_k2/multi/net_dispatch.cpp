@@ -148,9 +148,14 @@ void network_on_refusal(const net_packet& packet, const netplayer_info& refuser)
     const ScopedValue showing(Refusal_is_showing, true);
     const int reason = refuser.connected;
     if (reason == REFUSED_KICKED)
-        on_kick(packet, refuser.callsign);
-    else if (reason < REFUSED_KICKED)
-        menu_notice(nullptr, game_text(TXT_REFUSALS + reason));
+        return on_kick(packet, refuser.callsign);
+    if (reason > REFUSED_KICKED)
+        return;
+    // A master calls the start off only as he leaves the game: the level would be waited for in
+    // vain.
+    if (reason == REFUSED_CANCELLED && network_awaits_level_start())
+        Network_status = NETSTAT_IDLE;
+    menu_notice(nullptr, game_text(TXT_REFUSALS + reason));
 }
 
 void network_answer_inquiry(const net_request_packet& request) {

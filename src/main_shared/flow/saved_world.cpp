@@ -1,6 +1,7 @@
 #include "flow/saved_world.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,16 @@ bool explosion_chain_is_sound(const object& parent) {
 bool side_is_sound(const side& s) {
     return none_or_in_range(s.wall_num, Num_walls) && index_in_range(s.tmap_num, NumTextures) &&
            s.overlay_texture() < NumTextures;
+}
+
+// Thrust moves and turns a ship only through PF_USES_THRUST, its mass and its drag: without the
+// flag, or with no mass or drag, it does neither, and a negative one turns the controls about. Its
+// turns are slowed by five halves of the drag, which at 1.0 or more take all of each 1/64 s slice's
+// turn. Every ship gets these from its table; the other flags bank, level and bob it, and come and
+// go while it flies.
+bool physics_can_fly(const phys_info& physics) {
+    return (physics.flags & PF_USES_THRUST) && physics.mass > 0 && physics.drag > 0 &&
+           int64_t{physics.drag} * 5 / 2 < F1_0;
 }
 
 void clear_objects() {
@@ -183,9 +194,11 @@ bool saved_ship_is_sound(std::span<const object> objects, int objnum, int player
         return false;
     if (cooperative && ship.type == OBJ_GHOST)
         return true;
+    if (ship.type != OBJ_PLAYER || ship.movement_type != MT_PHYSICS ||
+        !physics_can_fly(ship.mtype.phys_info))
+        return false;
     // A dying ship has no controls, which it gets back before a game that is not shared is saved.
-    return ship.type == OBJ_PLAYER &&
-           (cooperative || (ship.control_type == CT_FLYING && ship.movement_type == MT_PHYSICS));
+    return cooperative || ship.control_type == CT_FLYING;
 }
 
 void saved_game_report_damage() {

@@ -81,8 +81,9 @@ enum saved_fit { SAVED_GAME_FITS, SAVED_GAME_DAMAGED, SAVED_LEVEL_UNREADABLE };
 bool saved_mission_load(std::string_view mission, int level,
                         const std::function<saved_fit()>& game_fits);
 
-// The pilot's ship must be one that he can fly, or the game would go on without him. A player of a
-// cooperative game saves when the others ask, even while his ship lies in pieces.
+// The pilot's ship must be one that he can fly, with a ship's physics, or the game would go on
+// without him. A player of a cooperative game saves when the others ask, even while his ship lies
+// in pieces.
 bool saved_ship_is_sound(std::span<const object> objects, int objnum, int player_num,
                          bool cooperative);
 

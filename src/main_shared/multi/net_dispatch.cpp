@@ -53,8 +53,10 @@ void network_process_request(const net_packet& packet) {
     case PID_JOIN_CANCEL:
         return on_join_cancel(request->player);
     case PID_REFUSE:
-        if (packet_is_from_the_list(packet))
+        if (packet_is_from_the_list(packet)) {
+            network_note_call_off(packet, request->player);
             network_on_refusal(packet, request->player);
+        }
         return;
     case PID_PLAYER_ADDED:
         if (takes_new_players() && packet_is_from_a_player(packet))

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "data/game_text.h"
 #include "flow/game.h"
 #include "flow/levels.h"
+#include "menus/message_box.h"
 #include "menus/newmenu.h"
 #include "misc/rand.h"
 #include "misc/text.h"
@@ -24,9 +27,25 @@ constexpr fix JOIN_REQUEST_PERIOD = 2.0_fix;
 enum waiting_answer { ANSWER_ABORT, ANSWER_KEEP_WAITING, ANSWER_START_NOW };
 
 bool Collecting_reports;
+int Called_off_by = -1;  // a player number
 
 bool is_level_end_status(const net_packet& packet) {
     return std::ranges::count(LEVEL_END_STATUS_TYPES, packet.type()) > 0;
+}
+
+void note_call_off(const net_packet& packet, const netplayer_info& refuser) {
+    const int master = network_master_player_num();
+    if (refuser.connected == REFUSED_CANCELLED && packet_is_from_player(packet, master))
+        Called_off_by = master;
+}
+
+// Of what came while the level was read.
+bool heed_at_level_start(const net_packet& packet) {
+    if (packet.type() == PID_REFUSE) {
+        if (const std::optional<net_request_packet> request = packet_read(packet, request_fields))
+            note_call_off(packet, request->player);
+    }
+    return is_level_end_status(packet);
 }
 
 bool everyone_is_ready() {
@@ -119,33 +138,52 @@ void network_send_join_request() {
     network_send_request(master_entry().peer_address, Join_request);
 }
 
-bool network_wait_for_level_start() {
+std::string waiting_line() {
+    return text_format("%s\n'%s' %s", game_text(TXT_WAITING_FOR), master_entry().callsign.c_str(),
+                       game_text(TXT_TO_START_GAME));
+}
+
+// Nobody before this machine in the list is still in the game: it is the one to start the level.
+bool leads_level_start() {
+    return N_players > 0 && network_local_is_master();
+}
+
+enum wait_outcome { LEVEL_STARTED, WAIT_GIVEN_UP, TAKES_THE_LEAD };
+
+wait_outcome network_wait_for_level_start() {
+    // He is still the master as far as this machine knows: his farewell was lost.
+    if (Called_off_by != -1 && Called_off_by == network_master_player_num()) {
+        network_forget_call_off();
+        menu_notice(nullptr, game_text(TXT_REFUSALS + REFUSED_CANCELLED));
+        return WAIT_GIVEN_UP;
+    }
     network_send_join_request();
     fix asked_at = timer_fix_seconds();
-    const auto poll = [&asked_at](std::span<newmenu_item>, int& key, int) {
+    const auto poll = [&asked_at](std::span<newmenu_item> lines, int& key, int) {
         // The time spent in a refusal's box does not count, or the next box would open before the
         // player could leave.
         const fix waited = time_since(asked_at);
         network_poll_packets();
         asked_at = timer_fix_seconds() - waited;
-        if (Network_status != NETSTAT_SYNCING) {
+        // A master who leaves, as one does who cannot read the level, would be waited for in vain.
+        if (Network_status != NETSTAT_SYNCING || leads_level_start()) {
             key = MENU_CLOSED;
         } else if (!Objects_received && waited > JOIN_REQUEST_PERIOD) {
             network_send_join_request();
             asked_at = timer_fix_seconds();
         }
+        menu_set_text(lines[0], waiting_line());
     };
-    std::array lines = {
-        menu_label(text_format("%s\n'%s' %s", game_text(TXT_WAITING_FOR),
-                               master_entry().callsign.c_str(), game_text(TXT_TO_START_GAME))),
-        menu_label(game_text(TXT_ESCAPE_TO_LEAVE))};
-    while (newmenu_run(nullptr, game_text(TXT_PLEASE_WAIT), lines, poll) >= 0) {
-    }
+    std::array lines = {menu_label(waiting_line()), menu_label(game_text(TXT_ESCAPE_TO_LEAVE))};
+    int result = 0;
+    while (result >= 0)
+        result = newmenu_run(nullptr, game_text(TXT_PLEASE_WAIT), lines, poll);
     if (Network_status == NETSTAT_IN_GAME)
-        return true;
+        return LEVEL_STARTED;
+    if (result == MENU_CLOSED && Network_status == NETSTAT_SYNCING && leads_level_start())
+        return TAKES_THE_LEAD;
     network_send_request(master_entry().peer_address, network_own_request(PID_JOIN_CANCEL));
-    N_players = 0;
-    return false;
+    return WAIT_GIVEN_UP;
 }
 
 // -1 when the list does not say.
@@ -200,10 +238,18 @@ bool network_exchange_level_start() {
     MySyncPack = {};
     Network_status = NETSTAT_SYNCING;
     // What came while the level was read belongs to the last one, but for a farewell: a player who
-    // cannot read the level leaves meanwhile, and would otherwise be waited for in vain.
-    network_drop_waiting_packets(is_level_end_status);
-    Collecting_reports = N_players > 0 && network_local_is_master();
-    return Collecting_reports ? lead_level_start() : network_wait_for_level_start();
+    // cannot read the level leaves meanwhile, and would otherwise be waited for in vain. So does a
+    // master, who first calls the start off.
+    network_drop_waiting_packets(heed_at_level_start);
+    Collecting_reports = leads_level_start();
+    if (!Collecting_reports) {
+        const wait_outcome outcome = network_wait_for_level_start();
+        if (outcome != TAKES_THE_LEAD)
+            return outcome == LEVEL_STARTED;
+        Collecting_reports = true;
+    }
+    network_forget_call_off();  // whoever called it off has left, and this machine leads instead
+    return lead_level_start();
 }
 
 void network_call_off_level_start() {
@@ -211,8 +257,20 @@ void network_call_off_level_start() {
         [](int i) { network_send_refusal(net_players()[i].peer_address, REFUSED_CANCELLED); });
 }
 
+void network_note_call_off(const net_packet& packet, const netplayer_info& refuser) {
+    // Waiting for the level, the game's own handler tells of it.
+    if (Network_status == NETSTAT_LEVEL_END)
+        note_call_off(packet, refuser);
+}
+
+void network_forget_call_off() {
+    Called_off_by = -1;
+}
+
 void network_abandon_level_start() {
     network_sign_off();
+    // Only now, so that the farewell reaches those who would otherwise wait for this machine.
+    N_players = 0;
     songs_play(SONG_TITLE, true);
     game_leave();
 }
@@ -255,6 +313,7 @@ void network_read_level_start() {
         seat_ships();
     }
     Network_status = NETSTAT_IN_GAME;
+    network_forget_call_off();
     Function_mode = FMODE_GAME;
     Objects[local_player().objnum].type = OBJ_PLAYER;
     multi_sort_players();

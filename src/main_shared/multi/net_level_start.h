@@ -8,6 +8,9 @@ bool network_exchange_level_start();
 [[noreturn]] void network_abandon_level_start();
 // For the master: the others wait for the level in vain.
 void network_call_off_level_start();
+// A master's call-off that came before this machine waited for the level, to be told once it does.
+void network_note_call_off(const net_packet& packet, const netplayer_info& refuser);
+void network_forget_call_off();
 
 // For the master: that player has loaded the level.
 void network_note_ready(const netplayer_info& reporter);

@@ -11,6 +11,7 @@
 #include "multi/multi.h"
 #include "multi/multi_robots.h"
 #include "multi/net_frames.h"
+#include "multi/net_level_start.h"
 #include "multi/object_transfer.h"
 #include "world/reactor.h"
 
@@ -104,6 +105,7 @@ void network_reset_players() {
     Network_new_ship = true;
     Control_center_destroyed = false;
     network_stop_object_transfer();
+    network_forget_call_off();
     network_drop_waiting_packets();
 }
 
@@ -126,6 +128,8 @@ void network_copy_state_to_netgame() {
 
 void network_sign_off() {
     local_player().connect_state = CONNECT_ABSENT;
+    // Twice, since the others may wait for a player whose farewell was lost.
+    network_send_level_end_status();
     network_send_level_end_status();
     network_stop_object_transfer();
     Network_status = NETSTAT_IDLE;

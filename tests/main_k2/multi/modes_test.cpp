@@ -427,6 +427,29 @@ TEST_F(ModeTest, APlayerWithoutTheSavedGameHasToLeave) {
     });
 }
 
+// Refused as damaged before anything changes, the file is as good as none.
+TEST_F(ModeTest, APlayerWhoseSavedShipCannotFlyHasToLeave) {
+    play_together(3, {.mode = NETGAME_COOPERATIVE}, [](int me) {
+        uint16_t& flags = ConsoleObject->mtype.phys_info.flags;
+        const uint16_t flying = flags;
+        if (me == CYD)
+            flags = 0;
+        save_together();
+        flags = flying;
+        meet();
+        restore_together();
+        if (me == CYD) {
+            test::dismiss_box("is damaged");
+            test::dismiss_box("A multi-save game was restored");
+            return wait_until([] { return !game_is(GM_MULTI); }, 5);
+        }
+        wait_until([] {
+            return Network_status == NETSTAT_IN_GAME &&
+                   Players[CYD].connect_state == CONNECT_ABSENT && network_count_connected() == 2;
+        });
+    });
+}
+
 TEST_F(ModeTest, ARecordedNetgameReplaysItsKills) {
     play_together(3, {}, [](int me) {
         if (me == BOB)

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "data/game_text.h"
+#include "data/tables.h"
 #include "demo/demo.h"
+#include "flow/cheats.h"
+#include "flow/endlevel.h"
 #include "flow/game.h"
 #include "flow/levels.h"
+#include "flow/pilot.h"
 #include "flow/player.h"
 #include "flow/saved_game.h"
 #include "game/game_test.h"
@@ -15,6 +19,8 @@
 #include "platform/os/files.h"
 #include "robots/ai.h"
 #include "sample_data/mines/mine.h"
+#include "world/damage.h"
+#include "world/player_death.h"
 
 namespace {
 
@@ -102,6 +108,16 @@ TEST_F(Restore, FromTheMainMenuTheSavedHardestRobotsCheatHolds) {
     });
 }
 
+void expect_ship_turns_and_flies() {
+    const vm_matrix start = ConsoleObject->orient;
+    hold_key(KEY_LEFT, 0.3);
+    EXPECT_NE(ConsoleObject->orient.fvec, start.fvec);
+    EXPECT_NEAR(vm_vec_mag(ConsoleObject->orient.fvec), F1_0, 64);
+    const vm_vector before = ConsoleObject->pos;
+    hold_key(KEY_A, 0.5);
+    EXPECT_GT(vm_vec_dist(ConsoleObject->pos, before), 2.0_fix);
+}
+
 // A save holds whatever orientation the ship had; one of zeros would leave it unable to turn or
 // fly.
 TEST_F(Restore, AShipSavedFacingNoWayTurnsAndFlies) {
@@ -110,14 +126,102 @@ TEST_F(Restore, AShipSavedFacingNoWayTurnsAndFlies) {
         save_in("test.sg0", "No way");
         restore_from_keys("No way");
         wait_game_frames(3);
+        expect_ship_turns_and_flies();
+    });
+}
 
-        const vm_matrix start = ConsoleObject->orient;
-        hold_key(KEY_LEFT, 0.3);
-        EXPECT_NE(ConsoleObject->orient.fvec, start.fvec);
-        EXPECT_NEAR(vm_vec_mag(ConsoleObject->orient.fvec), F1_0, 64);
-        const vm_vector before = ConsoleObject->pos;
-        hold_key(KEY_A, 0.5);
-        EXPECT_GT(vm_vec_dist(ConsoleObject->pos, before), 2.0_fix);
+struct grounded_ship {
+    const char* description;
+    void (*damage)(phys_info&);
+};
+
+// Physics with which thrust neither moves nor turns the ship: the game must not take them up,
+// whichever way the player restores.
+TEST_F(Restore, AShipWhosePhysicsCannotFlyIsRefused) {
+    static constexpr grounded_ship cases[] = {
+        {"No flags", [](phys_info& p) { p.flags = 0; }},
+        {"No thrust", [](phys_info& p) { p.flags &= ~PF_USES_THRUST; }},
+        {"No mass", [](phys_info& p) { p.mass = 0; }},
+        {"No drag", [](phys_info& p) { p.drag = 0; }},
+        {"All drag", [](phys_info& p) { p.drag = F1_0; }},
+    };
+    play(sample::corridor(4), [] {
+        phys_info& physics = ConsoleObject->mtype.phys_info;
+        for (const grounded_ship& c : cases) {
+            const phys_info sound = physics;
+            c.damage(physics);
+            save_in("test.sg" + std::to_string(&c - cases), c.description);
+            physics = sound;
+        }
+        local_player().score = 5;
+        for (const grounded_ship& c : cases) {
+            SCOPED_TRACE(c.description);
+            restore_from_keys(c.description);
+            dismiss_box("is damaged");
+            wait_game_frames(2);
+            EXPECT_EQ(local_player().score, 5);
+        }
+        expect_ship_turns_and_flies();
+
+        leave_for_main_menu();
+        for (const grounded_ship& c : cases) {
+            SCOPED_TRACE(c.description);
+            menu_choose(game_text(TXT_LOAD_GAME));
+            menu_choose(c.description);
+            dismiss_box("is damaged");
+            wait_for_menu(game_text(TXT_VIEW_DEMO));
+            EXPECT_EQ(Function_mode, FMODE_MENU);
+        }
+    });
+}
+
+void stop_levelling() {
+    Auto_leveling_on = false;
+    wait_game_frames(2);
+    EXPECT_FALSE(ConsoleObject->mtype.phys_info.flags & PF_LEVELLING);
+}
+
+void die_and_fly_again() {
+    const int lives = local_player().lives;
+    player_take_damage(*ConsoleObject, nullptr, 500.0_fix);
+    wait_until([] { return Player_exploded; });
+    answer_until(KEY_SPACE, [] { return !Player_is_dead; });
+    answer_until_flying();
+    EXPECT_EQ(local_player().lives, lives - 1);
+}
+
+void leave_through_the_exit() {
+    start_in_program(endlevel_begin);
+    answer_until_flying();
+    EXPECT_EQ(Current_level_num, 2);
+}
+
+// What the game saves is what every ship has in its states of a game, which the check must take.
+TEST_F(Restore, EveryShipThatIsSavedFliesAgain) {
+    const std::pair<const char*, void (*)()> states[] = {
+        {"Start", [] {}},
+        {"Not levelling", stop_levelling},
+        {"New ship", die_and_fly_again},
+        {"Next level", leave_through_the_exit},
+        {"Restored", [] {}},  // from the last of these
+    };
+    play(sample::corridor(4), [&states] {
+        Robot_firing_enabled = false;
+        for (const auto& [description, reach] : states) {
+            SCOPED_TRACE(description);
+            reach();
+            wait_game_frames(3);
+            save_in("test.sg0", description);
+            restore_from_keys(description);
+            wait_game_frames(3);
+            EXPECT_EQ(ConsoleObject->mtype.phys_info.mass, Player_ship.mass);
+            expect_ship_turns_and_flies();
+        }
+        leave_for_main_menu();
+        menu_choose(game_text(TXT_LOAD_GAME));
+        menu_choose("Restored");
+        answer_until_flying();
+        expect_ship_turns_and_flies();
     });
 }
 

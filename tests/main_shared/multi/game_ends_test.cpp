@@ -201,8 +201,7 @@ TEST_F(GameEnds, WordFromAnotherThatAPlayerLeftDoesNotDropHimAtTheLevelStart) {
     });
 }
 
-// The guest is told that the game is off. The second game's goes on waiting for the level until he
-// gives up, as after any such notice.
+// The guest is told that the game is off, and leaves it: there is no level to wait for.
 TEST_F(GameEnds, AHostWhoseNextLevelCannotBeReadCallsItOff) {
     play_together(2, {}, [](int me) {
         if (me == 0)
@@ -213,7 +212,7 @@ TEST_F(GameEnds, AHostWhoseNextLevelCannotBeReadCallsItOff) {
         const char* called_off = game_text(TXT_REFUSALS + REFUSED_CANCELLED);
         answer_until(KEY_ENTER, [=] { return menu_shows(called_off); });
         dismiss_box(called_off);
-        answer_until(KEY_ESC, [] { return !game_is(GM_MULTI); });
+        wait_until([] { return !game_is(GM_MULTI); }, 1);
     });
 }
 

@@ -200,6 +200,41 @@ TEST_F(Campaign, ADamagedSecretLevelFileIsToldOfAndTreatedAsNone) {
     });
 }
 
+// Each side of the door comes back from its file with the ship that was flying, or a new one.
+void expect_ship_flies() {
+    const phys_info& physics = ConsoleObject->mtype.phys_info;
+    EXPECT_EQ(physics.mass, Player_ship.mass);
+    EXPECT_EQ(physics.drag, Player_ship.drag);
+    EXPECT_TRUE(physics.flags & PF_USES_THRUST);
+    const vm_matrix start = ConsoleObject->orient;
+    test::hold_key(KEY_LEFT, 0.3);
+    EXPECT_NE(ConsoleObject->orient.fvec, start.fvec);
+    const vm_vector before = ConsoleObject->pos;
+    test::hold_key(KEY_A, 0.5);
+    EXPECT_GT(vm_vec_dist(ConsoleObject->pos, before), 1.0_fix);
+}
+
+TEST_F(Campaign, ThroughASecretLevelsDoorAndBackTheShipFlies) {
+    play([] {
+        win_level();
+        visit_secret_level();
+        object_first_of_type(OBJ_ROBOT)->flags |= OF_DEAD;
+        test::wait_game_frames(2);
+        const int robots = test::count_objects(OBJ_ROBOT);
+        expect_ship_flies();
+        fly_into(TT_EXIT);
+        arrive_in(SECRET_PARENT);
+        expect_ship_flies();
+        fly_into(TT_SECRET_EXIT);
+        arrive_in(-1);
+        EXPECT_EQ(test::count_objects(OBJ_ROBOT), robots) << "as it was left";
+        expect_ship_flies();
+        die();
+        arrive_in(SECRET_PARENT);
+        expect_ship_flies();
+    });
+}
+
 // The secret level that an earlier game left behind is not this game's. Here the door on the other
 // side is shut once the player has died inside without a base to go back to.
 TEST_F(Campaign, ANewGameKnowsNothingOfTheLastGamesSecretLevel) {
