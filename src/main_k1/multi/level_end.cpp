@@ -123,6 +123,7 @@ int network_level_end_exchange(bool& secret) {
             outcome = offer_to_leave();
     }
     secret |= outcome == LEVEL_END_SECRET;
+    network_keep_level_end_farewell();
     send_own_status_twice();
     MySyncPack = {};
     network_update_netgame();

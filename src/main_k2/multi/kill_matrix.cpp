@@ -14,6 +14,7 @@
 #include "menus/newmenu.h"
 #include "multi/kill_matrix_draw.h"
 #include "multi/multi.h"
+#include "multi/net_frames.h"
 #include "multi/network.h"
 #include "platform/key.h"
 #include "platform/platform.h"
@@ -169,6 +170,8 @@ void kill_matrix_screen() {
     }
 
     enter_state(CONNECT_WAITING);
+    if (game_is(GM_NETWORK))
+        network_keep_level_end_farewell();
     menu_fade_out();
     game_flush_inputs();
     Movie_not_played = false;

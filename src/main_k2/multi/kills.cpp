@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int HIGHEST_RANK = 9;
+// The master's clock reaches the others with his frames, of which at least one goes each second.
+constexpr fix CLOCKS_APART = 2.0_fix;
 
 int Level_time_sent;  // whole seconds
 
@@ -105,6 +107,11 @@ void multi_time_limit_reached() {
         hud_post_message("%s has the best score with %d kills!", best.name.c_str(),
                          best.kill_goal_score);
     end_level_by_score();
+}
+
+bool multi_time_limit_near() {
+    return game_is(GM_NETWORK) && Netgame.time_limit_steps > 0 && !Control_center_destroyed &&
+           Level_play_time >= int64_t{Netgame.time_limit_steps} * TIME_LIMIT_STEP - CLOCKS_APART;
 }
 
 // The master's clock is the one that counts.

@@ -10,6 +10,7 @@
 #include "multi/chat.h"
 #include "multi/game_info.h"
 #include "multi/game_list.h"
+#include "multi/kills.h"
 #include "multi/multi.h"
 #include "multi/net_frames.h"
 #include "multi/net_level_start.h"
@@ -93,7 +94,10 @@ void on_level_end_status(const net_packet& packet) {
         packet_read(packet, with_kills ? level_end_status_fields : level_end_status_short_fields);
     if (!status || !packet_is_from_a_player(packet))
         return;
-    multi_reactor_news_in_status(*status, packet);
+    // The countdown of one whose clock ended the level first would take the place of the scores
+    // that this machine's clock is about to tell.
+    if (!multi_time_limit_near())
+        multi_reactor_news_in_status(*status, packet);
     if (network_apply_level_end_state(*status, packet) && with_kills)
         network_apply_level_end_kills(*status);
 }

@@ -101,11 +101,11 @@ void songs_init() {
 void songs_play(int songnum, bool loop) {
     songs_init();
     songs_stop_all();
-    if (songnum == SONG_TITLE && songs_play_redbook_track(TITLE_TRACK, false))
-        return;
-    if (songnum == SONG_CREDITS && songs_play_redbook_track(CREDITS_TRACK, false))
-        return;
-    song_start(Songs[songnum], loop);
+    const bool on_cd = (songnum == SONG_TITLE && songs_play_redbook_track(TITLE_TRACK, false)) ||
+                       (songnum == SONG_CREDITS && songs_play_redbook_track(CREDITS_TRACK, false));
+    if (!on_cd)
+        song_start(Songs[songnum], loop);
+    Song_playing = songnum;
 }
 
 void songs_play_level(int levelnum) {
@@ -114,6 +114,7 @@ void songs_play_level(int levelnum) {
     Last_level_song = levelnum;
     if (!play_level_track(levelnum))
         song_start(song_for_level(levelnum), true);
+    Song_playing = SONG_FIRST_LEVEL;
 }
 
 void songs_next() {
@@ -133,10 +134,10 @@ void songs_check_redbook() {
         return;
 
     if (!redbook_is_playing()) {
-        if (Redbook_playing < FIRST_LEVEL_TRACK)
-            songs_play_redbook_track(CREDITS_TRACK, false);
-        else
+        if (Redbook_playing >= FIRST_LEVEL_TRACK)
             songs_play_level(1);
+        else if (!songs_play_redbook_track(CREDITS_TRACK, false))
+            Song_playing = -1;
     }
     Last_cd_check_time = now;
 }
@@ -147,8 +148,10 @@ void songs_stop_all() {
 }
 
 void songs_stop_redbook() {
-    if (Redbook_playing != 0)
+    if (Redbook_playing != 0) {
         fade_cd_out();
+        Song_playing = -1;
+    }
     redbook_stop();
     songs_set_redbook_volume(Redbook_volume);
     Redbook_playing = 0;

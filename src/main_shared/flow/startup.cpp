@@ -31,6 +31,7 @@
 #include "render/game_screen.h"
 #include "render/texmerge.h"
 #include "sound/digi.h"
+#include "sound/song_list.h"
 #include "sound/songs.h"
 #include "texmap/texmap.h"
 
@@ -191,13 +192,16 @@ void autodemo_next() {
 }
 
 // A game can end before its loop has begun: while its first level is set up, for one. The game
-// has stopped the menu's song by then, and the menu would be silent.
+// may have stopped the menu's song by then, or begun a level's, and the menu would be silent or
+// play the wrong song. One that ended sooner left the menu's song going on, which must not begin
+// again.
 void mode_loop() {
     Game_mode = GM_GAME_OVER;
     if (Autodemo_mode)
         Game_exit_jmp_buf.landed_from(autodemo_start);
     while (Function_mode != FMODE_EXIT) {
-        if (Game_exit_jmp_buf.landed_from(run_mode) && Function_mode == FMODE_MENU)
+        if (Game_exit_jmp_buf.landed_from(run_mode) && Function_mode == FMODE_MENU &&
+            Song_playing != SONG_TITLE)
             songs_play(SONG_TITLE, true);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/port_config.h"
 #include "platform/video.h"
 #include "sound/digi.h"
+#include "sound/song_list.h"
 #include "sound/songs.h"
 
 namespace {
@@ -182,6 +183,9 @@ void menu_follow_music_volume(int slider) {
 }
 
 void menu_stop_silent_music() {
-    if (Midi_volume == 0)
+    if (Midi_volume == 0) {
+        const int occasion = Song_playing;  // it comes back with the volume
         digi_music_play(nullptr, nullptr, nullptr, false);
+        Song_playing = occasion;
+    }
 }

@@ -1,6 +1,8 @@
 #include "multi/net_frames.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "data/game_text.h"
 #include "data/sound_numbers.h"
@@ -28,11 +30,14 @@ namespace {
 
 constexpr fix SILENCE_CHECK_PERIOD = 1.0_fix;
 constexpr fix LEVEL_END_RESEND_PERIOD = 2.0_fix;
+constexpr fix FAREWELL_ANSWER_PERIOD = 1.0_fix;
 
 fix Frame_send_timer;
 fix Silence_check_timer;
 bool Frame_urgent;
 fix Level_end_sent_at;
+std::optional<level_end_status> Level_end_farewell;
+std::array<fix, MAX_PLAYERS> Farewell_answered_at;  // 0: not yet
 
 bool level_is_over() {
     return Endlevel_sequence != 0 || Network_status == NETSTAT_LEVEL_END;
@@ -108,6 +113,24 @@ void reconnect(int player_num) {
     player_appear_effect(Objects[Players[player_num].objnum]);
     network_announce_return(player_num);
     multi_send_score_update();
+}
+
+// Machines that have all gone on take each other's answers for words from the scores, and would
+// answer them back and forth without end.
+bool answered_lately(int player_num) {
+    const fix answered_at = Farewell_answered_at[player_num];
+    const fix age = time_since(answered_at);
+    return answered_at != 0 && age >= 0 && age <= FAREWELL_ANSWER_PERIOD;
+}
+
+// He is still at the last level's scores and may wait for this machine, whose word that it has gone
+// on can have been lost: he would wait for it for good.
+void answer_one_still_at_the_scores(const level_end_status& status) {
+    if (!Level_end_farewell || status.connected == CONNECT_PLAYING ||
+        answered_lately(status.player_num))
+        return;
+    Farewell_answered_at[status.player_num] = timer_fix_seconds();
+    packet_send(Players[status.player_num].address, level_end_status_fields, *Level_end_farewell);
 }
 
 }  // namespace
@@ -245,8 +268,12 @@ bool network_apply_level_end_state(const level_end_status& status, const net_pac
         // One who gives the level up while it starts, as a player who cannot read it does, would
         // otherwise be waited for in vain. Word of him from another machine is of the last level's
         // end, and would drop one who reads this level still.
-        if (status.connected != CONNECT_ABSENT || !packet_is_from_player(packet, player_num))
+        if (!packet_is_from_player(packet, player_num))
             return false;
+        if (status.connected != CONNECT_ABSENT) {
+            answer_one_still_at_the_scores(status);
+            return false;
+        }
     } else if (Network_status != NETSTAT_LEVEL_END) {
         return false;
     }
@@ -261,6 +288,15 @@ void network_apply_level_end_kills(const level_end_status& status) {
     multi_kill_matrix[status.player_num] = status.kills;
     Players[status.player_num].net_kills = status.kill_total;
     Players[status.player_num].deaths_total = status.death_total;
+}
+
+void network_keep_level_end_farewell() {
+    Level_end_farewell = network_level_end_status_of(Player_num);
+    Farewell_answered_at = {};
+}
+
+void network_forget_level_end_farewell() {
+    Level_end_farewell.reset();
 }
 
 int network_level_end_outcome() {

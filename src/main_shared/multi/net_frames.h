@@ -36,6 +36,11 @@ level_end_status network_level_end_status_of(int player_num);
 bool network_apply_level_end_state(const level_end_status& status, const net_packet& packet);
 void network_apply_level_end_kills(const level_end_status& status);
 
+// What this machine said of itself as it left the last level's scores. Until the next level starts
+// it is the answer to those who still look at them.
+void network_keep_level_end_farewell();
+void network_forget_level_end_farewell();
+
 // The key that closes a menu once nobody is left in the mine; 0 until then.
 int network_level_end_outcome();
 

@@ -244,12 +244,16 @@ bool network_exchange_level_start() {
     Collecting_reports = leads_level_start();
     if (!Collecting_reports) {
         const wait_outcome outcome = network_wait_for_level_start();
-        if (outcome != TAKES_THE_LEAD)
+        if (outcome != TAKES_THE_LEAD) {
+            network_forget_level_end_farewell();
             return outcome == LEVEL_STARTED;
+        }
         Collecting_reports = true;
     }
     network_forget_call_off();  // whoever called it off has left, and this machine leads instead
-    return lead_level_start();
+    const bool started = lead_level_start();
+    network_forget_level_end_farewell();
+    return started;
 }
 
 void network_call_off_level_start() {

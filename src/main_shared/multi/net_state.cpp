@@ -106,6 +106,7 @@ void network_reset_players() {
     Control_center_destroyed = false;
     network_stop_object_transfer();
     network_forget_call_off();
+    network_forget_level_end_farewell();
     network_drop_waiting_packets();
 }
 

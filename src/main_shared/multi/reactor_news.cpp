@@ -61,8 +61,11 @@ void multi_reactor_news_in_status(const level_end_status& status, const net_pack
     reactor_ended_elsewhere(status.seconds_left);
 }
 
-void multi_reactor_news_in_escape() {
-    if (reactor_stands_here())
+// An escape can come while the reactor stands: where the reactor's end opens nothing the exit was
+// never shut by it, and the first game's secret exit may be open in a netgame. It would then start
+// here a countdown that nobody started, and kill those who stay.
+void multi_reactor_news_in_escape(bool secret) {
+    if (reactor_stands_here() && !secret && Reactor_triggers.num_links > 0)
         reactor_ended_elsewhere(std::nullopt);
 }
 

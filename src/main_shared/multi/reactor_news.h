@@ -12,7 +12,7 @@ void network_forget_frame_levels();
 
 // A player who is still in the mine tells the seconds left of his countdown.
 void multi_reactor_news_in_status(const level_end_status& status, const net_packet& packet);
-// A player has left the mine through an exit.
-void multi_reactor_news_in_escape();
+// A player has left the mine through an exit, or through the secret exit.
+void multi_reactor_news_in_escape(bool secret);
 // The master has started another level.
 void multi_reactor_news_in_level_start(int level_number, const net_packet& packet);

@@ -196,7 +196,7 @@ void multi_on_player_exit(ReceivedMessage& msg) {
     player_appear_effect(msg.sender_ship());
     multi_player_to_ghost(msg.sender);
     if (game_is(GM_NETWORK))
-        multi_reactor_news_in_escape();
+        multi_reactor_news_in_escape(secret);
 }
 
 void multi_on_quit(ReceivedMessage& msg) {

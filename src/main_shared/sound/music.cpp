@@ -84,6 +84,7 @@ void digi_music_stop() {
     if (Midi_song_playing)
         S_EndSong();
     Midi_song_playing = Ogg_song_playing = false;
+    Song_playing = -1;
 }
 
 void digi_music_pause() {
@@ -101,7 +102,10 @@ void digi_music_volume_set(int volume) {
     Digi_midi_volume = std::clamp(volume, 0, MAX_MUSIC_VOLUME);
     if (!has_music_device())
         return;
-    if (old_volume < 1 && Digi_midi_volume > 1 && !any_music_playing())
+    if (old_volume < 1 && Digi_midi_volume > 1 && !any_music_playing()) {
+        const int occasion = Song_playing;  // the same song, back with its sound
         song_start(song_info(Remembered_song), true);
+        Song_playing = occasion;
+    }
     S_ApplyMusicVolume(Digi_midi_volume);
 }

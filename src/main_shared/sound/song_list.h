@@ -14,6 +14,9 @@ inline std::array<song_info, MAX_SONGS> Songs;
 inline int Num_songs;
 
 inline int Last_level_song;  // the level whose song was started last
+// The occasion whose song was started last (SONG_FIRST_LEVEL for any level's), until the music is
+// stopped; -1 then. A song kept back by a silent music volume still counts: it comes back with it.
+inline int Song_playing = -1;
 
 // A list that is missing, or has no song for the levels, is fatal.
 void song_list_read();

@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "data/game_text.h"
 #include "data/piggy.h"
 #include "flow/pilot.h"
 #include "multi/flags_and_orbs.h"
 #include "multi/items.h"
+#include "multi/packets.h"
+#include "multi/reactor_news.h"
+#include "net/lan_test.h"
 #include "net/staged_game.h"
 #include "sound/digi.h"
 #include "weapons/selection.h"
@@ -75,6 +80,28 @@ TEST_F(KillTest, RanksRiseWithTheCareerAndAreTold) {
         EXPECT_EQ(sent_types(), std::vector{MULTI_RANK_CHANGE});
         hear(BOB, from(BOB, MULTI_RANK_CHANGE).byte(9));
         EXPECT_EQ(last_line(), "bob has been promoted to Demigod !");
+    });
+}
+
+// Another machine's clock may end the level a moment before this one's. Its countdown must not
+// take the place of the scores that this one's clock tells.
+TEST_F(KillTest, ACountdownToldAsTheTimeRunsOutLeavesTheScoreToBeTold) {
+    stage(0, [] {
+        Netgame.time_limit_steps = 1;
+        for (int i = 1; i < PLAYERS; ++i)
+            Players[i].address = test::machine_address(i);
+        network_note_frame_level(BOB, static_cast<int8_t>(Current_level_num));
+        Level_play_time = TIME_LIMIT_STEP - 0.05_fix;
+        const level_end_status countdown{
+            .player_num = BOB, .connected = CONNECT_PLAYING, .seconds_left = 59};
+        network_process_packet(
+            {test::packed(level_end_status_short_fields, countdown), test::machine_address(BOB)});
+        test::wait_game_frames(3);
+        ASSERT_TRUE(Control_center_destroyed);
+        std::vector<std::string> lines;
+        for (int age = Hud_messages.count - 1; age >= 0; age--)
+            lines.emplace_back(Hud_messages[age].view());
+        EXPECT_THAT(lines, testing::Contains("You have the best score at 0 kills!"));
     });
 }
 

@@ -23,6 +23,7 @@
 #include "net/lan_test.h"
 #include "platform/os/files.h"
 #include "sample_data/data_set.h"
+#include "support/music.h"
 
 namespace {
 
@@ -224,6 +225,29 @@ TEST_F(MissionLevels, ThatAreMissingAreNamedWhenTheMissionIsRefused) {
         play_the_demo();
         EXPECT_TRUE(
             missing_level_named_in_main_menu(game_text_format(TXT_DEMO_MISSION_MISSING, "bad")));
+    });
+}
+
+// A demo that stops before its level is read has left the menu's song alone, which goes on.
+TEST_F(MissionLevels, ThatADemoLacksLeaveTheMenusSongGoingOn) {
+    in_main_menu([] {
+        write_whole_mission();
+        choose_bad_mission();
+        answer_until_flying();
+        start_in_program([] { level_finished(false); });
+        answer_until_flying();
+        ASSERT_EQ(Current_level_num, 2);
+        record_demo_and_leave();
+
+        write_mission({{FIRST_LEVEL, good_level()}, {SECRET_LEVEL, good_level()}}, {FIRST_LEVEL});
+        ASSERT_TRUE(title_song_plays());
+        const size_t songs_begun = midi_songs_played().size();
+        play_the_demo();
+        dismiss_box(game_text(TXT_DEMO_LEVEL_MISSING));
+        wait_for_menu(game_text(TXT_NEW_GAME));
+        EXPECT_FALSE(demo_is_playing());
+        EXPECT_TRUE(title_song_plays());
+        EXPECT_EQ(midi_songs_played().size(), songs_begun) << "the menu's song began again";
     });
 }
 

@@ -33,9 +33,16 @@ void PrintTo(const Late& game, std::ostream* out) {
     *out << "sign " << int(game.sign) << ", player " << game.late << " late";
 }
 
+// The reactor's end opens the way to the exit.
+sample::Mine arena_with_exit() {
+    sample::Mine mine = arena();
+    mine.exit_tunnel({0, sample::Mine::BACK});
+    return mine;
+}
+
 class ReactorNews : public LanTest, public testing::WithParamInterface<Late> {
 protected:
-    ReactorNews() { levels = {arena(), arena(12)}; }
+    ReactorNews() { levels = {arena_with_exit(), arena(12)}; }
 };
 
 INSTANTIATE_TEST_SUITE_P(, ReactorNews,
@@ -151,6 +158,11 @@ void hear_level_start(int level) {
     hear_packet(packed(netgame_info_fields, game), BOB);
 }
 
+// Bob's exit message, as any machine sends it.
+void hear_escape(bool secret) {
+    multi_split_messages(Message(MULTI_PLAYER_EXIT).byte(BOB).byte(secret).bytes(), BOB);
+}
+
 class ReactorWord : public StagedGame, public testing::WithParamInterface<Word> {};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,10 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
              [] { hear_status(status_of_bob(CONNECT_PLAYING, 7), BOB); }, true, 7},
         Word{"a countdown longer than the level's own",
              [] { hear_status(status_of_bob(CONNECT_PLAYING, 250), BOB); }, true},
-        Word{
-            "his escape",
-            [] { multi_split_messages(Message(MULTI_PLAYER_EXIT).byte(BOB).byte(0).bytes(), BOB); },
-            true},
+        Word{"his escape", [] { hear_escape(false); }, true},
+        Word{"his escape through the secret exit", [] { hear_escape(true); }, false},
+        Word{"his escape from a level whose reactor opens nothing",
+             [] {
+                 Reactor_triggers.num_links = 0;
+                 hear_escape(false);
+             },
+             false},
         Word{"the master's start of the next level", [] { hear_level_start(2); }, true},
         Word{"a start of this level, as a joiner gets it", [] { hear_level_start(1); }, false},
         Word{"a start of a level long past",
@@ -199,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Its own message is not sent again: the others have it.
 TEST_P(ReactorWord, EndsTheReactorOnlyWhenItCanComeAfterTheEnd) {
     const Word& word = GetParam();
-    stage(0, arena(), [&] {
+    stage(0, arena_with_exit(), [&] {
         for (int i = 1; i < PLAYERS; ++i)
             Players[i].address = machine_address(i);
         network_note_frame_level(BOB, static_cast<int8_t>(Current_level_num));
