@@ -82,18 +82,11 @@ void read_inputs() {
     }
 }
 
-// One who has left the mine is silent once he has left this screen too: he waits at the next
-// level's start, where nothing of his comes here. Were he dropped, this machine could take itself
-// for the master there, and start the level with a game of its own.
 void drop_if_silent(int player_num) {
     connection_state& state = Players[player_num].connect_state;
-    if (state == CONNECT_ABSENT || state == CONNECT_WAITING || player_num == Player_num ||
+    if (state == CONNECT_ABSENT || player_num == Player_num ||
         timer_fix_seconds() - Last_heard[player_num] <= LONGEST_SILENCE)
         return;
-    if (state != CONNECT_PLAYING) {
-        state = CONNECT_WAITING;
-        return;
-    }
     state = CONNECT_ABSENT;
     network_send_level_end_status_for(player_num);
 }

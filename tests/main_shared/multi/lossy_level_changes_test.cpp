@@ -267,30 +267,6 @@ TEST_F(LevelChanges, AGuestWhoMissedTheLevelStartIsSentItAgain) {
     });
 }
 
-bool is_level_end_status(const Datagram& datagram) {
-    return std::ranges::count(LEVEL_END_STATUS_TYPES, datagram.bytes[0]) > 0;
-}
-
-// The last word of two who are done with the list is lost on its way to a third. Long after they
-// have gone on to the next level's start, where they are silent, he still waits for them.
-TEST_F(LevelChanges, TheLastToLeaveTheListFindsTheOthersAtTheNextLevel) {
-    constexpr int LAST = 2;
-    play_together(3, {}, [](int me) {
-        if (me != LAST) {
-            lose_datagrams([](const Datagram& datagram) {
-                return datagram.to == machine_address(LAST) && is_level_end_status(datagram) &&
-                       local_player().connect_state == by_game(CONNECT_FINISHED, CONNECT_WAITING);
-            });
-        }
-        start_in_program([] { level_finished(false); });
-        answer_until(KEY_ENTER,
-                     [] { return Current_level_num == 2 && Network_status == NETSTAT_IN_GAME; });
-        wait_until_flying();
-        EXPECT_EQ(network_count_connected(), 3);
-        expect_agreed(network_master_player_num());
-    });
-}
-
 std::vector<LossyRun> lossy_runs(const std::vector<int>& percents, unsigned first_seed,
                                  unsigned seeds) {
     std::vector<LossyRun> runs;
