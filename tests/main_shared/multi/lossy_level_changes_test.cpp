@@ -286,6 +286,7 @@ const auto run_name = [](const testing::TestParamInfo<LossyRun>& info) {
     return PrintToString(info.param);
 };
 
+// A few seconds each.
 INSTANTIATE_TEST_SUITE_P(, LossyLevelChanges,
                          testing::Values(LossyRun{NETGAME_ANARCHY, 3, 25, 1, 2},
                                          LossyRun{NETGAME_COOPERATIVE, 4, 10, 2, 2}),
@@ -302,6 +303,7 @@ std::vector<LossyRun> slow_runs(unsigned seeds) {
     return runs;
 }
 
+// A third of all but the frames lost, and one machine slow to read the next level.
 INSTANTIATE_TEST_SUITE_P(DISABLED_Slow, LossyLevelChanges, testing::ValuesIn(slow_runs(10)),
                          run_name);
 
