@@ -9,6 +9,7 @@
 #include "menus/newmenu.h"
 #include "misc/text.h"
 #include "multi/net_frames.h"
+#include "multi/net_level_start.h"
 #include "multi/net_state.h"
 #include "world/reactor.h"
 
@@ -111,7 +112,8 @@ void network_send_level_end_status(int player_num) {
 
 int network_level_end_exchange(bool& secret) {
     Function_mode = FMODE_MENU;
-    network_drop_waiting_packets();
+    // A farewell that came as the scores closed would be lost, and its sender waited for.
+    network_drop_waiting_packets(network_heeds_between_levels);
     Network_status = NETSTAT_LEVEL_END;
     network_poll_packets();
     network_send_level_end_status();

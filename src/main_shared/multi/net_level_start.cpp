@@ -39,15 +39,6 @@ void note_call_off(const net_packet& packet, const netplayer_info& refuser) {
         Called_off_by = master;
 }
 
-// Of what came while the level was read.
-bool heed_at_level_start(const net_packet& packet) {
-    if (packet.type() == PID_REFUSE) {
-        if (const std::optional<net_request_packet> request = packet_read(packet, request_fields))
-            note_call_off(packet, request->player);
-    }
-    return is_level_end_status(packet);
-}
-
 bool everyone_is_ready() {
     return std::ranges::all_of(std::span(Players).first(N_players), [](const player& p) {
         return p.connect_state == CONNECT_ABSENT || p.connect_state == CONNECT_PLAYING;
@@ -234,13 +225,21 @@ void seat_ships() {
 
 }  // namespace
 
+bool network_heeds_between_levels(const net_packet& packet) {
+    if (packet.type() == PID_REFUSE) {
+        if (const std::optional<net_request_packet> request = packet_read(packet, request_fields))
+            note_call_off(packet, request->player);
+    }
+    return is_level_end_status(packet);
+}
+
 bool network_exchange_level_start() {
     MySyncPack = {};
     Network_status = NETSTAT_SYNCING;
     // What came while the level was read belongs to the last one, but for a farewell: a player who
     // cannot read the level leaves meanwhile, and would otherwise be waited for in vain. So does a
     // master, who first calls the start off.
-    network_drop_waiting_packets(heed_at_level_start);
+    network_drop_waiting_packets(network_heeds_between_levels);
     Collecting_reports = leads_level_start();
     if (!Collecting_reports) {
         const wait_outcome outcome = network_wait_for_level_start();

@@ -12,6 +12,10 @@ void network_call_off_level_start();
 void network_note_call_off(const net_packet& packet, const netplayer_info& refuser);
 void network_forget_call_off();
 
+// Of the datagrams that waited while a level ended or the next was read, whether to heed it: word
+// that a player left, which nothing repeats. A master's call-off is noted.
+bool network_heeds_between_levels(const net_packet& packet);
+
 // For the master: that player has loaded the level.
 void network_note_ready(const netplayer_info& reporter);
 

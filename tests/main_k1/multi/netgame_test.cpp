@@ -12,6 +12,8 @@
 #include "multi/object_transfer.h"
 #include "net/forgery.h"
 #include "net/netgame_checks.h"
+#include "support/clock.h"
+#include "support/frames.h"
 #include "world/wall.h"
 
 namespace {
@@ -250,6 +252,40 @@ TEST_F(Netgames, OneSecretExitCountsForAllAndAWaitingHostMayLeave) {
         menu_choose(game_text(TXT_YES));
         wait_for_menu(game_text(TXT_NEW_GAME));
         EXPECT_FALSE(game_is(GM_MULTI));
+    });
+}
+
+// The host's farewell comes to one guest as he goes from the scores to the players' states, where
+// nothing is read: he still goes on without the host, and the other guest with him.
+TEST_F(Netgames, AHostWhoLeavesAsAGuestClosesTheScoresIsNotWaitedFor) {
+    play_together(3, {}, [](int me) {
+        start_in_program([] { level_finished(false); });
+        if (me == 0) {
+            wait_seconds(1);
+            hit_key(KEY_ENTER);
+            wait_for_menu(game_text(TXT_ESCAPE_TO_ABORT));
+        }
+        meet();
+        if (me == 0) {
+            wait_seconds(1);
+            hit_key(KEY_ESC);
+            menu_choose(game_text(TXT_YES));
+            return wait_for_menu(game_text(TXT_NEW_GAME));
+        }
+        if (me == 1) {
+            // After the last reading of the scores' pass that closes them: time goes by unread.
+            on_present([] {
+                on_present({});
+                advance_clock(3);
+            });
+            hit_key(KEY_ENTER);
+        } else {
+            wait_seconds(6);
+            hit_key(KEY_ENTER);
+        }
+        wait_until([] { return Current_level_num == 2 && Network_status == NETSTAT_IN_GAME; }, 15);
+        EXPECT_EQ(network_count_connected(), 2);
+        EXPECT_EQ(network_local_is_master(), me == 1);
     });
 }
 
