@@ -99,6 +99,18 @@ int network_free_slot() {
                                                                      : longest_absent_player();
 }
 
+// A player of this level asks until its start reaches him, and sends no frame of it before. Were
+// he not answered, he would be waited for until the silence dropped him.
+bool network_repeat_level_start(const net_request_packet& request) {
+    const int slot = old_slot_of(request.player);
+    if (slot == -1 || !player_is_connected(slot) || Players[slot].packets_in != 0 ||
+        static_cast<int8_t>(request.player.connected) != Current_level_num ||
+        network_level_is_ending())
+        return false;
+    network_send_level_start(request.player.peer_address);
+    return true;
+}
+
 void network_welcome_joiner(const net_request_packet& request) {
     const netplayer_info& joiner = request.player;
     if (network_level_is_ending())

@@ -15,7 +15,7 @@ void on_join_request(const net_request_packet& request) {
         network_host_add_player(request.player);
     else if (network_status_is(NETSTAT_SYNCING))
         network_note_ready(request.player);
-    else if (network_status_is(NETSTAT_IN_GAME))
+    else if (network_status_is(NETSTAT_IN_GAME) && !network_repeat_level_start(request))
         network_answer_joiner(request);
 }
 

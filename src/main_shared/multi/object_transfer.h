@@ -17,6 +17,9 @@ inline int Joining_player = -1;
 // The slot that a new player would get, or -1 when the game is full.
 int network_free_slot();
 
+// True when the request comes from a player of this level whose start was lost on its way to him:
+// he has been sent it again.
+bool network_repeat_level_start(const net_request_packet& request);
 // Admits or refuses. The request must hold the address that it came from.
 void network_welcome_joiner(const net_request_packet& request);
 // Each game's own: a running game has been asked for a place.
