@@ -85,6 +85,10 @@ void reactor_frame(object& core) {
 }
 
 void reactor_destroyed(object* core) {
+    // The countdown's status may go out before its station's first frame, and would tell the
+    // seconds left of the last countdown: a player who learns of the end from it would die at once.
+    if (!Control_center_destroyed)
+        Reactor_seconds_left = countdown_seconds();
     reactor_open_escape_route(core);
 }
 

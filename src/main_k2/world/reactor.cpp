@@ -138,6 +138,9 @@ void reactor_destroyed(object* core) {
         return;
     Reactor_total_countdown = level_countdown_seconds();
     Reactor_countdown_time = fix_from_int(Reactor_total_countdown);
+    // The countdown's status may go out before its first frame, and would tell the seconds left
+    // of the last countdown: a player who learns of the end from it would die at once.
+    Reactor_seconds_left = Reactor_total_countdown;
 }
 
 // Without the total the siren would stay silent; a lengthened countdown counts from its length.

@@ -122,6 +122,31 @@ TEST_P(ReactorNews, APlayerWhoMissedTheReactorsEndFollowsTheOthers) {
     });
 }
 
+// The destroyer's first status after the reactor's end goes out in the next frame's packets; a
+// player who lost the frame that told of the end takes his countdown from it.
+TEST_F(LanTest, ACountdownToldAtOnceAfterTheReactorsEndIsItsWholeLength) {
+    levels = {arena_with_exit(), arena(12)};
+    play_together(3, {}, [](int me) {
+        if (me == 0) {
+            const fix cut_off_until = timer_fix_seconds() + 1.5_fix;
+            lose_datagrams([=](const Datagram& datagram) {
+                return datagram.to == machine_address(2) && datagram.bytes[0] == PID_PDATA &&
+                       timer_fix_seconds() < cut_off_until;
+            });
+            reactor_take_damage(*object_first_of_type(OBJ_CNTRLCEN), 10000.0_fix,
+                                local_player().objnum);
+        }
+        wait_until([] { return Control_center_destroyed; }, 40);
+        meet();
+        const auto seconds = share(std::to_string(Reactor_seconds_left));
+        if (me == 2) {
+            EXPECT_GE(std::stoi(*seconds[2]), std::stoi(*seconds[0]) - 2);
+            EXPECT_LE(std::stoi(*seconds[2]), std::stoi(*seconds[0]) + 1);
+        }
+        lose_datagrams({});
+    });
+}
+
 // What one machine is told, in a game staged on it, while its reactor stands.
 struct Word {
     const char* what;
