@@ -74,7 +74,12 @@ void multi_on_restore_game(int slot, int game_id) {
         multi_robot_drop_all_of_player(i);
     const std::string file_name = multi_save_file_name(slot);
     const bool matches = game_id != 0 && state_read_game_id(file_name) == game_id;
-    if (!matches || !state_restore_all_sub(file_name, true, RESTORE_ORDINARY))
+    if (!matches)
+        return drop_out_of_restore();
+    // A death that the word found running ends in the world that it began in: its camera left in
+    // the restored one would keep every later death from beginning.
+    player_death_stop();
+    if (!state_restore_all_sub(file_name, true, RESTORE_ORDINARY))
         return drop_out_of_restore();
     fly_on_in_a_new_ship();
 }

@@ -70,12 +70,14 @@ void digi_music_play(const char* file, const char* melodic_bank, const char* dru
     if (!file || !*file)
         return;
 
+    // Remembered for a replacement too, or the volume coming up from 0 would bring back the
+    // song before it.
+    Remembered_song = song_info{file, melodic_bank, drum_bank};
     Ogg_song_playing = hq_music_play(file, loop);
     if (Ogg_song_playing) {
         S_ApplyMusicVolume(Digi_midi_volume);
         return;
     }
-    Remembered_song = song_info{file, melodic_bank, drum_bank};
     start_midi_song(file, loop);
 }
 

@@ -20,6 +20,7 @@
 #include "multi/object_map.h"
 #include "net/lan_test.h"
 #include "platform/os/files.h"
+#include "render/game_screen.h"
 #include "weapons/selection.h"
 #include "world/damage.h"
 #include "world/geometry.h"
@@ -522,4 +523,43 @@ TEST_F(ModeTest, APlayerSavedWhileHisShipTumbledFliesOnAfterTheRestore) {
 
 TEST_F(ModeTest, APlayerSavedWhileHisShipLayInPiecesFliesOnAfterTheRestore) {
     play_together(3, {.mode = NETGAME_COOPERATIVE}, fly_on_after_restoring_a_lost_ship(true));
+}
+
+// The word of a restore may come to a player whose ship has just been hit. His file holds the ship
+// that flew when the game was saved: the death that began before the restore is over with it.
+TEST_F(ModeTest, APlayerHitAsTheRestoreComesFliesOnInHisSavedShip) {
+    play_together(3, {.mode = NETGAME_COOPERATIVE}, [](int me) {
+        save_together();
+        const int score = local_player().score;
+        local_player().score = score + 1;  // until the file's comes back
+        if (me == ADA) {
+            test::hit_key(KEY_ALTED | KEY_F3);
+            test::wait_for_menu("lair");
+        }
+        meet();
+        if (me == CYD) {
+            player_take_damage(*ConsoleObject, nullptr, 500.0_fix);
+            wait_until([] { return Player_is_dead; });
+        }
+        meet();
+        if (me == ADA)
+            test::hit_key(KEY_ENTER);
+        wait_until([score] { return local_player().score == score; }, 20);
+        test::wait_until_flying();
+        test::wait_seconds(6);  // longer than a death takes
+        settle();
+        if (me == CYD) {
+            EXPECT_FALSE(Player_is_dead);
+            EXPECT_EQ(ConsoleObject->type, OBJ_PLAYER);
+            EXPECT_EQ(ConsoleObject->control_type, CT_FLYING);
+            EXPECT_NE(Cockpit_mode, CM_LETTERBOX);
+        }
+        EXPECT_EQ(Players[CYD].deaths_total, 0);
+        EXPECT_EQ(Objects[Players[CYD].objnum].type, OBJ_PLAYER);
+        if (me == CYD) {
+            player_take_damage(*ConsoleObject, nullptr, 500.0_fix);
+            test::wait_game_frames(3);
+            EXPECT_TRUE(Player_is_dead) << "he cannot die again";
+        }
+    });
 }

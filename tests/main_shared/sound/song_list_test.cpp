@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "game/song_box.h"
+#include "sound/digi.h"
 #include "sound/songs.h"
+#include "support/audio.h"
 
 namespace {
 
@@ -40,6 +42,24 @@ TEST_F(SongsTest, ASilencedSongStartsWhenTheVolumeComesUp) {
     digi_music_volume_set(0);
     digi_music_volume_set(64);
     EXPECT_EQ(new_song(), SONG_BRIEFING);
+}
+
+// The options menu stops a song whose volume it has taken to 0; the volume that comes back brings
+// that song back, a replacement as well as one of the list's own.
+TEST_F(SongsTest, ASilencedReplacementStartsAgainWhenTheVolumeComesUp) {
+    std::filesystem::create_directory("music");
+    test::write_file("music/song1.ogg", test::fake_ogg_file(5, 8000));
+    songs_play(SONG_TITLE, true);
+    EXPECT_EQ(new_song(), SONG_TITLE);
+    songs_play(SONG_BRIEFING, true);
+    ASSERT_EQ(test::ogg_songs_played().size(), 1u);
+
+    digi_music_volume_set(0);
+    digi_music_play(nullptr, nullptr, nullptr, false);
+    digi_music_volume_set(64);
+    EXPECT_EQ(new_song(), -1) << "the song before it came back";
+    EXPECT_EQ(test::ogg_songs_played().size(), 2u);
+    EXPECT_FALSE(test::music_and_movies_playing().empty());
 }
 
 }  // namespace
