@@ -46,6 +46,9 @@ constexpr fix GAME_LIST_REQUEST_PERIOD = 4.0_fix;
 // For the other games, before one is hosted.
 constexpr fix HOST_SEARCH_TIME = 2.0_fix;
 
+// A player may leave through the secret exit of a netgame, while the reactor stands.
+constexpr bool SECRET_EXIT_IN_NETGAMES = true;
+
 constexpr int LOBBY_LINES = MAX_PLAYERS;
 constexpr int LOBBY_NAME_WIDTH = 16;
 constexpr bool LOBBY_HAS_SOUNDS = false;

@@ -66,6 +66,9 @@ constexpr fix GAME_LIST_REQUEST_PERIOD = 3.0_fix;
 // For the other games, before one is hosted.
 constexpr fix HOST_SEARCH_TIME = 3.0_fix;
 
+// The secret exit is shut in netgames.
+constexpr bool SECRET_EXIT_IN_NETGAMES = false;
+
 constexpr int LOBBY_LINES = MAX_PLAYERS + 4;
 constexpr int LOBBY_NAME_WIDTH = 20;
 constexpr bool LOBBY_HAS_SOUNDS = true;

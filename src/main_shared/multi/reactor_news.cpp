@@ -7,6 +7,7 @@
 #include "flow/levels.h"
 #include "multi/handlers.h"
 #include "multi/net_state.h"
+#include "multi/network_rules.h"
 #include "world/damage.h"
 #include "world/reactor.h"
 
@@ -40,6 +41,26 @@ bool follows_this_level(int level_number) {
     return level_number > 0;
 }
 
+// A state that a player reaches only once the reactor has ended: still in the mine with its
+// countdown, dead in it, or gone through its exit and on to the scores. As with an escape, the exit
+// may have been open all along where the reactor's end opens nothing, and the scores may follow the
+// secret exit.
+bool state_follows_reactors_end(connection_state state) {
+    switch (state) {
+    case CONNECT_PLAYING:
+    case CONNECT_DIED_IN_MINE:
+        return true;
+    case CONNECT_FINISHED:
+    case CONNECT_EXIT:
+        return Reactor_triggers.num_links > 0;
+    case CONNECT_VIEWING_SCORES:
+    case CONNECT_WAITING:
+        return Reactor_triggers.num_links > 0 && !SECRET_EXIT_IN_NETGAMES;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 void network_note_frame_level(int player_num, int8_t level_num) {
@@ -51,14 +72,18 @@ void network_forget_frame_levels() {
 }
 
 // A status carries no level. One that comes late from the last level's end must not end this
-// level's reactor, so it counts only from a player whose latest frame was of this level.
+// level's reactor, so it counts only from a player whose latest frame was of this level. Only one
+// still in the mine sends the seconds left; to one who missed them all the reactor gives its own.
 void multi_reactor_news_in_status(const level_end_status& status, const net_packet& packet) {
     const int player_num = status.player_num;
-    if (!reactor_stands_here() || status.connected != CONNECT_PLAYING ||
+    if (!reactor_stands_here() || !state_follows_reactors_end(status.connected) ||
         !packet_is_from_player(packet, player_num) ||
         Frame_level[player_num] != static_cast<int8_t>(Current_level_num))
         return;
-    reactor_ended_elsewhere(status.seconds_left);
+    if (status.connected == CONNECT_PLAYING)
+        reactor_ended_elsewhere(status.seconds_left);
+    else
+        reactor_ended_elsewhere(std::nullopt);
 }
 
 // An escape can come while the reactor stands: where the reactor's end opens nothing the exit was

@@ -9,6 +9,7 @@
 #include "flow/game.h"
 #include "flow/levels.h"
 #include "game/menu_script.h"
+#include "multi/network_rules.h"
 #include "multi/packets.h"
 #include "net/netgame_checks.h"
 #include "net/staged_game.h"
@@ -21,7 +22,7 @@ namespace {
 using namespace test;
 
 // What alone reaches the player who missed the reactor's end.
-enum class Sign { STATUS, ESCAPE, LEVEL_START };
+enum class Sign { STATUS, ESCAPE, LEVEL_START, LATER_STATUS };
 
 struct Late {
     Sign sign;
@@ -47,7 +48,9 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, ReactorNews,
                          testing::Values(Late{Sign::STATUS, 2, 0}, Late{Sign::STATUS, 0, 1},
-                                         Late{Sign::ESCAPE, 2, 0}, Late{Sign::LEVEL_START, 2, 0}));
+                                         Late{Sign::ESCAPE, 2, 0}, Late{Sign::LEVEL_START, 2, 0},
+                                         Late{Sign::LATER_STATUS, 2, 0},
+                                         Late{Sign::LATER_STATUS, 0, 1}));
 
 bool is_level_end_status(const Datagram& datagram) {
     return std::ranges::count(LEVEL_END_STATUS_TYPES, datagram.bytes[0]) > 0;
@@ -75,6 +78,8 @@ void lose_news(const Late& game, int me) {
             return in_first_mine && is_level_end_status(datagram);
         case Sign::LEVEL_START:
             return in_first_mine;
+        case Sign::LATER_STATUS:  // only what the others say once they have left the mine
+            return in_first_mine && (Control_center_destroyed || Endlevel_sequence);
         }
         return false;
     });
@@ -89,7 +94,7 @@ TEST_P(ReactorNews, APlayerWhoMissedTheReactorsEndFollowsTheOthers) {
         if (me == game.destroyer)
             reactor_take_damage(*object_first_of_type(OBJ_CNTRLCEN), 10000.0_fix,
                                 local_player().objnum);
-        // The others escape first where only their escape or the next level tells him.
+        // The others escape first where only their escape or what follows it tells him.
         if (!late && game.sign != Sign::STATUS) {
             wait_seconds(2);
             start_in_program(endlevel_begin);
@@ -188,6 +193,10 @@ void hear_escape(bool secret) {
     multi_split_messages(Message(MULTI_PLAYER_EXIT).byte(BOB).byte(secret).bytes(), BOB);
 }
 
+// One at the scores has left the mine since the reactor ended, unless the secret exit, open while
+// it stands, may have led him there.
+constexpr bool SCORES_TELL = !SECRET_EXIT_IN_NETGAMES;
+
 class ReactorWord : public StagedGame, public testing::WithParamInterface<Word> {};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -235,7 +244,32 @@ INSTANTIATE_TEST_SUITE_P(
              },
              false},
         Word{"that he looks at the scores",
-             [] { hear_status(status_of_bob(CONNECT_VIEWING_SCORES, 7), BOB); }, false}));
+             [] { hear_status(status_of_bob(CONNECT_VIEWING_SCORES, 7), BOB); }, SCORES_TELL}));
+
+// What else a player's own status says of where he is.
+INSTANTIATE_TEST_SUITE_P(
+    State, ReactorWord,
+    testing::Values(Word{"that he died in the mine",
+                         [] { hear_status(status_of_bob(CONNECT_DIED_IN_MINE, 0), BOB); }, true},
+                    Word{"that he left through the exit",
+                         [] { hear_status(status_of_bob(CONNECT_EXIT, 0), BOB); }, true},
+                    Word{"that he left through the secret exit",
+                         [] { hear_status(status_of_bob(CONNECT_SECRET_EXIT, 0), BOB); }, false},
+                    Word{"that he looks at the scores of a level whose reactor opens nothing",
+                         [] {
+                             Reactor_triggers.num_links = 0;
+                             hear_status(status_of_bob(CONNECT_VIEWING_SCORES, 0), BOB);
+                         },
+                         false},
+                    Word{"that he has left the game",
+                         [] { hear_status(status_of_bob(CONNECT_ABSENT, 0), BOB); }, false},
+                    Word{"his death in the mine, told before his first frame of this level",
+                         [] {
+                             network_note_frame_level(BOB,
+                                                      static_cast<int8_t>(Current_level_num - 1));
+                             hear_status(status_of_bob(CONNECT_DIED_IN_MINE, 0), BOB);
+                         },
+                         false}));
 
 // Its own message is not sent again: the others have it.
 TEST_P(ReactorWord, EndsTheReactorOnlyWhenItCanComeAfterTheEnd) {
