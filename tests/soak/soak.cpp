@@ -78,7 +78,9 @@ private:
         const int frames_before = Frame_counter;
         test::wait_seconds(0.3);
         count_visits();
-        if (Function_mode != FMODE_GAME) {
+        // A demo left with Esc plays on until its frame ends, and a pause opened in that frame
+        // waits for the keys of play, not those of the main menu.
+        if (Function_mode != FMODE_GAME && !demo_is_playing()) {
             ++visits.main_menu;
             use_main_menu();
         } else if (!test::menu_text().empty() || Frame_counter == frames_before) {
