@@ -43,16 +43,17 @@ bool follows_this_level(int level_number) {
 
 // A state that a player reaches only once the reactor has ended: still in the mine with its
 // countdown, dead in it, or gone through its exit and on to the scores. As with an escape, the exit
-// may have been open all along where the reactor's end opens nothing, and the scores may follow the
-// secret exit.
+// may have been open all along where the reactor's end opens nothing. Where the secret exit is open
+// in a netgame, the scores may follow it, and one who takes it says first that he left through the
+// exit, as one leaving through the other one does.
 bool state_follows_reactors_end(connection_state state) {
     switch (state) {
     case CONNECT_PLAYING:
     case CONNECT_DIED_IN_MINE:
         return true;
     case CONNECT_FINISHED:
-    case CONNECT_EXIT:
         return Reactor_triggers.num_links > 0;
+    case CONNECT_EXIT:
     case CONNECT_VIEWING_SCORES:
     case CONNECT_WAITING:
         return Reactor_triggers.num_links > 0 && !SECRET_EXIT_IN_NETGAMES;

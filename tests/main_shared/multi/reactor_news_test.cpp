@@ -194,8 +194,10 @@ void hear_escape(bool secret) {
 }
 
 // One at the scores has left the mine since the reactor ended, unless the secret exit, open while
-// it stands, may have led him there.
+// it stands, may have led him there. One who takes that exit tells first that he left through the
+// exit, as one leaving through the other does.
 constexpr bool SCORES_TELL = !SECRET_EXIT_IN_NETGAMES;
+constexpr bool EXIT_TELLS = !SECRET_EXIT_IN_NETGAMES;
 
 class ReactorWord : public StagedGame, public testing::WithParamInterface<Word> {};
 
@@ -251,8 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
     State, ReactorWord,
     testing::Values(Word{"that he died in the mine",
                          [] { hear_status(status_of_bob(CONNECT_DIED_IN_MINE, 0), BOB); }, true},
-                    Word{"that he left through the exit",
-                         [] { hear_status(status_of_bob(CONNECT_EXIT, 0), BOB); }, true},
+                    Word{"that he finished the level",
+                         [] { hear_status(status_of_bob(CONNECT_FINISHED, 0), BOB); }, true},
+                    Word{"that he left through an exit, as he says of either",
+                         [] { hear_status(status_of_bob(CONNECT_EXIT, 0), BOB); }, EXIT_TELLS},
                     Word{"that he left through the secret exit",
                          [] { hear_status(status_of_bob(CONNECT_SECRET_EXIT, 0), BOB); }, false},
                     Word{"that he looks at the scores of a level whose reactor opens nothing",
